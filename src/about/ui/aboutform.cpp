@@ -1,0 +1,215 @@
+#include "about/ui/aboutform.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+// The box is laid out in pixels of a 120 dpi design and shown at 96 dpi.
+constexpr qreal DesignScale = 96.0 / 120.0;
+constexpr int DesignWidth = 525;
+constexpr int DesignHeight = 257;
+constexpr int DesignLabelFont = 17;
+
+int scaled(int designPixels)
+{
+    return qRound(designPixels * DesignScale);
+}
+
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor LinkBlue(0x00, 0x00, 0xFF);
+
+// A small cambered section, the picture at the top of the box.
+QPixmap sectionPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainterPath upper;
+    QPainterPath lower;
+    const int steps = 40;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal x = std::pow(static_cast<qreal>(i) / steps, 2.0);
+        const qreal half = 1.5 * 0.2 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x
+                                        + 0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        const qreal camber = 0.08 * x * (1 - x);
+        const QPointF top(x, camber + half);
+        const QPointF bottom(x, camber - half);
+        if (i == 0) {
+            upper.moveTo(top);
+            lower.moveTo(bottom);
+        } else {
+            upper.lineTo(top);
+            lower.lineTo(bottom);
+        }
+    }
+    QPainterPath outline = upper;
+    outline.connectPath(lower.toReversed());
+    outline.closeSubpath();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(1, size / 2.0);
+    painter.scale(size - 2, -(size - 2));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Navy);
+    painter.drawPath(outline);
+    return picture;
+}
+
+// The red check mark of the close button; QIcon greys it out when disabled.
+QPixmap checkMarkPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, size / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(0.15 * size, 0.55 * size), QPointF(0.4 * size, 0.8 * size),
+                                    QPointF(0.85 * size, 0.2 * size)}));
+    return picture;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("Vendrel Version 1.3"));
+    setFixedSize(scaled(DesignWidth), scaled(DesignHeight));
+    buildImage();
+    buildLabels();
+    buildButton();
+    centreOnScreen();
+}
+
+QString TAboutForm::contributionAddress()
+{
+    return QStringLiteral("https://example.org/vendrel/contribute");
+}
+
+QString TAboutForm::homeAddress()
+{
+    return QStringLiteral("https://example.org/vendrel");
+}
+
+QString TAboutForm::mailAddress()
+{
+    return QStringLiteral("vendrel@example.org");
+}
+
+void TAboutForm::buildImage()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    const QPixmap picture = sectionPicture(scaled(32));
+    Image1->setPixmap(picture);
+    Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Image1->setGeometry(0, 0, width(), picture.height());
+}
+
+QLabel* TAboutForm::addLabel(const char* objectName, const QString& text, int designTop, int designHeight)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font = label->font();
+    font.setPixelSize(scaled(DesignLabelFont));
+    label->setFont(font);
+    label->setGeometry(0, scaled(designTop), width(), scaled(designHeight));
+    return label;
+}
+
+void TAboutForm::buildLabels()
+{
+    Label1 = addLabel("Label1", QStringLiteral("Kelfarn Version 1.3."), 32, 20);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    setTextColour(Label1, Navy);
+
+    Label2 = addLabel("Label2",
+                      QStringLiteral("   Program Kelfarn free. If you like our program you may pay $10. Your money "
+                                     "will be used on the most further development of program Kelfarn. You can "
+                                     "contribute an amount of $10 for Kelfarn at the following URL:"),
+                      52, 80);
+    Label2->setWordWrap(true);
+
+    Label3 = addLabel("Label3", QStringLiteral("  ") + contributionAddress(), 132, 20);
+    setTextColour(Label3, LinkBlue);
+    Label4 = addLabel("Label4", QStringLiteral("  More info our project :"), 152, 20);
+    Label5 = addLabel("Label5", QStringLiteral("  ") + homeAddress(), 172, 20);
+    setTextColour(Label5, LinkBlue);
+    Label6 = addLabel("Label6", QStringLiteral("  Plese send mail to : ") + mailAddress(), 192, 20);
+
+    Label3->installEventFilter(this);
+    Label5->installEventFilter(this);
+}
+
+void TAboutForm::buildButton()
+{
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(QIcon(checkMarkPicture(scaled(24))));
+    BitBtn1->setIconSize(QSize(scaled(24), scaled(24)));
+    BitBtn1->setGeometry(scaled(5), scaled(229), scaled(516), scaled(29));
+    BitBtn1->setDefault(true);
+    BitBtn1->setFocus();
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutForm::centreOnScreen()
+{
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TAboutForm::Label2Click(QObject* sender)
+{
+    const auto* label = qobject_cast<const QLabel*>(sender);
+    if (!label)
+        return;
+    QDesktopServices::openUrl(QUrl(label->text().trimmed()));
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Label3 || watched == Label5) && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+            Label2Click(watched);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the box; only the button and the title bar do.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

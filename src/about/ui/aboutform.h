@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The About box: title and version, the contribution note, two web links
+// that open in the user's browser and the contact mail address. It is made
+// for one showing and keeps nothing.
+class TAboutForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutForm(QWidget* parent = nullptr);
+
+    static QString contributionAddress();
+    static QString homeAddress();
+    static QString mailAddress();
+
+    // Click handler of the two link labels: opens the clicked label's address
+    // (its caption without the leading blanks) in the default browser. A
+    // launch that fails shows nothing.
+    void Label2Click(QObject* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* addLabel(const char* objectName, const QString& text, int designTop, int designHeight);
+    void buildImage();
+    void buildLabels();
+    void buildButton();
+    void centreOnScreen();
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+};

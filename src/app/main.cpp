@@ -1,0 +1,24 @@
+#include "app/mainform.h"
+#include "app/splashform.h"
+#include "app/vendrelapplication.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    VendrelApplication app(argc, argv);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    auto* splash = new TSplashForm;
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    auto* mainForm = new TMainForm;
+    mainForm->setAttribute(Qt::WA_DeleteOnClose);
+
+    splash->hide();
+    delete splash;
+    QGuiApplication::restoreOverrideCursor();
+    mainForm->show();
+    return app.exec();
+}

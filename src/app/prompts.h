@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The questions and boxes the main window shows. The window holds one
+// Prompts object; tests install a scripted one.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // "Save changed?" with Yes (default) and No; Esc answers No.
+    virtual bool confirmSave(QWidget* parent) = 0;
+
+    // The name prompt: caption "Kelfarn Name", prompt "New name", the edit
+    // box pre-filled and selected, at most 255 characters, OK and Cancel.
+    virtual std::optional<QString> askFoilName(QWidget* parent, const QString& initial) = 0;
+
+    // An error box with the given text and a single Yes button
+    // ("Error in data file.", "Error in data.").
+    virtual void showDataError(QWidget* parent, const QString& text) = 0;
+
+    // The application's default error box: captioned "Vendrel", error icon,
+    // one OK button; the text as given (the full-stop rule is applied by the caller).
+    virtual void showDefaultError(QWidget* parent, const QString& text) = 0;
+
+    // A plain notice with an OK button.
+    virtual void showNotice(QWidget* parent, const QString& text) = 0;
+};
+
+// The real dialogs: QMessageBox and QInputDialog.
+class DialogPrompts : public Prompts {
+public:
+    bool confirmSave(QWidget* parent) override;
+    std::optional<QString> askFoilName(QWidget* parent, const QString& initial) override;
+    void showDataError(QWidget* parent, const QString& text) override;
+    void showDefaultError(QWidget* parent, const QString& text) override;
+    void showNotice(QWidget* parent, const QString& text) override;
+};
+
+// The default error box text: the message, followed by a full stop when its
+// last character has a code above that of the full stop.
+QString defaultErrorText(const QString& message);

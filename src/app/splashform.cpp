@@ -1,0 +1,62 @@
+#include "splashform.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+// A 48 x 64 picture in a few plain colours: a wing section over a grid.
+QPixmap splashPicture()
+{
+    QPixmap picture(48, 64);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0, 0, 128));
+    for (int y = 8; y < 64; y += 14)
+        painter.drawLine(0, y, 47, y);
+    QPainterPath outline;
+    outline.moveTo(44, 32);
+    outline.cubicTo(30, 22, 10, 20, 4, 30);
+    outline.cubicTo(8, 38, 30, 38, 44, 32);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0, 128, 128));
+    painter.setPen(Qt::black);
+    painter.drawPath(outline);
+    painter.setPen(Qt::red);
+    painter.drawLine(0, 32, 47, 32);
+    return picture;
+}
+}
+
+TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("SplashForm"));
+    setWindowTitle(QStringLiteral("Kelfarn"));
+    setFixedSize(104, 94);
+    setStyleSheet(QStringLiteral("TSplashForm { border: 1px solid black; background: white; }"));
+    setAttribute(Qt::WA_StyledBackground);
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image2"));
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(splashPicture());
+    image->setFixedHeight(78);
+
+    auto* label = new QLabel(QStringLiteral("Loading ..."), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(16);
+    label->setStyleSheet(QStringLiteral("color: navy; font-weight: bold; font-family: 'MS Sans Serif'; font-size: 13px; background: transparent;"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(image);
+    layout->addWidget(label);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPoint>
+
+class QImage;
+class QPainter;
+class SettingsStore;
+
+// The mapping of section points to plot pixels on a W x H plot:
+// A = W - 10 pixels per chord unit, M = H div 2 the middle line;
+// (x, y) -> (trunc(A*x) + 5, M - trunc(A*y)) in extended precision.
+struct PlotMapping {
+    PlotMapping(int width, int height);
+    int W, H, A, M;
+    // Throws InvalidOperationError when a truncated product leaves the
+    // signed 32-bit range (or is not a number).
+    QPoint map(long double x, long double y) const;
+};
+
+// Paints the background of a W x H plot with the appearance values read from
+// the store: the fill, the middle line, the grid and the percentage labels.
+// A colour that is not a whole number throws (what was drawn so far stays).
+void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store);
+
+// Draws lines the way the plot needs them: from the pen position to a point,
+// covering the start pixel and stopping one pixel short of the end point.
+class PlotPen {
+public:
+    explicit PlotPen(QPainter& painter) : painter_(painter) {}
+    void moveTo(QPoint p) { pos_ = p; }
+    void lineTo(QPoint p);
+    QPoint position() const { return pos_; }
+
+private:
+    QPainter& painter_;
+    QPoint pos_;
+};
+
+// Sets the contour pen (colour "ColorComboBox3_ColorValue", style
+// "ComboBox3_Text") on the painter.
+void applyContourPen(QPainter& painter, const SettingsStore& store);

@@ -1,0 +1,34 @@
+#include "plotimage.h"
+
+#include <QPainter>
+
+namespace {
+QImage whiteSurface(QSize size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+}
+
+PlotImageWidget::PlotImageWidget(QWidget* parent, const QRect& geometry) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PlotImage"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+    surface_ = whiteSurface(geometry.size());
+}
+
+void PlotImageWidget::resizeSurfaceToWidget()
+{
+    if (surface_.size() != size().expandedTo(QSize(1, 1)))
+        surface_ = whiteSurface(size());
+}
+
+void PlotImageWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(QPoint(0, 0), surface_);
+    Q_UNUSED(event);
+}
