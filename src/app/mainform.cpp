@@ -15,6 +15,7 @@
 #include "settings/ui/programsetupform.h"
 #include "view/plotpainter.h"
 #include "view/pointtables.h"
+#include "view/pointtexts.h"
 #include "view/ui/plotimage.h"
 #include "view/ui/pointgridview.h"
 #include "view/ui/thicknessspinedit.h"
@@ -142,7 +143,10 @@ TMainForm::TMainForm(const QString& programDir, std::unique_ptr<Prompts> prompts
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    FormStorage.reset();
+}
 
 void TMainForm::setPrompts(std::unique_ptr<Prompts> prompts)
 {
@@ -336,7 +340,10 @@ void TMainForm::FormCreate()
     // folders are scanned all the same.
     guarded([this] { SeedDefaults(); });
     ScanFolders();
-    FormStorage = new ::FormStorage(this, QStringLiteral("Main"), QSize(640, 450), false, this);
+    FormStorage = std::make_unique<::FormStorage>(this, QStringLiteral("Main"), QSize(640, 450));
+    FormStorage->setReporter([this](const QString& message) {
+        prompts_->showDefaultError(this, defaultErrorText(message));
+    });
     FormStorage->addActivePage(PageControl1, QStringLiteral("PageControl1.ActivePage"));
     FormStorage->addSpinValue(RxSpinEdit1, QStringLiteral("RxSpinEdit1.Value"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/prompts.h"
 #include "library/findrec.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@ class FormStorage;
 class PlotImageWidget;
 class PointGridView;
 class PointTables;
-class Prompts;
 class TFindForm;
 class TProgramSetupForm;
 class ThicknessSpinEdit;
@@ -169,5 +169,5 @@ public:
     QAction* ExitItem = nullptr;
     TFindForm* FindForm = nullptr;
     TProgramSetupForm* ProgramSetupForm = nullptr;
-    class FormStorage* FormStorage = nullptr;
+    std::unique_ptr<::FormStorage> FormStorage; // destroyed before the controls it reads
 };

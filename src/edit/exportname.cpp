@@ -156,12 +156,12 @@ QString integerAndTenths(const DecimalText& t)
     const auto digitAt = [&](long long i) {
         return i >= 0 && i < static_cast<long long>(t.digits.size()) ? t.digits[size_t(i)] : '0';
     };
-    std::string integer;
+    QString name;
     for (long long i = 0; i < t.point; ++i)
-        integer += digitAt(i);
-    if (integer.empty())
-        integer = "0";
-    return QString::fromStdString(integer) + u'_' + QChar(digitAt(t.point));
+        name += QLatin1Char(digitAt(i));
+    if (name.isEmpty())
+        name = QStringLiteral("0");
+    return name + u'_' + QLatin1Char(digitAt(t.point));
 }
 
 } // namespace

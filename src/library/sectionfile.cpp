@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <fcntl.h>
 #include <locale.h>
@@ -40,19 +41,15 @@ locale_t cLocale()
 }
 
 // Exact powers of ten up to 10^27.
-const std::array<long double, kMaxFastPower + 1>& powersOfTen()
-{
-    static const auto table = [] {
-        std::array<long double, kMaxFastPower + 1> powers{};
-        long double p = 1;
-        for (auto& entry : powers) {
-            entry = p;
-            p *= 10;
-        }
-        return powers;
-    }();
-    return table;
-}
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kMaxFastPower + 1> powers{};
+    long double p = 1;
+    for (auto& entry : powers) {
+        entry = p;
+        p *= 10;
+    }
+    return powers;
+}();
 
 // Converts text that strtold accepts in full; overflow gives +-infinity,
 // underflow 0 (or a subnormal).
@@ -160,8 +157,8 @@ long double validValue(std::string_view run, const ValidRun& valid)
     if (valid.significantDigits <= kMaxFastDigits && valid.scale >= -kMaxFastPower && valid.scale <= kMaxFastPower) {
         // Both operands are exact, so one operation rounds once.
         const long double mantissa = static_cast<long double>(valid.mantissa);
-        value = valid.scale < 0 ? mantissa / powersOfTen()[std::size_t(-valid.scale)]
-                                : mantissa * powersOfTen()[std::size_t(valid.scale)];
+        value = valid.scale < 0 ? mantissa / kPowersOfTen[std::size_t(-valid.scale)]
+                                : mantissa * kPowersOfTen[std::size_t(valid.scale)];
         return valid.negative ? -value : value;
     }
     return convertText(run);
@@ -177,7 +174,9 @@ QByteArray readFileBytes(const QString& path, bool firstLineOnly)
     QByteArray bytes;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const qsizetype chunk = firstLineOnly ? 256 : std::max<qsizetype>(qsizetype(info.st_size) + 1, 4096);
+        // The name needs a few bytes; a whole file is read in one go (one byte
+        // more than its size shows the end), then in steps if it grew meanwhile.
+        qsizetype chunk = firstLineOnly ? 256 : qsizetype(info.st_size) + 1;
         qsizetype size = 0;
         for (;;) {
             bytes.resize(size + chunk);
@@ -188,6 +187,8 @@ QByteArray readFileBytes(const QString& path, bool firstLineOnly)
                 break;
             const char* fresh = bytes.constData() + size;
             size += got;
+            if (!firstLineOnly)
+                chunk = 65536;
             if (firstLineOnly
                 && std::any_of(fresh, fresh + got, [](char c) { return isLineEnd(c) || c == kCtrlZ; }))
                 break;
@@ -201,7 +202,8 @@ QByteArray readFileBytes(const QString& path, bool firstLineOnly)
 // The text of a number without padding: sign, integer digits, ".", five
 // decimals. The magnitude is first taken to 17 decimals (below 10) or to 18
 // significant digits; then the sixth decimal rounds half up, away from zero.
-std::string numberText(long double value)
+// This is the exact way, through the full decimal expansion.
+std::string exactNumberText(long double value)
 {
     if (std::isnan(value))
         return "NAN";
@@ -252,6 +254,55 @@ std::string numberText(long double value)
         text.push_back('-');
     text.append(digits, 0, integerDigits).append(1, '.').append(digits, integerDigits, 5);
     return text;
+}
+
+// The same rounding on the value in units of 0.00001, for magnitudes below
+// 10^13. Taking the magnitude to 17 decimals (or 18 significant digits) and
+// then rounding the sixth decimal half up adds one unit exactly when the
+// fraction of the units exceeds 0.5 - 0.5 * 10^-k, k being the decimals kept
+// beyond the fifth (0.5 when there are none). A value too close to that line
+// to decide on the product in extended precision gives false: it takes the
+// exact way.
+bool fiveDecimalUnits(long double magnitude, std::uint64_t& units)
+{
+    constexpr long double kLimit = 1e13L;
+    if (!(magnitude < kLimit))
+        return false;
+    int extraDecimals = 12;
+    if (magnitude >= 10) {
+        int integerDigits = 2;
+        while (integerDigits < 13 && magnitude >= kPowersOfTen[std::size_t(integerDigits)])
+            ++integerDigits;
+        extraDecimals = 13 - integerDigits;
+    }
+    const long double scaled = magnitude * 100000.0L;
+    const long double whole = std::floor(scaled);
+    const long double fraction = scaled - whole; // exact
+    // With no decimal beyond the fifth, the 18 digits round to nearest at 0.5.
+    const long double line = extraDecimals > 0 ? 0.5L - 0.5L / kPowersOfTen[std::size_t(extraDecimals)] : 0.5L;
+    const long double margin = 4 * std::numeric_limits<long double>::epsilon() * std::max(scaled, 1.0L);
+    if (std::fabs(fraction - line) <= margin)
+        return false;
+    units = static_cast<std::uint64_t>(whole) + (fraction > line ? 1 : 0);
+    return true;
+}
+
+std::string numberText(long double value)
+{
+    std::uint64_t units = 0;
+    if (!std::isfinite(value) || !fiveDecimalUnits(std::fabs(value), units))
+        return exactNumberText(value);
+    std::array<char, 32> text;
+    char* end = text.data();
+    if (std::signbit(value))
+        *end++ = '-';
+    end = std::to_chars(end, text.data() + text.size(), units / 100000).ptr;
+    *end++ = '.';
+    std::uint64_t decimals = units % 100000;
+    for (int i = 4; i >= 0; --i, decimals /= 10)
+        end[i] = char('0' + decimals % 10);
+    end += 5;
+    return std::string(text.data(), end);
 }
 
 void appendPadded(QByteArray& out, const std::string& text, std::size_t minWidth)

@@ -17,6 +17,7 @@ struct SectionPoint {
 // The value of one number run (at most 64 characters above code 32):
 // a valid run gives its value; a broken run gives the digits read before
 // the break taken as one whole number; lone "." and "e5"-style runs give 0.
+// A value beyond the floating range gives +-infinity, one too small gives 0.
 long double parseNumberRun(std::string_view run);
 
 // Sequential reader over one section file. The whole file is read when the
@@ -53,6 +54,7 @@ SectionFile readSectionFile(const QString& path);
 SectionFile parseSectionFile(QByteArray content);
 
 // One number as written: five decimals, "." always, right-aligned in minWidth.
+// Infinities and NaN, which no file number gives, are written INF, -INF, NAN.
 QByteArray formatFileNumber(long double value, int minWidth);
 
 // One point line without its line end: X (width 7), Y (width 9); a Y text of

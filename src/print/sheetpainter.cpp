@@ -31,9 +31,18 @@ void writeText(QPainter& painter, QPoint topLeft, const QString& text)
     painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
+// One device pixel wide whatever the painter's transformation; the PDF
+// engine strokes such a pen as a line of its own instead of a filled outline.
+QPen onePixelPen(Qt::PenStyle style)
+{
+    QPen pen(Qt::black, 1, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
 void drawOutline(QPainter& painter, const SheetLayout& layout, const PointTables& tables)
 {
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setPen(onePixelPen(Qt::SolidLine));
     const QPoint first = layout.map(tables.hiddenValue(0, 0), tables.hiddenValue(1, 0));
     QPoint last = first;
     for (int row = 1; row < tables.hiddenRowCount(); ++row) {
@@ -48,7 +57,7 @@ void drawOutline(QPainter& painter, const SheetLayout& layout, const PointTables
 // screen, so that a high-resolution printer does not shrink them to a blur.
 QPen middleLinePen(const QPainter& painter)
 {
-    QPen pen(Qt::black, 1, Qt::DashDotLine);
+    QPen pen = onePixelPen(Qt::DashDotLine);
     const qreal perScreenPixel = qMax<qreal>(1.0, painter.device()->logicalDpiX() / 96.0);
     pen.setDashPattern({4 * perScreenPixel, 2 * perScreenPixel, 1 * perScreenPixel, 2 * perScreenPixel});
     return pen;
@@ -86,7 +95,7 @@ void paintSheet(QPainter& painter, QSize pageSize, const PointTables& tables, co
 
     painter.setPen(middleLinePen(painter));
     painter.drawLine(layout.middleLine());
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setPen(onePixelPen(Qt::SolidLine));
 
     const QFont titleFont = sheetTitleFont();
     painter.setFont(titleFont);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
+#include <QString>
 
-class QImage;
 class QPainter;
 class SettingsStore;
 
@@ -12,15 +13,29 @@ class SettingsStore;
 struct PlotMapping {
     PlotMapping(int width, int height);
     int W, H, A, M;
-    // Throws InvalidOperationError when a truncated product leaves the
-    // signed 32-bit range (or is not a number).
+    // Throws InvalidOperationError("Invalid floating point operation") when a
+    // truncated product leaves the signed 32-bit range or is not a number.
     QPoint map(long double x, long double y) const;
 };
 
+// The plot's text font: 8-point "MS Sans Serif", or the system's sans font
+// where that is not installed.
+QFont plotFont();
+
+// Sets up a painter for plot drawing: no antialiasing, the plot font, and a
+// fresh surface's pen (solid black, one pixel) and brush (solid white).
+void preparePlotPainter(QPainter& painter);
+
 // Paints the background of a W x H plot with the appearance values read from
 // the store: the fill, the middle line, the grid and the percentage labels.
+// Pen and brush styles start from the painter's current ones, so a style name
+// that matches nothing keeps the style the painter had.
 // A colour that is not a whole number throws (what was drawn so far stays).
 void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store);
+
+// Writes a text with its top-left corner at the given point in the painter's
+// font and black; the background follows the painter's background mode.
+void writePlotText(QPainter& painter, QPoint topLeft, const QString& text);
 
 // Draws lines the way the plot needs them: from the pen position to a point,
 // covering the start pixel and stopping one pixel short of the end point.

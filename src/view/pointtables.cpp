@@ -82,8 +82,8 @@ PointTables::~PointTables() = default;
 void PointTables::clearTables()
 {
     beginBulk();
-    rows_.clear();
-    present_.clear();
+    rows_ = {};        // releases the memory of a large earlier section
+    present_ = {};
     headerShown_ = false;
     setVisibleRowCount(1);
     headerShown_ = true;

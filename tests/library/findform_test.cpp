@@ -178,10 +178,14 @@ TEST(FindForm, TabOrder)
     EXPECT_EQ(visited, QStringList({"BitBtn1", "Edit1", "CheckBox1", "CheckBox2", "BitBtn2", "BitBtn1"}));
 }
 
-// Centred at the first showing; a later showing keeps where the dialog was left.
+// Centred on the screen (not over its owner) at the first showing; a later
+// showing keeps where the dialog was left.
 TEST(FindForm, CentredAtFirstShowingOnly)
 {
-    TFindForm form;
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    TFindForm form(&owner);
     TFindRec rec;
     QPoint firstCentre;
     ModalAnswer first([&](QDialog& dialog) {

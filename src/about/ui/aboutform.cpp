@@ -20,6 +20,7 @@ constexpr qreal DesignScale = 96.0 / 120.0;
 constexpr int DesignWidth = 525;
 constexpr int DesignHeight = 257;
 constexpr int DesignLabelFont = 17;
+constexpr int MinimumLabelFont = 9;
 
 int scaled(int designPixels)
 {
@@ -39,9 +40,9 @@ QPixmap sectionPicture(int size)
     const int steps = 40;
     for (int i = 0; i <= steps; ++i) {
         const qreal x = std::pow(static_cast<qreal>(i) / steps, 2.0);
-        const qreal half = 1.5 * 0.2 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x
-                                        + 0.2843 * x * x * x - 0.1036 * x * x * x * x);
-        const qreal camber = 0.08 * x * (1 - x);
+        const qreal half = 5 * 0.24 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x
+                                       + 0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        const qreal camber = 0.24 * x * (1 - x);
         const QPointF top(x, camber + half);
         const QPointF bottom(x, camber - half);
         if (i == 0) {
@@ -131,9 +132,6 @@ QLabel* TAboutForm::addLabel(const char* objectName, const QString& text, int de
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font = label->font();
-    font.setPixelSize(scaled(DesignLabelFont));
-    label->setFont(font);
     label->setGeometry(0, scaled(designTop), width(), scaled(designHeight));
     return label;
 }
@@ -163,6 +161,27 @@ void TAboutForm::buildLabels()
 
     Label3->installEventFilter(this);
     Label5->installEventFilter(this);
+    fitLabelFont();
+}
+
+// The labels share one font size: the designed one, or smaller where the
+// system's face is wider than the designed one and the paragraph would not
+// fit its area otherwise.
+void TAboutForm::fitLabelFont()
+{
+    int pixelSize = scaled(DesignLabelFont);
+    for (; pixelSize > MinimumLabelFont; --pixelSize) {
+        QFont font = Label2->font();
+        font.setPixelSize(pixelSize);
+        Label2->setFont(font);
+        if (Label2->heightForWidth(Label2->width()) <= Label2->height())
+            break;
+    }
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+        QFont font = label->font();
+        font.setPixelSize(pixelSize);
+        label->setFont(font);
+    }
 }
 
 void TAboutForm::buildButton()

@@ -30,6 +30,7 @@ private:
     QLabel* addLabel(const char* objectName, const QString& text, int designTop, int designHeight);
     void buildImage();
     void buildLabels();
+    void fitLabelFont();
     void buildButton();
     void centreOnScreen();
 

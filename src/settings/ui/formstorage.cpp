@@ -1,0 +1,354 @@
+#include "settings/ui/formstorage.h"
+
+#include "library/errors.h"
+#include "settings/settingsstore.h"
+#include "settings/ui/colorcombobox.h"
+#include "settings/ui/storedtexts.h"
+#include "view/pointtexts.h"
+#include "view/ui/thicknessspinedit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+
+FormStorage::Reporter& defaultReporter()
+{
+    static FormStorage::Reporter reporter;
+    return reporter;
+}
+
+QString joinNumbers(const std::array<int, 4>& numbers)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
+}
+
+// Words 1 to 4 of a position text split at blanks and commas; a word that is
+// missing or not a whole number gives 0.
+std::array<int, 4> splitNumbers(const QString& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[ ,]"));
+    const QStringList words = text.split(separators, Qt::SkipEmptyParts);
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (static_cast<qsizetype>(i) < words.size())
+            numbers[i] = StoredText::toInt(words.at(static_cast<qsizetype>(i)));
+    }
+    return numbers;
+}
+
+// A text read with a numeric default: a text that is not a number keeps it.
+int readNumber(const SettingsStore& store, const QString& section, const QString& name, int defaultValue)
+{
+    bool ok = false;
+    const int value = store.readText(section, name, QString::number(defaultValue)).toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+void applyComboText(QComboBox* combo, const QString& text)
+{
+    if (!combo->isEditable()) {
+        combo->setCurrentText(text);
+        return;
+    }
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    combo->setEditText(text);
+}
+
+} // namespace
+
+FormStorage::FormStorage(QWidget* window, const QString& section, const QSize& minimumTrackSize,
+                         bool centredAtFirstShow)
+    : window_(window), section_(section), centredAtFirstShow_(centredAtFirstShow),
+      isDialog_(qobject_cast<QDialog*>(window) != nullptr)
+{
+    window->setMinimumSize(minimumTrackSize);
+    window->installEventFilter(this);
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        connect(dialog, &QDialog::finished, this, [this] { save(); });
+}
+
+FormStorage::~FormStorage()
+{
+    if (!window_)
+        return;
+    window_->removeEventFilter(this);
+    if (restored_) {
+        try {
+            saveWindow(true);
+        } catch (...) {
+            // Nothing may leave a destructor; saveWindow reports store failures itself.
+        }
+    }
+}
+
+void FormStorage::addProperty(const QString& name, Writer write, Reader read, Writer restoreDefault)
+{
+    if (!restoreDefault)
+        restoreDefault = write;
+    properties_.push_back({name, std::move(write), std::move(read), std::move(restoreDefault)});
+}
+
+// The page is kept by its object name; "(null)" when no page is active. A
+// name that is empty or names no page of the tab widget changes nothing.
+void FormStorage::addActivePage(QTabWidget* pages, const QString& name)
+{
+    addProperty(
+        name,
+        [pages] {
+            const QWidget* page = pages->currentWidget();
+            return page ? page->objectName() : QStringLiteral("(null)");
+        },
+        [pages](const QString& text) {
+            if (text.isEmpty())
+                return;
+            for (int i = 0; i < pages->count(); ++i) {
+                if (pages->widget(i)->objectName() == text) {
+                    pages->setCurrentIndex(i);
+                    return;
+                }
+            }
+        },
+        [] { return QString(); });
+}
+
+void FormStorage::addSpinValue(ThicknessSpinEdit* spin, const QString& name)
+{
+    addProperty(
+        name, [spin] { return StoredText::fromReal(spin->value()); },
+        [spin](const QString& text) {
+            QString localText = text;
+            localText.replace(QLatin1Char('.'), QLocale().decimalPoint());
+            spin->setValue(readLocaleNumber(localText, QLocale()));
+        });
+}
+
+void FormStorage::addColorValue(ColorComboBox* picker, const QString& name)
+{
+    addProperty(
+        name, [picker] { return QString::number(picker->ColorValue()); },
+        [picker](const QString& text) { picker->setColorValue(StoredText::toInt(text)); });
+}
+
+void FormStorage::addComboText(QComboBox* combo, const QString& name)
+{
+    addProperty(
+        name, [combo] { return StoredText::trimmed(combo->currentText()); },
+        [combo](const QString& text) { applyComboText(combo, StoredText::trimmed(text)); });
+}
+
+void FormStorage::restore()
+{
+    if (!window_)
+        return;
+    const SettingsStore store;
+    Placement placement;
+    bool placementRead = false;
+    try {
+        placement = readPlacement(store);
+        placementRead = true;
+    } catch (const VendrelError& error) {
+        report(error.message());
+    }
+    if (placementRead && placement.normPos[0] < placement.normPos[2])
+        applyNormPos(placement.normPos);
+    if (centredAtFirstShow_ && !shownBefore_)
+        centreOnScreen();
+    shownBefore_ = true;
+    if (!placementRead)
+        return;
+    applyShowCmd(placement.showCmd);
+    restored_ = true;
+    savedSinceRestore_ = false;
+    restoreProperties(store);
+}
+
+void FormStorage::save()
+{
+    saveWindow(false);
+}
+
+void FormStorage::setReporter(Reporter reporter)
+{
+    reporter_ = std::move(reporter);
+}
+
+void FormStorage::setDefaultReporter(Reporter reporter)
+{
+    defaultReporter() = std::move(reporter);
+}
+
+void FormStorage::showErrorBox(const QString& message)
+{
+    QString text = message;
+    if (!text.isEmpty() && text.back().unicode() > u'.')
+        text += QLatin1Char('.');
+    QMessageBox::critical(nullptr, QStringLiteral("Vendrel"), text);
+}
+
+QString FormStorage::valueName(const QString& propertyName)
+{
+    QString name = propertyName;
+    return name.replace(QLatin1Char('.'), QLatin1Char('_'));
+}
+
+QString FormStorage::screenSuffix()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize();
+    return QStringLiteral("(%1x%2)").arg(size.width()).arg(size.height());
+}
+
+bool FormStorage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            restore();
+        else if (event->type() == QEvent::Close && !isDialog_)
+            return closeWindow(static_cast<QCloseEvent*>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The window's own close handler decides first; the values are saved only
+// when it lets the window close.
+bool FormStorage::closeWindow(QCloseEvent* event)
+{
+    QPointer<QWidget> window = window_;
+    static_cast<QObject*>(window.data())->event(event);
+    if (window)
+        save();
+    return true;
+}
+
+void FormStorage::saveWindow(bool destroying)
+{
+    if (!window_ || !restored_)
+        return;
+    savedSinceRestore_ = true;
+    try {
+        SettingsStore store;
+        writePlacement(store, destroying);
+        for (const StoredProperty& property : properties_)
+            store.writeText(section_, valueName(property.name), property.write());
+    } catch (const VendrelError& error) {
+        report(error.message());
+    }
+}
+
+FormStorage::Placement FormStorage::readPlacement(const SettingsStore& store)
+{
+    Placement placement;
+    flags_ = readNumber(store, section_, QStringLiteral("Flags"), flags_);
+    const QString minMaxText = readPositionText(store, QStringLiteral("MinMaxPos"));
+    if (!minMaxText.isEmpty())
+        minMaxPos_ = splitNumbers(minMaxText);
+    const QString normText = readPositionText(store, QStringLiteral("NormPos"));
+    const QRect current = window_->geometry();
+    placement.normPos = normText.isEmpty()
+                            ? std::array<int, 4>{current.left(), current.top(), current.left() + current.width(),
+                                                 current.top() + current.height()}
+                            : splitNumbers(normText);
+    placement.found = !minMaxText.isEmpty() || !normText.isEmpty();
+    placement.showCmd = StoredText::toInt(store.readText(section_, QStringLiteral("ShowCmd"), QStringLiteral("0")));
+    return placement;
+}
+
+// The value kept for this screen size, else the one kept for any screen.
+QString FormStorage::readPositionText(const SettingsStore& store, const QString& name) const
+{
+    const QString text = store.readText(section_, name + screenSuffix(), QString());
+    return text.isEmpty() ? store.readText(section_, name, QString()) : text;
+}
+
+// A rectangle that lies off every screen is moved onto the primary screen.
+void FormStorage::applyNormPos(const std::array<int, 4>& normPos)
+{
+    QRect rect(QPoint(normPos[0], normPos[1]), QSize(normPos[2] - normPos[0], normPos[3] - normPos[1]));
+    rect.setSize(rect.size().expandedTo(window_->minimumSize()));
+    bool onScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        onScreen = onScreen || screen->geometry().intersects(rect);
+    if (!onScreen && QGuiApplication::primaryScreen()) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())));
+        rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height())));
+    }
+    const Qt::WindowStates sizeStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (window_->windowState() & sizeStates)
+        window_->setWindowState(window_->windowState() & ~sizeStates);
+    window_->setGeometry(rect);
+}
+
+void FormStorage::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    QRect rect = window_->geometry();
+    rect.moveTopLeft(QPoint(area.left() + (area.width() - rect.width()) / 2,
+                            area.top() + (area.height() - rect.height()) / 2));
+    window_->setGeometry(rect);
+}
+
+// 1, 5 and 9 are normal, 2, 6 and 7 minimized, 3 maximized; anything else normal.
+void FormStorage::applyShowCmd(int showCmd)
+{
+    Qt::WindowStates state = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (showCmd == 2 || showCmd == 6 || showCmd == 7)
+        state |= Qt::WindowMinimized;
+    else if (showCmd == 3)
+        state |= Qt::WindowMaximized;
+    window_->setWindowState(state);
+}
+
+// A property that cannot be read or applied keeps its value.
+void FormStorage::restoreProperties(const SettingsStore& store)
+{
+    for (const StoredProperty& property : properties_) {
+        try {
+            property.read(store.readText(section_, valueName(property.name), property.restoreDefault()));
+        } catch (const VendrelError&) {
+        }
+    }
+}
+
+void FormStorage::writePlacement(SettingsStore& store, bool destroying)
+{
+    const Qt::WindowStates state = window_->windowState();
+    const int showCmd = state & Qt::WindowMinimized ? 2 : state & Qt::WindowMaximized ? 3 : 1;
+    QRect normal = window_->normalGeometry();
+    if (!normal.isValid())
+        normal = window_->geometry();
+    const std::array<int, 4> normPos{normal.left(), normal.top(), normal.left() + normal.width(),
+                                     normal.top() + normal.height()};
+    const QString suffix = screenSuffix();
+    store.writeText(section_, QStringLiteral("Flags"), QString::number(flags_));
+    store.writeText(section_, QStringLiteral("ShowCmd"), QString::number(showCmd));
+    store.writeText(section_, QStringLiteral("MinMaxPos") + suffix, joinNumbers(minMaxPos_));
+    store.writeText(section_, QStringLiteral("MinMaxPos"), joinNumbers(minMaxPos_));
+    store.writeText(section_, QStringLiteral("NormPos") + suffix, joinNumbers(normPos));
+    store.writeText(section_, QStringLiteral("NormPos"), joinNumbers(normPos));
+    store.writeText(section_, QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void FormStorage::report(const QString& message) const
+{
+    if (reporter_)
+        reporter_(message);
+    else if (defaultReporter())
+        defaultReporter()(message);
+    else
+        showErrorBox(message);
+}

@@ -1,0 +1,161 @@
+#include "settings/ui/programsetupform.h"
+
+#include "settings/appearance.h"
+#include "settings/ui/colorcombobox.h"
+#include "settings/ui/formstorage.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize designSize(250, 320);
+constexpr int rowPitch = 56;
+constexpr int panelHeight = 41;
+
+const char* const rowCaptions[TProgramSetupForm::RowCount] = {"Main area", "Grid", "Contour", "Middle line", ""};
+
+bool takesBrushStyles(int row)
+{
+    return row == 1 || row == 5;
+}
+
+} // namespace
+
+TProgramSetupForm::TProgramSetupForm(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ProgramSetupForm"));
+    setWindowTitle(QStringLiteral("Options setup"));
+    createControls();
+    resize(designSize);
+    createFormStorage();
+}
+
+// The form storage goes first, while the controls it reads still exist.
+TProgramSetupForm::~TProgramSetupForm()
+{
+    storage_.reset();
+}
+
+void TProgramSetupForm::Execute()
+{
+    exec();
+    hide();
+}
+
+// Esc would belong to the Cancel button, which is disabled: it does nothing.
+void TProgramSetupForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TProgramSetupForm::createControls()
+{
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    ColorSheet = new QWidget;
+    ColorSheet->setObjectName(QStringLiteral("ColorSheet"));
+    for (int row = 1; row <= RowCount; ++row)
+        createRow(ColorSheet, row);
+    PageControl->addTab(ColorSheet, QStringLiteral("Colors and stiles"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PageControl, 1);
+    layout->addWidget(createButtonPanel());
+    orderTabs();
+}
+
+void TProgramSetupForm::createRow(QWidget* sheet, int row)
+{
+    const int top = (row - 1) * rowPitch;
+    const std::size_t index = static_cast<std::size_t>(row - 1);
+
+    auto* label = new QLabel(QString::fromLatin1(rowCaptions[index]), sheet);
+    label->setObjectName(QStringLiteral("Label%1").arg(row));
+    label->move(8, top + 3);
+
+    auto* picker = new ColorComboBox(sheet);
+    picker->setObjectName(QStringLiteral("ColorComboBox%1").arg(row));
+    picker->setGeometry(80, top + 1, 145, 22);
+
+    // Typed texts are kept as typed: no case-blind completion or matching
+    // that would turn "dot" into "Dot", and no item added on Enter.
+    auto* styles = new QComboBox(sheet);
+    styles->setObjectName(QStringLiteral("ComboBox%1").arg(row));
+    styles->setEditable(true);
+    styles->setInsertPolicy(QComboBox::NoInsert);
+    styles->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    styles->addItems(takesBrushStyles(row) ? Appearance::brushStyleNames() : Appearance::penStyleNames());
+    styles->setGeometry(8, top + 24, 217, 24);
+
+    if (row == RowCount) {
+        label->hide();
+        picker->hide();
+        styles->hide();
+    }
+    labels_[index] = label;
+    colorBoxes_[index] = picker;
+    styleBoxes_[index] = styles;
+}
+
+QFrame* TProgramSetupForm::createButtonPanel()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setFixedHeight(panelHeight);
+
+    bOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
+    bOk->setObjectName(QStringLiteral("bOk"));
+    bOk->setGeometry(8, 8, 81, 25);
+    bOk->setDefault(true);
+    connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    bCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), Panel1);
+    bCancel->setObjectName(QStringLiteral("bCancel"));
+    bCancel->setGeometry(96, 8, 81, 25);
+    bCancel->setAutoDefault(false);
+    bCancel->setEnabled(false);
+    return Panel1;
+}
+
+// The five colour pickers first, then the five style boxes.
+void TProgramSetupForm::orderTabs()
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : colorBoxes_) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (QWidget* widget : styleBoxes_) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    QWidget::setTabOrder(previous, bOk);
+}
+
+void TProgramSetupForm::createFormStorage()
+{
+    storage_ = std::make_unique<FormStorage>(this, Appearance::Section, designSize, true);
+    storage_->setObjectName(QStringLiteral("FormStorage"));
+    storage_->addActivePage(PageControl, QStringLiteral("PageControl.ActivePage"));
+    for (ColorComboBox* picker : colorBoxes_)
+        storage_->addColorValue(picker, picker->objectName() + QStringLiteral(".ColorValue"));
+    for (QComboBox* styles : styleBoxes_)
+        storage_->addComboText(styles, styles->objectName() + QStringLiteral(".Text"));
+}

@@ -1,0 +1,186 @@
+#include "view/plotpainter.h"
+
+#include "library/errors.h"
+#include "settings/appearance.h"
+#include "settings/settingsstore.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A truncated product A * v as a 32-bit integer; anything outside that range
+// (infinities and NaN included) cannot be a pixel coordinate.
+qint32 truncatedProduct(int a, long double v)
+{
+    const long double product = std::trunc(static_cast<long double>(a) * v);
+    constexpr long double low = std::numeric_limits<qint32>::min();
+    constexpr long double high = std::numeric_limits<qint32>::max();
+    if (!(product >= low && product <= high))
+        throw InvalidOperationError(QStringLiteral("Invalid floating point operation"));
+    return static_cast<qint32>(product);
+}
+
+// 32-bit integer arithmetic wraps around, as pixel sums past the range do.
+qint32 wrapped(qint64 value)
+{
+    return static_cast<qint32>(static_cast<quint32>(value));
+}
+
+// A one-pixel pen that keeps the style of the painter's current pen; a fresh
+// painter without a pen starts solid.
+QPen plotPenFrom(const QPen& current)
+{
+    QPen pen(current.color(), 1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setStyle(current.style() == Qt::NoPen ? Qt::SolidLine : current.style());
+    return pen;
+}
+
+void setPenFromStore(QPainter& painter, const SettingsStore& store, int row)
+{
+    QPen pen = plotPenFrom(painter.pen());
+    pen.setColor(ReadColor(store, Appearance::colorValueName(row)));
+    ApplyPenStyle(store, Appearance::styleValueName(row), pen);
+    painter.setPen(pen);
+}
+
+// The fill brush. A solid fill also backs the texts and the gaps of dashed
+// lines with its colour; a hatched one leaves both transparent, so only the
+// hatch lines cover what lay under them.
+void setFillFromStore(QPainter& painter, const SettingsStore& store)
+{
+    QBrush brush = painter.brush();
+    if (brush.style() == Qt::NoBrush)
+        brush.setStyle(Qt::SolidPattern);
+    brush.setColor(ReadColor(store, Appearance::colorValueName(1)));
+    ApplyBrushStyle(store, Appearance::styleValueName(1), brush);
+    painter.setBrush(brush);
+    painter.setBackground(QBrush(brush.color()));
+    painter.setBackgroundMode(brush.style() == Qt::SolidPattern ? Qt::OpaqueMode : Qt::TransparentMode);
+}
+
+void drawLine(QPainter& painter, QPoint from, QPoint to)
+{
+    PlotPen pen(painter);
+    pen.moveTo(from);
+    pen.lineTo(to);
+}
+
+QString percentText(int tens)
+{
+    return QString::number(tens) + QStringLiteral("0 %");
+}
+
+// Grid lines above and below the middle line with their labels, one grid
+// spacing apart while they stay inside the half-height. Returns the distance
+// the loop ended with, which places the chord labels.
+int drawHorizontalGrid(QPainter& painter, int width, int m, int s10)
+{
+    int d = s10;
+    if (s10 <= 0)
+        return d; // narrower than 20 pixels: the loop would never end
+    for (int k = 1; d < m; d += s10, ++k) {
+        drawLine(painter, QPoint(0, m - d), QPoint(width, m - d));
+        writePlotText(painter, QPoint(10, m - d), percentText(k));
+        drawLine(painter, QPoint(0, m + d), QPoint(width, m + d));
+        writePlotText(painter, QPoint(10, m + d), QStringLiteral("-- ") + percentText(k));
+    }
+    return d;
+}
+
+} // namespace
+
+PlotMapping::PlotMapping(int width, int height) : W(width), H(height), A(width - 10), M(height / 2) {}
+
+QPoint PlotMapping::map(long double x, long double y) const
+{
+    const qint32 column = truncatedProduct(A, x);
+    const qint32 row = truncatedProduct(A, y);
+    return QPoint(wrapped(qint64(column) + 5), wrapped(qint64(M) - row));
+}
+
+QFont plotFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setStyleStrategy(QFont::NoAntialias); // crisp one-colour text, like the lines
+    return font;
+}
+
+void preparePlotPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(plotFont());
+    painter.setPen(plotPenFrom(QPen(Qt::black)));
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+}
+
+void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(plotFont());
+
+    setFillFromStore(painter, store);
+    painter.fillRect(QRect(0, 0, width, height), painter.brush());
+
+    const int a = width - 10;
+    const int s5 = a / 5;
+    const int s10 = a / 10;
+    const int m = height / 2;
+
+    setPenFromStore(painter, store, 4);
+    drawLine(painter, QPoint(0, m), QPoint(width, m));
+
+    setPenFromStore(painter, store, 2);
+    for (int i = 1; i <= 4; ++i)
+        drawLine(painter, QPoint(s5 * i + 5, 0), QPoint(s5 * i + 5, height));
+
+    const int d = drawHorizontalGrid(painter, width, m, s10);
+    for (int i = 1; i <= 4; ++i)
+        writePlotText(painter, QPoint(s5 * i, m - d + s10), percentText(2 * i));
+}
+
+void writePlotText(QPainter& painter, QPoint topLeft, const QString& text)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black));
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    painter.restore();
+}
+
+void PlotPen::lineTo(QPoint p)
+{
+    const QPoint from = pos_;
+    pos_ = p;
+    if (from == p)
+        return;
+    // Qt's aliased line covers both end pixels with a square cap (and drops
+    // the one with the larger coordinate with a flat cap, whatever the
+    // direction), so draw both and clip the end pixel away.
+    constexpr int reach = 1 << 24; // far beyond any surface, small enough to scale
+    QRegion keep(QRect(QPoint(-reach, -reach), QPoint(reach, reach)));
+    keep -= QRegion(p.x(), p.y(), 1, 1);
+    painter_.save();
+    QPen pen = painter_.pen();
+    pen.setCapStyle(Qt::SquareCap);
+    painter_.setPen(pen);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setClipRegion(keep, Qt::IntersectClip);
+    painter_.drawLine(from, p);
+    painter_.restore();
+}
+
+void applyContourPen(QPainter& painter, const SettingsStore& store)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    setPenFromStore(painter, store, 3);
+}

@@ -1,0 +1,182 @@
+#include "library/errors.h"
+#include "settings/settingsstore.h"
+#include "support/testfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QString storePath() const { return dir_.path() + "/Dovrain.ini"; }
+
+    void writeIni(const QByteArray& content) const
+    {
+        QFile file(storePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    QTemporaryDir dir_;
+};
+
+struct TextCase {
+    const char* label;
+    QString text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.label; }
+
+class SettingsStoreRoundTrip : public SettingsStoreTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(SettingsStoreRoundTrip, TextReadsBackExactlyFromAFreshStore)
+{
+    {
+        SettingsStore store(storePath());
+        store.writeText("Options", "Value", GetParam().text);
+    }
+    SettingsStore reopened(storePath());
+    EXPECT_EQ(reopened.readText("Options", "Value", "default"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingsStoreRoundTrip,
+    ::testing::Values(TextCase{"Plain", "Solid"}, TextCase{"LeadingBlanks", "  Solid"},
+        TextCase{"TrailingBlanks", "Solid  "}, TextCase{"Comma", "a,b"}, TextCase{"OnlyCommasAndBlanks", " , ,"},
+        TextCase{"Empty", ""}, TextCase{"AtSign", "@Variant(x)"}, TextCase{"QuotesAndBackslash", "say \"hi\" \\ ;#"},
+        TextCase{"EqualsSign", "x=y"}, TextCase{"NonAscii", QString::fromUtf8("Größe ½")},
+        TextCase{"ControlCharacters", "tab\there\nline"}, TextCase{"Negative", "-1"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, MissingFileSectionOrValueGivesTheDefault)
+{
+    SettingsStore missingFile(storePath());
+    EXPECT_EQ(missingFile.readText("Options", "Anything", "fallback"), "fallback");
+    EXPECT_FALSE(QFile::exists(storePath())) << "reading must not create the store file";
+
+    writeIni("[Main]\nValue=1\n");
+    SettingsStore store(storePath());
+    EXPECT_EQ(store.readText("Options", "Value", "-1"), "-1");
+    EXPECT_EQ(store.readText("Main", "Other", ""), "");
+    EXPECT_EQ(store.readText("Main", "Value", "x"), "1");
+}
+
+TEST_F(SettingsStoreTest, SectionsKeepTheirValuesApart)
+{
+    SettingsStore store(storePath());
+    store.writeText("Main", "Left", "10");
+    store.writeText("Options", "Left", "20");
+    EXPECT_EQ(store.readText("Main", "Left", ""), "10");
+    EXPECT_EQ(store.readText("Options", "Left", ""), "20");
+}
+
+TEST_F(SettingsStoreTest, HandWrittenQuotedTextAndZeroCharacter)
+{
+    writeIni("[Options]\nquoted=\"a,b\"\nzero=ab\\0cd\nblank=\n");
+    SettingsStore store(storePath());
+    EXPECT_EQ(store.readText("Options", "quoted", ""), "a,b");
+    EXPECT_EQ(store.readText("Options", "zero", ""), "ab");
+    EXPECT_EQ(store.readText("Options", "blank", "default"), "");
+}
+
+struct NonTextCase {
+    const char* label;
+    const char* line;
+};
+
+void PrintTo(const NonTextCase& c, std::ostream* os) { *os << c.label; }
+
+class SettingsStoreNonText : public SettingsStoreTest, public ::testing::WithParamInterface<NonTextCase> {};
+
+TEST_P(SettingsStoreNonText, ReadThrowsTheTypeError)
+{
+    writeIni(QByteArray("[Options]\n") + GetParam().line + "\nok=fine\n");
+    SettingsStore store(storePath());
+    try {
+        store.readText("Options", "x", "default");
+        FAIL() << "no error for " << GetParam().line;
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(error.message(), "Invalid data type for 'x'");
+    }
+    EXPECT_EQ(store.readText("Options", "ok", ""), "fine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreNonText,
+    ::testing::Values(NonTextCase{"UnquotedList", "x=a,b"}, NonTextCase{"TrailingComma", "x=a,"},
+        NonTextCase{"Variant", "x=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"}, NonTextCase{"ByteArray", "x=@ByteArray(abc)"},
+        NonTextCase{"Invalid", "x=@Invalid()"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, UnwritableStoreReportsTheMissingSection)
+{
+    // A regular file where the folder should be: nobody, root included, can write there.
+    QFile blocker(dir_.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store(dir_.path() + "/blocker/Dovrain.ini");
+    try {
+        store.writeText("Options", "ComboBox1_Text", "Solid");
+        FAIL() << "no error";
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(error.message(), "Failed to create key Options");
+    }
+    EXPECT_EQ(store.readText("Options", "ComboBox1_Text", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyFileReportsTheValueName)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not stop root";
+    writeIni("[Options]\nOld=1\n");
+    ASSERT_TRUE(QFile::setPermissions(storePath(), QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
+    SettingsStore store(storePath());
+    try {
+        store.writeText("Options", "New", "2");
+        ADD_FAILURE() << "no error";
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(error.message(), "Failed to set data for 'New'");
+    }
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(store.readText("Options", "Old", ""), "1");
+}
+
+TEST_F(SettingsStoreTest, BrokenFileGivesDefaultsWithoutThrowing)
+{
+    writeIni(QByteArray("[Options\nx\x01\xff\xfe=\n[]]=\n\0\0garbage", 32));
+    SettingsStore store(storePath());
+    EXPECT_TRUE(store.readFailed());
+    EXPECT_EQ(store.readText("Options", "ComboBox1_Text", "Solid"), "Solid");
+}
+
+TEST_F(SettingsStoreTest, UnreadableStoreGivesDefaults)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Dovrain.ini"));
+    SettingsStore store(storePath());
+    EXPECT_TRUE(store.readFailed());
+    EXPECT_EQ(store.readText("Options", "ColorComboBox1_ColorValue", "-1"), "-1");
+    EXPECT_THROW(store.writeText("Options", "ColorComboBox1_ColorValue", "0"), SettingsError);
+}
+
+TEST(SettingsStoreLocation, FollowsTheConfigurationFolderAtEveryCall)
+{
+    TestFolders folders;
+    EXPECT_EQ(SettingsStore::defaultPath(), folders.settingsFile());
+    {
+        SettingsStore store;
+        store.writeText("Main", "Probe", "1");
+    }
+    EXPECT_TRUE(QFile::exists(folders.settingsFile()));
+
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(SettingsStore::defaultPath(), home.path() + "/.config/Dovrain.ini");
+    qputenv("HOME", savedHome);
+}
+
+} // namespace

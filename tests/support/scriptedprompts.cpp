@@ -1,0 +1,22 @@
+#include "scriptedprompts.h"
+
+bool ScriptedPrompts::confirmSave(QWidget*)
+{
+    ++log->confirmations;
+    if (saveAnswers.empty())
+        return false;
+    const bool answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::askFoilName(QWidget*, const QString& initial)
+{
+    log->namePrompts << initial;
+    if (nameAnswers.empty())
+        return std::nullopt;
+    std::optional<QString> answer;
+    answer.swap(nameAnswers.front());
+    nameAnswers.pop_front();
+    return answer;
+}

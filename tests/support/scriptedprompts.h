@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/prompts.h"
+
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+// Answers the main window's questions from a script and records every box
+// shown, so a test can drive the window without real dialogs.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Log {
+        int confirmations = 0;
+        QStringList dataErrors;
+        QStringList defaultErrors;
+        QStringList notices;
+        QStringList namePrompts; // the initial text of each name prompt
+    };
+
+    std::deque<bool> saveAnswers;                     // empty: answer No
+    std::deque<std::optional<QString>> nameAnswers;   // empty: Cancel
+    Log* log;
+
+    explicit ScriptedPrompts(Log* sharedLog) : log(sharedLog) {}
+
+    bool confirmSave(QWidget*) override;
+    std::optional<QString> askFoilName(QWidget*, const QString& initial) override;
+    void showDataError(QWidget*, const QString& text) override { log->dataErrors << text; }
+    void showDefaultError(QWidget*, const QString& text) override { log->defaultErrors << text; }
+    void showNotice(QWidget*, const QString& text) override { log->notices << text; }
+};
