@@ -146,6 +146,9 @@ TMainForm::TMainForm(const QString& programDir, std::unique_ptr<Prompts> prompts
 TMainForm::~TMainForm()
 {
     FormStorage.reset();
+    // The table views read the point tables, which go before the child widgets.
+    delete StringGrid1;
+    delete StringGrid2;
 }
 
 void TMainForm::setPrompts(std::unique_ptr<Prompts> prompts)
@@ -587,8 +590,8 @@ void TMainForm::recreatePlotImage()
 void TMainForm::DrawBackground()
 {
     const SettingsStore store;
-    QPainter painter(&PlotImage->surface());
-    ::DrawBackground(painter, PlotImage->width(), PlotImage->height(), store);
+    PlotCanvas canvas(*PlotImage);
+    ::DrawBackground(canvas.painter(), PlotImage->width(), PlotImage->height(), store);
 }
 
 void TMainForm::ClearTables()
@@ -631,10 +634,10 @@ void TMainForm::loadSection(const Library& library)
 
 void TMainForm::readPointsAndDraw(SectionReader& reader, const Library& library, const SettingsStore& store)
 {
-    QPainter painter(&PlotImage->surface());
+    PlotCanvas canvas(*PlotImage);
     const PlotMapping mapping(PlotImage->width(), PlotImage->height());
-    applyContourPen(painter, store);
-    PlotPen pen(painter);
+    applyContourPen(canvas.painter(), store);
+    PlotPen pen(canvas.painter());
     // The thickness field cannot change while a load runs, so it is read once.
     const long double scale = library.scaled ? thickness() : 0;
     bool first = true;
@@ -669,12 +672,11 @@ void TMainForm::RedrawContour()
     if (!PlotImage)
         return;
     PlotImage->resizeSurfaceToWidget();
-    QPainter painter(&PlotImage->surface());
-    PlotImage->update();
-    ::DrawBackground(painter, PlotImage->width(), PlotImage->height(), store);
+    PlotCanvas canvas(*PlotImage);
+    ::DrawBackground(canvas.painter(), PlotImage->width(), PlotImage->height(), store);
     const PlotMapping mapping(PlotImage->width(), PlotImage->height());
-    applyContourPen(painter, store);
-    PlotPen pen(painter);
+    applyContourPen(canvas.painter(), store);
+    PlotPen pen(canvas.painter());
     auto pixelOfRow = [&](int row) { return mapping.map(tables_->hiddenValue(0, row), tables_->hiddenValue(1, row)); };
     pen.moveTo(pixelOfRow(0));
     for (int row = 1; row < tables_->hiddenRowCount(); ++row)

@@ -345,7 +345,10 @@ protected:
         writeBytes(data + "/a.dat", old);
     }
 
-    void TearDown() override { QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    void TearDown() override
+    {
+        QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 
     void expectOldFileIntact() const
     {
@@ -354,31 +357,31 @@ protected:
         EXPECT_TRUE(left == QStringList{"a.dat"} || left == (QStringList{"a.dat", "b.dat"}))
             << left.join(' ').toStdString();
     }
-
-    static void expectSaveError(const std::function<void()>& save, const QString& expectedMessage)
-    {
-        try {
-            save();
-            ADD_FAILURE() << "no SaveError";
-        } catch (const SaveError& e) {
-            EXPECT_EQ(e.message(), expectedMessage);
-        }
-    }
 };
+
+QString saveErrorMessage(const std::function<void()>& save)
+{
+    try {
+        save();
+        return QStringLiteral("no SaveError");
+    } catch (const SaveError& e) {
+        return e.message();
+    }
+}
 
 TEST_F(SaveFailureTest, FolderWhereTheFileShouldBe)
 {
     QDir(data).mkdir("b.dat");
-    expectSaveError([&] { writeSectionFile(data + "/b.dat", "New", demoPoints); },
-                    "Cannot save \"" + data + "/b.dat\": Filename refers to a directory");
+    EXPECT_EQ(saveErrorMessage([&] { writeSectionFile(data + "/b.dat", "New", demoPoints); }),
+              "Cannot save \"" + data + "/b.dat\": Filename refers to a directory");
     EXPECT_TRUE(QFileInfo(data + "/b.dat").isDir());
     expectOldFileIntact();
 }
 
 TEST_F(SaveFailureTest, MissingFolder)
 {
-    expectSaveError([&] { writeSectionFile(data + "/none/a.dat", "New", demoPoints); },
-                    "Cannot save \"" + data + "/none/a.dat\": No such file or directory");
+    EXPECT_EQ(saveErrorMessage([&] { writeSectionFile(data + "/none/a.dat", "New", demoPoints); }),
+              "Cannot save \"" + data + "/none/a.dat\": No such file or directory");
     expectOldFileIntact();
 }
 
@@ -393,17 +396,9 @@ TEST_F(SaveFailureTest, WriteFailsPartWay)
         rlimit limited = saved;
         limited.rlim_cur = 64;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        bool thrown = false;
-        QString message;
-        try {
-            writeSectionFile(data + "/a.dat", "New", many);
-        } catch (const SaveError& e) {
-            thrown = true;
-            message = e.message();
-        }
+        const QString message = saveErrorMessage([&] { writeSectionFile(data + "/a.dat", "New", many); });
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
-        EXPECT_TRUE(thrown) << count;
         EXPECT_EQ(message, "Cannot save \"" + data + "/a.dat\": File too large") << count;
         expectOldFileIntact();
     }
@@ -414,16 +409,8 @@ TEST_F(SaveFailureTest, WriteFailsPartWay)
 // (uid 65534); nullopt when that user cannot be taken.
 std::optional<QString> saveErrorAsOrdinaryUser(const std::function<void()>& save)
 {
-    auto messageOf = [&save]() -> QString {
-        try {
-            save();
-            return QStringLiteral("no SaveError");
-        } catch (const SaveError& e) {
-            return e.message();
-        }
-    };
     if (geteuid() != 0)
-        return messageOf();
+        return saveErrorMessage(save);
     int channel[2];
     if (pipe(channel) != 0)
         return std::nullopt;
@@ -432,7 +419,7 @@ std::optional<QString> saveErrorAsOrdinaryUser(const std::function<void()>& save
         close(channel[0]);
         if (setgid(65534) != 0 || setuid(65534) != 0)
             _exit(3);
-        const QByteArray message = messageOf().toUtf8();
+        const QByteArray message = saveErrorMessage(save).toUtf8();
         const bool sent = write(channel[1], message.constData(), std::size_t(message.size())) == message.size();
         _exit(sent ? 0 : 4);
     }

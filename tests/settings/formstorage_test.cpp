@@ -20,7 +20,22 @@
 #include <optional>
 #include <stdexcept>
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
+
+// A table case prints as its name.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 
 const QString missing = QStringLiteral("<missing>");
 const QSize minimumTrack(180, 140);
@@ -35,6 +50,7 @@ QString screenName(const QString& name)
 class FormStorageTest : public ::testing::Test {
 protected:
     void SetUp() override { makeWindow(); }
+    void TearDown() override { destroyWindow(); }
 
     void makeWindow(std::unique_ptr<QWidget> newWindow = nullptr)
     {
@@ -295,7 +311,7 @@ protected:
 
     void TearDown() override
     {
-        destroyWindow();
+        FormStorageTest::TearDown();
         QLocale::setDefault(savedLocale);
     }
 

@@ -83,7 +83,7 @@ FormStorage::~FormStorage()
     if (!window_)
         return;
     window_->removeEventFilter(this);
-    if (restored_) {
+    if (restored_ && !savedSinceRestore_) {
         try {
             saveWindow(true);
         } catch (...) {
@@ -160,7 +160,7 @@ void FormStorage::restore()
     } catch (const VendrelError& error) {
         report(error.message());
     }
-    if (placementRead && placement.normPos[0] < placement.normPos[2])
+    if (placementRead && placement.found && placement.normPos[0] < placement.normPos[2])
         applyNormPos(placement.normPos);
     if (centredAtFirstShow_ && !shownBefore_)
         centreOnScreen();
@@ -226,7 +226,7 @@ bool FormStorage::closeWindow(QCloseEvent* event)
 {
     QPointer<QWidget> window = window_;
     static_cast<QObject*>(window.data())->event(event);
-    if (window)
+    if (window && event->isAccepted())
         save();
     return true;
 }
@@ -319,7 +319,7 @@ void FormStorage::restoreProperties(const SettingsStore& store)
     for (const StoredProperty& property : properties_) {
         try {
             property.read(store.readText(section_, valueName(property.name), property.restoreDefault()));
-        } catch (const VendrelError&) {
+        } catch (const std::exception&) {
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "plotimage.h"
 
-#include <QPainter>
+#include "view/plotpainter.h"
 
 namespace {
 QImage whiteSurface(QSize size)
@@ -31,4 +31,23 @@ void PlotImageWidget::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), palette().window());
     painter.drawImage(QPoint(0, 0), surface_);
     Q_UNUSED(event);
+}
+
+PlotCanvas::PlotCanvas(PlotImageWidget& image) : image_(image), painter_(&image.surface_)
+{
+    preparePlotPainter(painter_);
+    if (image_.prepared_) {
+        const auto& state = image_.state_;
+        painter_.setPen(state.pen);
+        painter_.setBrush(state.brush);
+        painter_.setBackground(state.background);
+        painter_.setBackgroundMode(state.mode);
+    }
+}
+
+PlotCanvas::~PlotCanvas()
+{
+    image_.state_ = {painter_.pen(), painter_.brush(), painter_.background(), painter_.backgroundMode()};
+    image_.prepared_ = true;
+    image_.update();
 }

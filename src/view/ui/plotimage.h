@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QBrush>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 // The plot image: a drawing surface shown at its own size from the widget's
 // top-left corner, never stretched. The surface gets the widget's size when
-// the widget is made and starts white.
+// the widget is made and starts white. Like a canvas, it keeps its pen, brush
+// and background mode from one drawing to the next.
 class PlotImageWidget : public QWidget {
     Q_OBJECT
 public:
@@ -21,5 +25,31 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class PlotCanvas;
+    struct CanvasState {
+        QPen pen;
+        QBrush brush;
+        QBrush background;
+        Qt::BGMode mode = Qt::TransparentMode;
+    };
+
     QImage surface_;
+    bool prepared_ = false;
+    CanvasState state_;
+};
+
+// One drawing session on a plot image: a painter on its surface that starts
+// with the state the previous session left and hands it back at the end.
+class PlotCanvas {
+public:
+    explicit PlotCanvas(PlotImageWidget& image);
+    ~PlotCanvas();
+    PlotCanvas(const PlotCanvas&) = delete;
+    PlotCanvas& operator=(const PlotCanvas&) = delete;
+
+    QPainter& painter() { return painter_; }
+
+private:
+    PlotImageWidget& image_;
+    QPainter painter_;
 };
