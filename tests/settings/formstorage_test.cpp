@@ -258,6 +258,33 @@ TEST_F(FormStorageTest, WindowThatRefusesToCloseSavesNothing)
     EXPECT_EQ(stored("ShowCmd"), missing);
 }
 
+TEST_F(FormStorageTest, RestoresBeforeTheWindowsOwnShowHandler)
+{
+    class ShowingWindow : public QWidget {
+    public:
+        QRect geometryAtShow;
+        QString textAtShow;
+        QString text = "design";
+
+    protected:
+        void showEvent(QShowEvent*) override
+        {
+            geometryAtShow = geometry();
+            textAtShow = text;
+        }
+    };
+    auto owned = std::make_unique<ShowingWindow>();
+    ShowingWindow* showing = owned.get();
+    makeWindow(std::move(owned));
+    storage->addProperty("Edit.Text", [showing] { return showing->text; },
+                         [showing](const QString& t) { showing->text = t; });
+    put("NormPos", "10,20,310,220");
+    put("Edit_Text", "stored");
+    window->show();
+    EXPECT_EQ(showing->geometryAtShow, QRect(10, 20, 300, 200));
+    EXPECT_EQ(showing->textAtShow, "stored");
+}
+
 TEST_F(FormStorageTest, PropertyThatFailsIsSkippedAndTheNextRestored)
 {
     put("First_Text", "one");

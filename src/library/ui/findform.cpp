@@ -1,10 +1,11 @@
 #include "library/ui/findform.h"
 
+#include "settings/ui/formstorage.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -23,8 +24,13 @@ TFindForm::TFindForm(QWidget* parent)
     designFont.setPixelSize(13);
     setFont(designFont);
     resize(designSize);
-    setMinimumSize(designSize);
     createControls();
+    storage_ = std::make_unique<FormStorage>(this, QStringLiteral("Find"), designSize, true);
+}
+
+TFindForm::~TFindForm()
+{
+    storage_.reset();
 }
 
 void TFindForm::createControls()
@@ -78,17 +84,6 @@ bool TFindForm::Execute(TFindRec& rec)
     return ok;
 }
 
-void TFindForm::showEvent(QShowEvent* event)
-{
-    // Centred at the first showing only; later showings keep the place the
-    // user left the dialog at.
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        centreOnScreen();
-    }
-    QDialog::showEvent(event);
-}
-
 void TFindForm::keyPressEvent(QKeyEvent* event)
 {
     // Esc presses the Cancel button itself rather than rejecting directly.
@@ -97,14 +92,4 @@ void TFindForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TFindForm::centreOnScreen()
-{
-    const QScreen* target = screen();
-    if (!target)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->geometry().center());
-    move(frame.topLeft());
 }

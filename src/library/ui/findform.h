@@ -3,7 +3,9 @@
 #include "library/findrec.h"
 
 #include <QDialog>
+#include <memory>
 
+class FormStorage;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -15,23 +17,23 @@ class TFindForm : public QDialog {
 
 public:
     explicit TFindForm(QWidget* parent = nullptr);
+    ~TFindForm() override;
 
     // Shows the dialog modally, filled from rec. On OK rec takes the entered
     // values and the result is true; otherwise rec stays as it was.
     bool Execute(TFindRec& rec);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
-    void centreOnScreen();
 
     QLineEdit* Edit1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
-    bool shownBefore_ = false;
+    // Keeps the dialog's place and size; it is centred at its first showing.
+    std::unique_ptr<FormStorage> storage_;
 };

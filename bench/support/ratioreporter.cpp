@@ -1,0 +1,81 @@
+#include "support/ratioreporter.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace {
+
+std::string formatted(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A time in the unit that suits it.
+std::string duration(double seconds)
+{
+    if (seconds >= 1)
+        return formatted("%.3f s", seconds);
+    if (seconds >= 1e-3)
+        return formatted("%.2f ms", seconds * 1e3);
+    if (seconds >= 1e-6)
+        return formatted("%.2f us", seconds * 1e6);
+    return formatted("%.1f ns", seconds * 1e9);
+}
+
+std::string padded(const std::string& text, std::size_t width)
+{
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+} // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.iterations == 0)
+            continue;
+        const std::string& name = run.run_name.function_name;
+        // With repetitions the aggregates come after the single runs, and
+        // their mean then stands for the benchmark.
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+            continue;
+        seconds_[name] = run.real_accumulated_time / double(run.iterations);
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double RatioReporter::secondsPerIteration(const std::string& name) const
+{
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? -1 : found->second;
+}
+
+int RatioReporter::printSummary(const std::vector<RatioLine>& lines, std::ostream& out) const
+{
+    int missed = 0;
+    out << "\nRatios to the baselines of this run (time per iteration, wall clock)\n"
+        << padded("figure", 34) << padded("measured", 12) << padded("baseline", 12) << padded("ratio", 9)
+        << padded("goal", 9) << padded("verdict", 9) << "per item (measured / baseline)\n";
+    for (const RatioLine& line : lines) {
+        const double measured = secondsPerIteration(line.measured);
+        const double baseline = secondsPerIteration(line.baseline);
+        if (measured < 0 || baseline <= 0)
+            continue;
+        const double ratio = measured / baseline;
+        std::string verdict = "-";
+        if (line.goal > 0) {
+            verdict = ratio <= line.goal ? "met" : "MISSED";
+            missed += ratio <= line.goal ? 0 : 1;
+        }
+        out << padded(line.label, 34) << padded(duration(measured), 12) << padded(duration(baseline), 12)
+            << padded(formatted("%.2fx", ratio), 9)
+            << padded(line.goal > 0 ? formatted("<=%.1fx", line.goal) : std::string("-"), 9) << padded(verdict, 9);
+        if (line.items > 0)
+            out << duration(measured / line.items) << " / " << duration(baseline / line.items) << " per "
+                << line.itemName;
+        out << '\n';
+    }
+    return missed;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/prompts.h"
+
+// Answers every question of the main window without showing anything:
+// "Save changed?" is answered No, the name prompt keeps the name. The boxes
+// that would have been shown are counted, so a benchmark can tell that a
+// load failed.
+class SilentPrompts : public Prompts {
+public:
+    struct Counts {
+        int dataErrors = 0;
+        int defaultErrors = 0;
+    };
+
+    explicit SilentPrompts(Counts* counts) : counts_(counts) {}
+
+    bool confirmSave(QWidget*) override { return false; }
+    std::optional<QString> askFoilName(QWidget*, const QString& initial) override { return initial; }
+    void showDataError(QWidget*, const QString&) override { ++counts_->dataErrors; }
+    void showDefaultError(QWidget*, const QString&) override { ++counts_->defaultErrors; }
+    void showNotice(QWidget*, const QString&) override {}
+
+private:
+    Counts* counts_;
+};
