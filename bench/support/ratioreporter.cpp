@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +31,11 @@ std::string padded(const std::string& text, std::size_t width)
 }
 
 } // namespace
+
+RatioReporter::RatioReporter()
+    : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+{
+}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {

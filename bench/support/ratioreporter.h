@@ -24,6 +24,9 @@ struct RatioLine {
 // have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, as the library's own console output does.
+    RatioReporter();
+
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // Seconds per iteration of a benchmark (by its registered name), or a

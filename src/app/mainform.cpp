@@ -21,6 +21,7 @@
 #include "view/ui/thicknessspinedit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -339,6 +340,7 @@ void TMainForm::FormCreate()
     Modified = false;
     Shown = false;
     FindRec = TFindRec{};
+    reportUnreadableSettings();
     // A settings problem must not hide both libraries: it is reported and the
     // folders are scanned all the same.
     guarded([this] { SeedDefaults(); });
@@ -349,6 +351,17 @@ void TMainForm::FormCreate()
     });
     FormStorage->addActivePage(PageControl1, QStringLiteral("PageControl1.ActivePage"));
     FormStorage->addSpinValue(RxSpinEdit1, QStringLiteral("RxSpinEdit1.Value"));
+}
+
+// A settings file that cannot be read or parsed is not used; the user is told
+// once, at start-up, and the program goes on with the default settings.
+void TMainForm::reportUnreadableSettings()
+{
+    const SettingsStore store;
+    if (store.readFailed())
+        prompts_->showDefaultError(
+            this, QStringLiteral("The settings file \"%1\" could not be read; the default settings are used.")
+                      .arg(QDir::toNativeSeparators(store.path())));
 }
 
 void TMainForm::FormShow()

@@ -112,6 +112,7 @@ private:
         QListWidget* list;
     };
 
+    void reportUnreadableSettings();
     void buildLayout();
     void buildMenu();
     void connectControls();
