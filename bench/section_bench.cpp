@@ -270,6 +270,10 @@ int main(int argc, char** argv)
         const double n = double(points);
         const bool large = points >= 1000000;
         lines.push_back({"load " + size, "ShowNormal/" + size, "ParseBaseline/" + size, large ? 3.0 : 0, n, "point"});
+        lines.push_back({"  load vs program's parser " + size, "ShowNormal/" + size, "ReadSectionFile/" + size, 0, n,
+                         "point"});
+        lines.push_back({"  load vs its parse + drawing " + size, "ShowNormal/" + size,
+                         "ReadSectionFile/" + size + "+DrawBaseline/" + size, 0, n, "point"});
         lines.push_back({"  readSectionFile " + size, "ReadSectionFile/" + size, "ParseBaseline/" + size, 0, n,
                          "point"});
         lines.push_back({"redraw " + size, "RedrawContour/" + size, "DrawBaseline/" + size, 1.5, n, "point"});

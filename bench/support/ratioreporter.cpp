@@ -54,6 +54,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 
 double RatioReporter::secondsPerIteration(const std::string& name) const
 {
+    const std::size_t plus = name.find('+');
+    if (plus != std::string::npos) {
+        const double first = secondsPerIteration(name.substr(0, plus));
+        const double rest = secondsPerIteration(name.substr(plus + 1));
+        return first < 0 || rest < 0 ? -1 : first + rest;
+    }
     const auto found = seconds_.find(name);
     return found == seconds_.end() ? -1 : found->second;
 }
@@ -62,7 +68,7 @@ int RatioReporter::printSummary(const std::vector<RatioLine>& lines, std::ostrea
 {
     int missed = 0;
     out << "\nRatios to the baselines of this run (time per iteration, wall clock)\n"
-        << padded("figure", 34) << padded("measured", 12) << padded("baseline", 12) << padded("ratio", 9)
+        << padded("figure", 40) << padded("measured", 12) << padded("baseline", 12) << padded("ratio", 9)
         << padded("goal", 9) << padded("verdict", 9) << "per item (measured / baseline)\n";
     for (const RatioLine& line : lines) {
         const double measured = secondsPerIteration(line.measured);
@@ -75,7 +81,7 @@ int RatioReporter::printSummary(const std::vector<RatioLine>& lines, std::ostrea
             verdict = ratio <= line.goal ? "met" : "MISSED";
             missed += ratio <= line.goal ? 0 : 1;
         }
-        out << padded(line.label, 34) << padded(duration(measured), 12) << padded(duration(baseline), 12)
+        out << padded(line.label, 40) << padded(duration(measured), 12) << padded(duration(baseline), 12)
             << padded(formatted("%.2fx", ratio), 9)
             << padded(line.goal > 0 ? formatted("<=%.1fx", line.goal) : std::string("-"), 9) << padded(verdict, 9);
         if (line.items > 0)

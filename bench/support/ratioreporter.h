@@ -9,7 +9,7 @@
 
 // One line of the closing summary: a measured benchmark against a baseline
 // benchmark of the same run, and the goal the ratio should stay within
-// (0 for a figure without a goal).
+// (0 for a figure without a goal). A baseline "A+B" is the sum of the two.
 struct RatioLine {
     std::string label;
     std::string measured;
@@ -29,8 +29,8 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Seconds per iteration of a benchmark (by its registered name), or a
-    // negative value when it did not run.
+    // Seconds per iteration of a benchmark (by its registered name; "A+B"
+    // sums two), or a negative value when one did not run.
     double secondsPerIteration(const std::string& name) const;
 
     // Prints the table of ratios; lines whose benchmarks did not both run are
