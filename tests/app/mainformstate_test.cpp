@@ -8,6 +8,7 @@
 #include "view/ui/plotimage.h"
 #include "view/ui/thicknessspinedit.h"
 
+#include <QFrame>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -110,6 +111,17 @@ TEST_F(MainFormStateTest, WindowCannotBeMadeSmallerThanItsMinimum)
     form->resize(300, 200);
     EXPECT_GE(form->width(), 640);
     EXPECT_GE(form->height(), 450);
+    form->close();
+}
+
+TEST_F(MainFormStateTest, ResizeDrawsThePlotAtTheNewPanelSize)
+{
+    auto form = start();
+    form->resize(1000, 700);
+    QTest::qWait(20);
+    ASSERT_NE(form->PlotImage, nullptr);
+    EXPECT_EQ(form->PlotImage->surface().size(), form->Panel3->contentsRect().size());
+    EXPECT_GT(form->PlotImage->surface().width(), 700);
     form->close();
 }
 
