@@ -7,6 +7,7 @@
 #include "library/errors.h"
 #include "library/findmatch.h"
 #include "library/sectionfile.h"
+#include "library/trimmedtext.h"
 #include "library/ui/findform.h"
 #include "print/ui/sheetprinter.h"
 #include "settings/appearance.h"
@@ -726,7 +727,7 @@ void TMainForm::BeginCellEdit()
     // editor always lies over its cell.
     StringGrid1->scrollToCell(1, row);
     const QRect cell = StringGrid1->cellRect(1, row);
-    CellEditor->setText(tables_->hiddenText(1, row - 1).trimmed());
+    CellEditor->setText(trimControlCharacters(tables_->hiddenText(1, row - 1)));
     const QPoint topLeft = StringGrid1->mapTo(Panel5, cell.topLeft());
     CellEditor->setGeometry(QRect(topLeft, cell.size()).adjusted(1, 1, -1, -1));
     CellEditor->show();

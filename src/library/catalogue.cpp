@@ -1,5 +1,7 @@
 #include "library/catalogue.h"
 
+#include "library/trimmedtext.h"
+
 #include "library/sectionfile.h"
 
 #include <QFile>
@@ -53,12 +55,5 @@ QStringList listLibraryEntries(const QString& folder, const QString& suffix)
 
 QString listNameForLine(const QByteArray& nameLine)
 {
-    const QString text = decodeSectionName(nameLine);
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
+    return trimControlCharacters(decodeSectionName(nameLine));
 }

@@ -2,6 +2,7 @@
 #include "library/errors.h"
 #include "settings/settingsstore.h"
 #include "support/scriptedprompts.h"
+#include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
 #include "view/ui/pointgridview.h"
@@ -17,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray crlf(std::initializer_list<const char*> lines)
-{
-    QByteArray out;
-    for (const char* line : lines)
-        out += QByteArray(line) + "\r\n";
-    return out;
-}
 
 class MainFormTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 #include "support/modaldriver.h"
 #include "support/scriptedprompts.h"
+#include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
 #include "view/ui/pointgridview.h"
@@ -17,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray crlf(std::initializer_list<const char*> lines)
-{
-    QByteArray out;
-    for (const char* line : lines)
-        out += QByteArray(line) + "\r\n";
-    return out;
-}
 
 const QByteArray First = crlf({"First", "1 0", "0.5 0.0123456789", "0 0"});
 const QByteArray Second = crlf({"Second", "1.0 0.0", "0.5 -0.04", "0 0"});

@@ -2,6 +2,7 @@
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 #include "support/testfolders.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QSettings>
@@ -16,12 +17,7 @@ class AppearanceTest : public ::testing::Test {
 protected:
     QString storePath() const { return dir_.path() + "/Dovrain.ini"; }
 
-    void writeIni(const QByteArray& content) const
-    {
-        QFile file(storePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(content), content.size());
-    }
+    void writeIni(const QByteArray& content) const { writeBytes(storePath(), content); }
 
     // What the file holds, read without the store under test.
     QMap<QString, QString> storedValues() const

@@ -4,6 +4,7 @@
 #include "settings/ui/colorcombobox.h"
 #include "settings/ui/storedtexts.h"
 #include "support/testfolders.h"
+#include "support/testprinting.h"
 #include "view/ui/thicknessspinedit.h"
 
 #include <QCloseEvent>
@@ -20,21 +21,7 @@
 #include <optional>
 #include <stdexcept>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-// A table case prints as its name.
-template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 
 const QString missing = QStringLiteral("<missing>");

@@ -5,6 +5,7 @@
 #include "settings/ui/colorcombobox.h"
 #include "settings/ui/formstorage.h"
 #include "support/testfolders.h"
+#include "support/testprinting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,21 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-// A table case prints as its name.
-template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 
 const QString missing = QStringLiteral("<missing>");

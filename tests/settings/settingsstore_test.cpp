@@ -1,6 +1,7 @@
 #include "library/errors.h"
 #include "settings/settingsstore.h"
 #include "support/testfolders.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     QString storePath() const { return dir_.path() + "/Dovrain.ini"; }
 
-    void writeIni(const QByteArray& content) const
-    {
-        QFile file(storePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(content), content.size());
-    }
+    void writeIni(const QByteArray& content) const { writeBytes(storePath(), content); }
 
     QTemporaryDir dir_;
 };

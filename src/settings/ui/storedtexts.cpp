@@ -1,5 +1,7 @@
 #include "settings/ui/storedtexts.h"
 
+#include "library/trimmedtext.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -39,13 +41,7 @@ QString fromReal(long double value)
 
 QString trimmed(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
+    return trimControlCharacters(text);
 }
 
 int toInt(const QString& text)
