@@ -299,4 +299,23 @@ TEST_F(MainFormEditTest, RealDialogsAskToSaveAndForTheName)
     EXPECT_EQ(w.windowTitle(), "Vendrel : Second");
 }
 
+TEST_F(MainFormEditTest, RealDataErrorBoxHasOneYesButtonAndAnErrorIcon)
+{
+    TMainForm& w = open();
+    w.setPrompts(std::make_unique<DialogPrompts>());
+    ModalDriver box([](QWidget* dialog) {
+        auto* message = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), "Error in data.");
+        EXPECT_EQ(message->icon(), QMessageBox::Critical);
+        EXPECT_EQ(message->buttons().size(), 1);
+        EXPECT_NE(message->button(QMessageBox::Yes), nullptr);
+        message->button(QMessageBox::Yes)->click();
+    });
+    editY(2, "abc", Qt::Key_Return);
+    EXPECT_TRUE(box.done());
+    EXPECT_FALSE(w.CellEditor->isVisible());
+    EXPECT_FALSE(w.Modified);
+}
+
 } // namespace
