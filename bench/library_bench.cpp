@@ -7,6 +7,7 @@
 #include "support/baselines.h"
 #include "support/benchenvironment.h"
 #include "support/benchmain.h"
+#include "support/iterations.h"
 #include "support/sectiongenerator.h"
 #include "support/silentprompts.h"
 
@@ -119,10 +120,10 @@ int main(int argc, char** argv)
         LibraryFolder* library = libraries.back().get();
         const std::string baseline = "ScanBaseline/" + c.label;
         const std::string measured = "ScanFolders/" + c.label;
-        benchmark::RegisterBenchmark(baseline.c_str(), scanBaseline, library)
-            ->Iterations(c.iterations)->UseRealTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(measured.c_str(), scanFolders, library)
-            ->Iterations(c.iterations)->UseRealTime()->Unit(benchmark::kMillisecond);
+        withIterations(benchmark::RegisterBenchmark(baseline.c_str(), scanBaseline, library), c.iterations)
+            ->UseRealTime()->Unit(benchmark::kMillisecond);
+        withIterations(benchmark::RegisterBenchmark(measured.c_str(), scanFolders, library), c.iterations)
+            ->UseRealTime()->Unit(benchmark::kMillisecond);
         const double files = c.generatedFiles ? double(c.generatedFiles) : 2174;
         lines.push_back({"scan " + c.label, measured, baseline, c.goal, files, "file"});
     }

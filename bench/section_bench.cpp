@@ -16,6 +16,7 @@
 #include "support/baselines.h"
 #include "support/benchenvironment.h"
 #include "support/benchmain.h"
+#include "support/iterations.h"
 #include "support/sectiongenerator.h"
 #include "support/windowfixture.h"
 #include "view/pointtables.h"
@@ -257,15 +258,21 @@ int main(int argc, char** argv)
         {"SaveBaseline", saveBaseline},
         {"Savechanged1Click", saveChanged},
     };
+    // The window is made before the run so that its plot size heads the output.
+    WindowFixture& window = folder.window();
+    const QSize windowSize = window.form().size();
+    benchmark::AddCustomContext("main window", std::to_string(windowSize.width()) + " x " +
+                                                   std::to_string(windowSize.height()));
+    benchmark::AddCustomContext("plot area", std::to_string(window.plotAreaSize().width()) + " x " +
+                                                 std::to_string(window.plotAreaSize().height()));
+
     std::vector<RatioLine> lines;
     for (std::size_t points : sizes) {
         const std::string size = sizeLabel(points);
         for (const Kind& kind : kinds) {
             auto* registered = benchmark::RegisterBenchmark((std::string(kind.name) + "/" + size).c_str(), kind.body,
                                                             &folder, points);
-            registered->UseRealTime()->Unit(benchmark::kMillisecond);
-            if (points >= 1000000)
-                registered->Iterations(3);
+            withIterations(registered, points >= 1000000 ? 3 : 0)->UseRealTime()->Unit(benchmark::kMillisecond);
         }
         const double n = double(points);
         const bool large = points >= 1000000;

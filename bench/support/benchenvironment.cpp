@@ -1,25 +1,56 @@
 #include "support/benchenvironment.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
+constexpr const char* kScratchPrefix = "vendrel-bench-";
+
+// A scratch folder of a run that was killed before it could clean up: its
+// owner's process is gone, or it lost its owner file (a removal that was cut
+// short) and has not just been made.
+bool isStale(const std::filesystem::path& folder)
+{
+    std::ifstream owner(folder / "owner.pid");
+    long pid = 0;
+    if (owner >> pid)
+        return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(folder, error);
+    return !error && std::filesystem::file_time_type::clock::now() - written > std::chrono::minutes(1);
+}
+
+void removeStaleScratchFolders()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/tmp", error)) {
+        if (entry.path().filename().string().rfind(kScratchPrefix, 0) == 0 && isStale(entry.path()))
+            std::filesystem::remove_all(entry.path(), error);
+    }
+}
+
 std::string makeScratchFolder()
 {
-    std::string pattern = "/tmp/vendrel-bench-XXXXXX";
+    std::string pattern = std::string("/tmp/") + kScratchPrefix + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data()))
         throw std::runtime_error("cannot create a scratch folder under /tmp");
+    std::ofstream(std::string(buffer.data()) + "/owner.pid") << ::getpid() << '\n';
     return std::string(buffer.data());
 }
 
 } // namespace
 
-BenchEnvironment::BenchEnvironment() : scratch_(makeScratchFolder())
+BenchEnvironment::BenchEnvironment() : scratch_((removeStaleScratchFolders(), makeScratchFolder()))
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || !*platform)

@@ -6,7 +6,8 @@
 // QApplication is made: the offscreen platform (unless one is chosen), a
 // settings folder of its own (so the user's settings are never touched) and
 // a scratch folder under /tmp for generated files. Both folders are removed
-// when the object goes.
+// when the object goes; scratch folders left by killed runs are removed by
+// the next run.
 class BenchEnvironment {
 public:
     BenchEnvironment();

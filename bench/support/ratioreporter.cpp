@@ -43,11 +43,15 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.error_occurred || run.iterations == 0)
             continue;
         const std::string& name = run.run_name.function_name;
-        // With repetitions the aggregates come after the single runs, and
-        // their mean then stands for the benchmark.
-        if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+        const double seconds = run.real_accumulated_time / double(run.iterations);
+        // With repetitions the median stands for the benchmark: on a shared
+        // machine it is the figure least moved by another program's burst.
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median")
+                medians_[name] = seconds;
             continue;
-        seconds_[name] = run.real_accumulated_time / double(run.iterations);
+        }
+        seconds_[name] = seconds;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -60,6 +64,8 @@ double RatioReporter::secondsPerIteration(const std::string& name) const
         const double rest = secondsPerIteration(name.substr(plus + 1));
         return first < 0 || rest < 0 ? -1 : first + rest;
     }
+    if (const auto median = medians_.find(name); median != medians_.end())
+        return median->second;
     const auto found = seconds_.find(name);
     return found == seconds_.end() ? -1 : found->second;
 }
@@ -67,7 +73,7 @@ double RatioReporter::secondsPerIteration(const std::string& name) const
 int RatioReporter::printSummary(const std::vector<RatioLine>& lines, std::ostream& out) const
 {
     int missed = 0;
-    out << "\nRatios to the baselines of this run (time per iteration, wall clock)\n"
+    out << "\nRatios to the baselines of this run (time per iteration, wall clock; the median when repeated)\n"
         << padded("figure", 40) << padded("measured", 12) << padded("baseline", 12) << padded("ratio", 9)
         << padded("goal", 9) << padded("verdict", 9) << "per item (measured / baseline)\n";
     for (const RatioLine& line : lines) {

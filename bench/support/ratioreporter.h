@@ -19,9 +19,9 @@ struct RatioLine {
     std::string itemName;    // "file", "point"
 };
 
-// The console output of Google Benchmark, plus the mean time per iteration
-// of every benchmark that ran, so that main can print the ratios when all
-// have run.
+// The console output of Google Benchmark, plus the time per iteration of
+// every benchmark that ran (the median when it was repeated), so that main
+// can print the ratios when all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal, as the library's own console output does.
@@ -38,5 +38,6 @@ public:
     int printSummary(const std::vector<RatioLine>& lines, std::ostream& out) const;
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> seconds_; // the last single run
+    std::map<std::string, double> medians_; // the median of repetitions
 };

@@ -490,12 +490,18 @@ bool TMainForm::scanLibrary(const Library& library, bool yieldBetweenFiles)
     library.names->clear();
     library.files->clear();
     const QStringList entries = listLibraryEntries(library.dir, library.suffix);
+    QStringList names;
+    names.reserve(entries.size());
     for (const QString& entry : entries) {
-        library.files->addItem(entry);
-        library.names->addItem(listNameForLine(readSectionName(library.dir + entry)));
+        names.append(listNameForLine(readSectionName(library.dir + entry)));
         if (yieldBetweenFiles)
             QCoreApplication::processEvents();
     }
+    // Nothing shows the lists while they are filled (the window is hidden at
+    // start-up, and the rebuild after an export does not yield), so each list
+    // takes its entries in one go.
+    library.files->addItems(entries);
+    library.names->addItems(names);
     if (yieldBetweenFiles)
         QCoreApplication::processEvents();
     if (library.names->count() > 0)
