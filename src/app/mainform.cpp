@@ -697,11 +697,19 @@ void TMainForm::RedrawContour()
     const PlotMapping mapping(PlotImage->width(), PlotImage->height());
     applyContourPen(canvas.painter(), store);
     PlotPen pen(canvas.painter());
-    auto pixelOfRow = [&](int row) { return mapping.map(tables_->hiddenValue(0, row), tables_->hiddenValue(1, row)); };
-    pen.moveTo(pixelOfRow(0));
-    for (int row = 1; row < tables_->hiddenRowCount(); ++row)
-        pen.lineTo(pixelOfRow(row));
-    pen.lineTo(pixelOfRow(0));
+    bool first = true;
+    QPoint start;
+    tables_->forEachHiddenPoint([&](long double x, long double y) {
+        const QPoint pixel = mapping.map(x, y);
+        if (first) {
+            first = false;
+            start = pixel;
+            pen.moveTo(pixel);
+        } else {
+            pen.lineTo(pixel);
+        }
+    });
+    pen.lineTo(start); // back to row 0, which was read and mapped first
 }
 
 void TMainForm::RxSpinEdit1Change()

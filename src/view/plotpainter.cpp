@@ -5,9 +5,12 @@
 #include "settings/settingsstore.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <QPaintDevice>
 #include <QRegion>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -157,25 +160,88 @@ void writePlotText(QPainter& painter, QPoint topLeft, const QString& text)
     painter.restore();
 }
 
+PlotPen::PlotPen(QPainter& painter, EndPixel endPixel) : painter_(painter), endPixel_(endPixel) {}
+
+PlotPen::~PlotPen()
+{
+    if (penReplaced_ && painter_.isActive() && painter_.pen() == squarePen_)
+        painter_.setPen(originalPen_);
+}
+
+// Qt's aliased line covers both end pixels with a square cap (and drops
+// the one with the larger coordinate with a flat cap, whatever the
+// direction), so the stroke is drawn with both and the end pixel taken out.
 void PlotPen::lineTo(QPoint p)
 {
     const QPoint from = pos_;
     pos_ = p;
     if (from == p)
         return;
-    // Qt's aliased line covers both end pixels with a square cap (and drops
-    // the one with the larger coordinate with a flat cap, whatever the
-    // direction), so draw both and clip the end pixel away.
+    if (QImage* image = plainImage())
+        drawRestoringEnd(*image, from, p);
+    else
+        drawClipped(from, p);
+}
+
+// The painter's image when strokes can go straight onto it: pixels one for
+// one (no transformation), aliased, and whole bytes per pixel.
+QImage* PlotPen::plainImage() const
+{
+    if (endPixel_ != EndPixel::Automatic || painter_.testRenderHint(QPainter::Antialiasing))
+        return nullptr;
+    QPaintDevice* device = painter_.device();
+    if (!device || device->devType() != QInternal::Image ||
+        painter_.deviceTransform().type() != QTransform::TxNone)
+        return nullptr;
+    QImage* image = static_cast<QImage*>(device);
+    const int depth = image->depth();
+    return depth >= 8 && depth % 8 == 0 && depth <= 128 ? image : nullptr;
+}
+
+// Sets the square-cap twin of the painter's pen, once for as long as the
+// painter keeps it.
+void PlotPen::useSquareCap()
+{
+    const QPen& current = painter_.pen();
+    if (penReplaced_ && current == squarePen_)
+        return;
+    originalPen_ = current;
+    squarePen_ = current;
+    squarePen_.setCapStyle(Qt::SquareCap);
+    penReplaced_ = true;
+    painter_.setPen(squarePen_);
+}
+
+// The raster engine paints into the image's own pixel buffer at once, so the
+// end pixel is read before the stroke and written back after it, in that
+// same buffer.
+void PlotPen::drawRestoringEnd(QImage& image, QPoint from, QPoint to)
+{
+    useSquareCap();
+    if (!image.rect().contains(to)) {
+        painter_.drawLine(from, to);
+        return;
+    }
+    const auto bytes = static_cast<size_t>(image.depth() / 8);
+    uchar* pixel = const_cast<uchar*>(image.constScanLine(to.y())) + bytes * static_cast<size_t>(to.x());
+    uchar saved[16];
+    std::memcpy(saved, pixel, bytes);
+    painter_.drawLine(from, to);
+    std::memcpy(pixel, saved, bytes);
+}
+
+void PlotPen::drawClipped(QPoint from, QPoint to)
+{
     constexpr int reach = 1 << 24; // far beyond any surface, small enough to scale
     QRegion keep(QRect(QPoint(-reach, -reach), QPoint(reach, reach)));
-    keep -= QRegion(p.x(), p.y(), 1, 1);
+    keep -= QRegion(to.x(), to.y(), 1, 1);
     painter_.save();
     QPen pen = painter_.pen();
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setClipRegion(keep, Qt::IntersectClip);
-    painter_.drawLine(from, p);
+    painter_.drawLine(from, to);
     painter_.restore();
 }
 

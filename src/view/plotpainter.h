@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QPen>
 #include <QPoint>
 #include <QString>
 
+class QImage;
 class QPainter;
 class SettingsStore;
 
@@ -39,16 +41,38 @@ void writePlotText(QPainter& painter, QPoint topLeft, const QString& text);
 
 // Draws lines the way the plot needs them: from the pen position to a point,
 // covering the start pixel and stopping one pixel short of the end point.
+// On a plain image (no transformation, no antialiasing) the stroke is drawn
+// whole and the end pixel put back as it was; elsewhere (printer, PDF) the
+// end pixel is clipped away. Both give the same pixels. While strokes are
+// drawn the painter's pen has a square cap; the pen it had is set again when
+// the PlotPen goes (if the painter is still active and the pen unchanged).
 class PlotPen {
 public:
-    explicit PlotPen(QPainter& painter) : painter_(painter) {}
+    enum class EndPixel {
+        Automatic, // put back on a plain image, clipped elsewhere
+        Clipped,   // always clipped (the reference for the other way)
+    };
+    explicit PlotPen(QPainter& painter, EndPixel endPixel = EndPixel::Automatic);
+    ~PlotPen();
+    PlotPen(const PlotPen&) = delete;
+    PlotPen& operator=(const PlotPen&) = delete;
+
     void moveTo(QPoint p) { pos_ = p; }
     void lineTo(QPoint p);
     QPoint position() const { return pos_; }
 
 private:
+    QImage* plainImage() const;
+    void useSquareCap();
+    void drawRestoringEnd(QImage& image, QPoint from, QPoint to);
+    void drawClipped(QPoint from, QPoint to);
+
     QPainter& painter_;
+    EndPixel endPixel_;
     QPoint pos_;
+    bool penReplaced_ = false;
+    QPen originalPen_;   // the painter's pen before the square cap
+    QPen squarePen_;     // the same pen with the square cap, as set on the painter
 };
 
 // Sets the contour pen (colour "ColorComboBox3_ColorValue", style

@@ -82,8 +82,8 @@ PointTables::~PointTables() = default;
 void PointTables::clearTables()
 {
     beginBulk();
-    rows_ = {};        // releases the memory of a large earlier section
-    present_ = {};
+    rows_ = std::deque<Row>();   // releases the memory of a large earlier section
+    present_ = std::deque<std::uint8_t>();
     headerShown_ = false;
     setVisibleRowCount(1);
     headerShown_ = true;
@@ -93,12 +93,33 @@ void PointTables::clearTables()
 
 void PointTables::appendPoint(long double x, long double y)
 {
+    const std::uint8_t exactX = exactFlagFor(0, x);
+    const std::uint8_t exactY = exactFlagFor(1, y);
+    if (appendInLoad(x, y, exactX | exactY))
+        return;
     setVisibleRowCount(visibleRows_ + 1);
-    setValue(0, visibleRows_ - 2, x, VisibleX);
-    setValue(1, visibleRows_ - 2, y, VisibleY);
-    setValue(0, hiddenRows_ - 1, x, HiddenX);
-    setValue(1, hiddenRows_ - 1, y, HiddenY);
+    setValue(0, visibleRows_ - 2, x, VisibleX, exactX);
+    setValue(1, visibleRows_ - 2, y, VisibleY, exactY);
+    setValue(0, hiddenRows_ - 1, x, HiddenX, exactX);
+    setValue(1, hiddenRows_ - 1, y, HiddenY, exactY);
     setHiddenRowCount(hiddenRows_ + 1);
+}
+
+// The usual state inside a load: the hidden spare row is the last store row
+// and the new visible row falls on it. The steps of appendPoint then come to
+// filling that row and adding an empty one; nothing is told to the views.
+bool PointTables::appendInLoad(long double x, long double y, std::uint8_t exact)
+{
+    const auto spare = static_cast<size_t>(hiddenRows_ - 1);
+    if (!bulk_ || visibleRows_ != hiddenRows_ || rows_.size() != spare + 1)
+        return false;
+    rows_[spare] = Row{x, y};
+    present_[spare] = VisibleX | VisibleY | HiddenX | HiddenY | exact;
+    rows_.emplace_back();
+    present_.push_back(0);
+    ++visibleRows_;
+    ++hiddenRows_;
+    return true;
 }
 
 void PointTables::removeSpareHiddenRow()
@@ -110,7 +131,7 @@ void PointTables::storePointValue(int column, int row, long double value)
 {
     if (column < 0 || column > 1 || row < 1)
         return;
-    setValue(column, row - 1, value, visibleFlag(column) | hiddenFlag(column));
+    setValue(column, row - 1, value, visibleFlag(column) | hiddenFlag(column), exactFlagFor(column, value));
 }
 
 void PointTables::finishTables()
@@ -214,10 +235,25 @@ long double PointTables::hiddenValue(int column, int row) const
 {
     if (column >= 0 && column <= 1 && row < hiddenRows_ && hasValue(row, hiddenFlag(column))) {
         const long double v = value(column, row);
+        if ((present_[static_cast<size_t>(row)] & exactFlag(column)) != 0)
+            return v;
         if (std::isfinite(v))
             return roundToFullPrecision(v);
     }
     return readLocaleNumber(hiddenText(column, row));   // fails with the cell's text
+}
+
+PointTables::Point PointTables::hiddenPoint(int row) const
+{
+    if (row >= 0 && row < hiddenRows_ &&
+        (present_[static_cast<size_t>(row)] & HiddenPointAsStored) == HiddenPointAsStored) {
+        const Row& r = rows_[static_cast<size_t>(row)];
+        return {r.x, r.y};
+    }
+    Point point;
+    point.y = hiddenValue(1, row);
+    point.x = hiddenValue(0, row);
+    return point;
 }
 
 QString PointTables::headerText(int column)
@@ -237,6 +273,13 @@ long double PointTables::value(int column, int storeRow) const
     return column == 0 ? row.x : row.y;
 }
 
+// Values that read back from their full-precision text as themselves get the
+// exact flag of their column.
+std::uint8_t PointTables::exactFlagFor(int column, long double value)
+{
+    return keepsFullPrecision(value) ? exactFlag(column) : 0;
+}
+
 // The store holds exactly the rows of the longer table.
 void PointTables::fitStore()
 {
@@ -253,7 +296,7 @@ void PointTables::discardRows(int fromStoreRow, std::uint8_t flags)
 
 // Writes a value into the cells named by flags that lie inside their table;
 // outside a load the views are told about each written cell.
-void PointTables::setValue(int column, int storeRow, long double value, std::uint8_t flags)
+void PointTables::setValue(int column, int storeRow, long double value, std::uint8_t flags, std::uint8_t exact)
 {
     if (storeRow + 1 >= visibleRows_)
         flags &= static_cast<std::uint8_t>(~(VisibleX | VisibleY));
@@ -263,7 +306,8 @@ void PointTables::setValue(int column, int storeRow, long double value, std::uin
         return;
     Row& row = rows_[static_cast<size_t>(storeRow)];
     (column == 0 ? row.x : row.y) = value;
-    present_[static_cast<size_t>(storeRow)] |= flags;
+    std::uint8_t& present = present_[static_cast<size_t>(storeRow)];
+    present = static_cast<std::uint8_t>((present & ~exactFlag(column)) | flags | exact);
     if (bulk_)
         return;
     const int visibleRow = storeRow + 1 - fixedRows_;

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QObject>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 class PointTables;
 
@@ -76,6 +76,17 @@ public:
     void setHiddenRowCount(int rows);       // at least 1; removed rows lose their cells
     QString hiddenText(int column, int row) const;
     long double hiddenValue(int column, int row) const;  // the text read back; throws ConversionError
+    // Both values of a hidden row, as hiddenValue reads them: Y first, so
+    // when both cells fail it is Y's error that is thrown.
+    struct Point {
+        long double x = 0;
+        long double y = 0;
+    };
+    Point hiddenPoint(int row) const;
+    // Calls f(x, y) with hiddenPoint(row) of every hidden row in order; the
+    // first row that does not read ends the walk with its error.
+    template <class F>
+    void forEachHiddenPoint(F&& f) const;
 
     VisibleGridModel* visibleModel() { return &visible_; }
     HiddenGridModel* hiddenModel() { return &hidden_; }
@@ -95,23 +106,33 @@ private:
     };
     // Which cells of a store row hold a value, in each table. The two tables
     // only differ where one of them has discarded rows the other still has.
-    enum : std::uint8_t { VisibleX = 1, VisibleY = 2, HiddenX = 4, HiddenY = 8 };
+    // ExactX/ExactY: the stored value reads back from its full-precision
+    // text as itself, so the hidden table gives it without rounding.
+    enum : std::uint8_t {
+        VisibleX = 1, VisibleY = 2, HiddenX = 4, HiddenY = 8, ExactX = 16, ExactY = 32,
+        HiddenPointAsStored = HiddenX | HiddenY | ExactX | ExactY,
+    };
     static std::uint8_t visibleFlag(int column) { return column == 0 ? VisibleX : VisibleY; }
     static std::uint8_t hiddenFlag(int column) { return column == 0 ? HiddenX : HiddenY; }
+    static std::uint8_t exactFlag(int column) { return column == 0 ? ExactX : ExactY; }
+    static std::uint8_t exactFlagFor(int column, long double value);
 
     bool hasValue(int storeRow, std::uint8_t flag) const;
     long double value(int column, int storeRow) const;
     void fitStore();
     void discardRows(int fromStoreRow, std::uint8_t flags);
-    void setValue(int column, int storeRow, long double value, std::uint8_t flags);
+    void setValue(int column, int storeRow, long double value, std::uint8_t flags, std::uint8_t exact);
+    bool appendInLoad(long double x, long double y, std::uint8_t exact);
     void resizeVisible(int rows);
     void resizeHidden(int rows);
     void fixedRowsChanged();
     void beginBulk();
     void endBulk();
 
-    std::vector<Row> rows_;             // store row i = visible row i + 1 = hidden row i
-    std::vector<std::uint8_t> present_; // the flags above per store row
+    // Store row i = visible row i + 1 = hidden row i. Deques grow in blocks
+    // without moving what they hold, so a load never holds two copies.
+    std::deque<Row> rows_;
+    std::deque<std::uint8_t> present_;  // the flags above per store row
     int visibleRows_ = 2;
     int fixedRows_ = 1;
     int hiddenRows_ = 1;
@@ -121,3 +142,20 @@ private:
     VisibleGridModel visible_;
     HiddenGridModel hidden_;
 };
+
+// The redraw walks every row: a row whose values are kept as they read is
+// handed over directly, any other goes through hiddenPoint.
+template <class F>
+void PointTables::forEachHiddenPoint(F&& f) const
+{
+    auto values = rows_.begin();
+    auto flags = present_.begin();
+    for (int row = 0; row < hiddenRows_; ++row, ++values, ++flags) {
+        if ((*flags & HiddenPointAsStored) == HiddenPointAsStored) {
+            f(values->x, values->y);
+        } else {
+            const Point point = hiddenPoint(row);
+            f(point.x, point.y);
+        }
+    }
+}

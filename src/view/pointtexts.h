@@ -26,7 +26,17 @@ long double readLocaleNumber(const QString& text, const QLocale& locale = QLocal
 // (the value rounded to 15 significant digits).
 long double roundToFullPrecision(long double value);
 
+// Whether a finite value reads back from its formatFullPrecision text as
+// itself, bit for bit (so -0, whose text "0" reads as +0, does not).
+bool keepsFullPrecision(long double value);
+
 // The value a text written by formatDisplayValue reads back as (the value
 // rounded to five decimals as shown, or to 15 digits from 1E18 on).
 // Infinities and NaN have no such value: they are returned unchanged.
 long double roundToDisplay(long double value);
+
+// The same two roundings taken the long way, by writing the text and reading
+// it back; the functions above do this only where a value lies too close to
+// a rounding boundary to decide without the text. For comparisons in tests.
+long double roundToFullPrecisionByText(long double value);
+long double roundToDisplayByText(long double value);

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -168,6 +171,175 @@ TEST(PlotPen, FarEndPointsStillDrawTheVisiblePart)
     painter.end();
     for (int x = 0; x < 40; ++x)
         EXPECT_EQ(image.pixelColor(x, 10), Black) << x;
+}
+
+// ---------------------------------------------------------------- end pixel put back or clipped
+
+// An image of random colours, so a pixel written wrongly shows whatever the
+// stroke's colour.
+QImage noiseImage(QSize size, QImage::Format format, std::mt19937& random, qreal pixelRatio = 1)
+{
+    QImage image(size, QImage::Format_RGB32);
+    std::uniform_int_distribution<unsigned> rgb(0, 0xffffff);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xff000000u | rgb(random));
+    image = image.convertToFormat(format);
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
+struct StrokeSetup {
+    const char* name;
+    Qt::PenStyle style;
+    Qt::BGMode background;
+    QPainter::CompositionMode composition;
+    QImage::Format format;
+    qreal pixelRatio;
+};
+
+void PrintTo(const StrokeSetup& c, std::ostream* os) { *os << c.name; }
+
+// Draws the same random strokes, mostly chained as a contour is, with the
+// given way of leaving out the end pixel. Every 97 strokes the pen changes
+// colour, as a caller may change it between strokes.
+QImage drawRandomStrokes(const StrokeSetup& setup, PlotPen::EndPixel endPixel)
+{
+    constexpr QSize size(83, 61);
+    std::mt19937 random(4711);
+    QImage image = noiseImage(size, setup.format, random, setup.pixelRatio);
+    std::uniform_int_distribution<int> x(-25, size.width() + 25);
+    std::uniform_int_distribution<int> y(-25, size.height() + 25);
+    std::uniform_int_distribution<int> step(-3, 3);
+    std::uniform_int_distribution<int> choice(0, 19);
+    std::uniform_int_distribution<unsigned> rgb(0, 0xffffff);
+    {
+        QPainter painter(&image);
+        preparePlotPainter(painter);
+        QPen pen = painter.pen();
+        pen.setStyle(setup.style);
+        painter.setPen(pen);
+        painter.setBackgroundMode(setup.background);
+        painter.setBackground(QBrush(QColor(0, 128, 128)));
+        painter.setCompositionMode(setup.composition);
+        PlotPen plotPen(painter, endPixel);
+        plotPen.moveTo({x(random), y(random)});
+        for (int i = 0; i < 3000; ++i) {
+            if (i % 97 == 96) {
+                pen.setColor(QColor::fromRgb(rgb(random)));
+                painter.setPen(pen);
+            }
+            const int kind = choice(random);
+            const QPoint at = plotPen.position();
+            if (kind == 0)
+                plotPen.moveTo({x(random), y(random)});
+            else if (kind == 1)
+                plotPen.lineTo({x(random) * 100000, y(random) * -100000});   // far outside
+            else if (kind < 12)
+                plotPen.lineTo({at.x() + step(random), at.y() + step(random)});   // short, often zero
+            else
+                plotPen.lineTo({x(random), y(random)});
+        }
+    }
+    return image;
+}
+
+class PlotPenEndPixel : public ::testing::TestWithParam<StrokeSetup> {};
+
+TEST_P(PlotPenEndPixel, PuttingTheEndPixelBackEqualsClippingIt)
+{
+    const QImage putBack = drawRandomStrokes(GetParam(), PlotPen::EndPixel::Automatic);
+    const QImage clipped = drawRandomStrokes(GetParam(), PlotPen::EndPixel::Clipped);
+    ASSERT_EQ(putBack.size(), clipped.size());
+    int differing = 0;
+    for (int y = 0; y < putBack.height(); ++y)
+        for (int x = 0; x < putBack.width(); ++x)
+            if (putBack.pixel(x, y) != clipped.pixel(x, y) && ++differing <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, PlotPenEndPixel,
+    ::testing::Values(
+        StrokeSetup{"Solid", Qt::SolidLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"Dash", Qt::DashLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"Dot", Qt::DotLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"DashDot", Qt::DashDotLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"DashDotDot", Qt::DashDotDotLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"DashOpaque", Qt::DashLine, Qt::OpaqueMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"DotOpaque", Qt::DotLine, Qt::OpaqueMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"DashDotOpaque", Qt::DashDotLine, Qt::OpaqueMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"DashDotDotOpaque", Qt::DashDotDotLine, Qt::OpaqueMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"Xor", Qt::SolidLine, Qt::TransparentMode, QPainter::RasterOp_SourceXorDestination,
+            QImage::Format_RGB32, 1},
+        StrokeSetup{"ThreeBytesPerPixel", Qt::DashDotLine, Qt::OpaqueMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB888, 1},
+        StrokeSetup{"SixteenBitsPerPixel", Qt::DotLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGB16, 1},
+        StrokeSetup{"EightBytesPerPixel", Qt::DashLine, Qt::TransparentMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_RGBA64, 1},
+        StrokeSetup{"PremultipliedAlpha", Qt::SolidLine, Qt::OpaqueMode, QPainter::CompositionMode_SourceOver,
+            QImage::Format_ARGB32_Premultiplied, 1},
+        StrokeSetup{"TwoDevicePixelsPerPixel", Qt::DashLine, Qt::TransparentMode,
+            QPainter::CompositionMode_SourceOver, QImage::Format_RGB32, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlotPen, SquareCapWhileDrawingAndThePenBackAfterwards)
+{
+    QImage image = whiteImage(20, 20);
+    QPainter painter(&image);
+    preparePlotPainter(painter);
+    QPen dashed = painter.pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setColor(Qt::red);
+    painter.setPen(dashed);
+    {
+        PlotPen pen(painter);
+        pen.moveTo({1, 1});
+        pen.lineTo({15, 1});
+        // The pen is set once for all strokes, not per stroke.
+        EXPECT_EQ(painter.pen().capStyle(), Qt::SquareCap);
+        EXPECT_EQ(painter.pen().style(), Qt::DashLine);
+        EXPECT_EQ(painter.pen().color(), QColor(Qt::red));
+        pen.lineTo({15, 15});
+    }
+    EXPECT_EQ(painter.pen(), dashed);
+
+    // A pen the caller set after the last stroke stays.
+    QPen blue = dashed;
+    blue.setColor(Qt::blue);
+    {
+        PlotPen pen(painter);
+        pen.moveTo({1, 5});
+        pen.lineTo({10, 5});
+        painter.setPen(blue);
+    }
+    EXPECT_EQ(painter.pen(), blue);
+}
+
+TEST(PlotPen, ATransformedPainterStillStopsShortOfTheEnd)
+{
+    QImage image = whiteImage(24, 24);
+    QPainter painter(&image);
+    preparePlotPainter(painter);
+    painter.translate(3, 4);
+    PlotPen pen(painter);
+    pen.moveTo({2, 5});
+    pen.lineTo({15, 5});
+    painter.end();
+    EXPECT_EQ(image.pixelColor(5, 9), Black);
+    EXPECT_EQ(image.pixelColor(17, 9), Black);
+    EXPECT_EQ(image.pixelColor(18, 9), White);
+    EXPECT_EQ(countOf(image, Black), 13);
 }
 
 // ---------------------------------------------------------------- background

@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSignalSpy>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -166,6 +169,106 @@ TEST_F(PointTablesTest, ValuesAreTheTextsReadBack)
     tables_.storePointValue(1, 1, third);
     EXPECT_EQ(tables_.hiddenValue(1, 0), readLocaleNumber(QStringLiteral("0.333333333333333")));
     EXPECT_NE(tables_.hiddenValue(1, 0), third);
+}
+
+// Bit for bit, so a zero read back with the wrong sign counts too.
+::testing::AssertionResult sameValue(long double a, long double b)
+{
+    if (a == b && std::signbit(a) == std::signbit(b))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << static_cast<double>(a) << " is not " << static_cast<double>(b);
+}
+
+// Every finite value of the hidden table reads as its text does, whether the
+// value is kept as it is (it reads back as itself) or rounded; a stored value
+// that replaces another takes its own way.
+TEST_F(PointTablesTest, HiddenValuesAreTheirTextsReadBackForEveryKindOfValue)
+{
+    const long double values[] = {
+        0.0123456L, -0.05L, 1, 0, -0.0L, 1.0L / 3, -2.0L / 3, 0.1L, 1e20L, -1.5e-300L, 1234567890123455.0L,
+        999999999999999.5L, 0.000005L, 123456789.123456789L, std::nextafter(0.25L, 1.0L),
+    };
+    Points points;
+    for (const long double v : values)
+        points.emplace_back(v, -v);
+    load(points);
+    for (int row = 0; row < tables_.hiddenRowCount(); ++row) {
+        for (int column = 0; column < 2; ++column)
+            EXPECT_TRUE(sameValue(tables_.hiddenValue(column, row), readLocaleNumber(tables_.hiddenText(column, row))))
+                << "row " << row << " column " << column;
+        const PointTables::Point point = tables_.hiddenPoint(row);
+        EXPECT_TRUE(sameValue(point.x, tables_.hiddenValue(0, row))) << row;
+        EXPECT_TRUE(sameValue(point.y, tables_.hiddenValue(1, row))) << row;
+    }
+
+    // A value kept as it is replaced by one that is not, and back.
+    tables_.storePointValue(1, 1, 1.0L / 3);
+    EXPECT_TRUE(sameValue(tables_.hiddenValue(1, 0), readLocaleNumber(QStringLiteral("0.333333333333333"))));
+    EXPECT_TRUE(sameValue(tables_.hiddenPoint(0).y, tables_.hiddenValue(1, 0)));
+    tables_.storePointValue(1, 2, 0.5L);
+    EXPECT_TRUE(sameValue(tables_.hiddenValue(1, 1), 0.5L));
+    tables_.storePointValue(0, 3, -0.0L);
+    EXPECT_TRUE(sameValue(tables_.hiddenValue(0, 2), 0.0L));
+    EXPECT_TRUE(sameValue(tables_.hiddenPoint(2).x, 0.0L));
+}
+
+// Values appended outside a load take the general way; they read the same.
+TEST_F(PointTablesTest, PointsAppendedAfterALoadReadLikeTheirTexts)
+{
+    load({{0.5L, 0.25L}});
+    tables_.appendPoint(1.0L / 7, 0.125L);
+    ASSERT_EQ(tables_.hiddenRowCount(), 2);
+    EXPECT_EQ(tables_.visibleRowCount(), 3);
+    EXPECT_EQ(tables_.hiddenText(0, 0), QStringLiteral("0.142857142857143"));
+    EXPECT_EQ(tables_.visibleText(0, 2), QStringLiteral("   0.14286"));
+    EXPECT_TRUE(sameValue(tables_.hiddenValue(0, 0), readLocaleNumber(QStringLiteral("0.142857142857143"))));
+    EXPECT_TRUE(sameValue(tables_.hiddenValue(1, 0), 0.125L));
+}
+
+TEST_F(PointTablesTest, RandomPointsReadLikeTheirTexts)
+{
+    std::mt19937_64 random(99);
+    std::uniform_real_distribution<double> unit(-1.5, 1.5);
+    std::uniform_int_distribution<int> decimals(1, 9);
+    Points points;
+    for (int i = 0; i < 20000; ++i) {
+        const long double arbitrary = static_cast<long double>(unit(random)) / 3;
+        const long double scale = std::pow(10.0L, decimals(random));
+        const long double decimal = std::round(unit(random) * scale) / scale;   // a short decimal, nearly
+        points.emplace_back(i % 2 ? arbitrary : decimal, i % 3 ? decimal : arbitrary);
+    }
+    load(points);
+    int mismatches = 0;
+    for (int row = 0; row < tables_.hiddenRowCount(); ++row) {
+        const PointTables::Point point = tables_.hiddenPoint(row);
+        const bool same = sameValue(point.x, readLocaleNumber(tables_.hiddenText(0, row))) &&
+                          sameValue(point.y, readLocaleNumber(tables_.hiddenText(1, row))) &&
+                          sameValue(tables_.visibleValue(0, row + 1), readLocaleNumber(tables_.visibleText(0, row + 1))) &&
+                          sameValue(tables_.visibleValue(1, row + 1), readLocaleNumber(tables_.visibleText(1, row + 1)));
+        if (!same && ++mismatches <= 5)
+            ADD_FAILURE() << "row " << row << ": " << tables_.hiddenText(0, row).toStdString() << " "
+                          << tables_.hiddenText(1, row).toStdString();
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(PointTablesTest, HiddenPointFailsLikeTheCellsWithYFirst)
+{
+    load({});
+    expectConversionError([&] { tables_.hiddenPoint(0); }, QString());
+    // Only X filled (as the cell editor cannot, but storing can): Y's empty cell fails.
+    tables_.storePointValue(0, 1, std::numeric_limits<long double>::infinity());
+    expectConversionError([&] { tables_.hiddenPoint(0); }, QString());
+    // Both cells fail to read: Y's text is in the error.
+    tables_.storePointValue(1, 1, std::numeric_limits<long double>::quiet_NaN());
+    expectConversionError([&] { tables_.hiddenPoint(0); }, QStringLiteral("NAN"));
+    tables_.storePointValue(1, 1, 0.5L);
+    expectConversionError([&] { tables_.hiddenPoint(0); }, QStringLiteral("INF"));
+    // The spare row of a failed load.
+    load({{0.5L, 0.5L}}, false);
+    EXPECT_TRUE(sameValue(tables_.hiddenPoint(0).y, 0.5L));
+    expectConversionError([&] { tables_.hiddenPoint(1); }, QString());
+    expectConversionError([&] { tables_.hiddenPoint(-1); }, QString());
 }
 
 TEST_F(PointTablesTest, EmptyCellsAndTheHeaderDoNotReadAsNumbers)

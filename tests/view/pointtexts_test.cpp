@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <charconv>
+#include <iomanip>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -179,5 +183,179 @@ TEST_P(ReadRejected, ThrowsWithTheTextAsGiven)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadRejected, ::testing::ValuesIn(kRejected),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---------------------------------------------------------------- roundings without a text
+
+// The roundings decide most values without writing a text; they must give
+// what the text reads back as, bit for bit, including the sign of a zero.
+::testing::AssertionResult sameValue(long double a, long double b)
+{
+    if ((a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << static_cast<double>(a) << " is not " << static_cast<double>(b);
+}
+
+::testing::AssertionResult roundsLikeTheTexts(long double value)
+{
+    const ::testing::AssertionResult full = sameValue(roundToFullPrecision(value), roundToFullPrecisionByText(value));
+    if (!full)
+        return ::testing::AssertionFailure() << "full precision of " << std::scientific
+                                             << std::setprecision(21) << value << ": " << full.message();
+    const ::testing::AssertionResult display = sameValue(roundToDisplay(value), roundToDisplayByText(value));
+    if (!display)
+        return ::testing::AssertionFailure() << "display of " << std::scientific << std::setprecision(21)
+                                             << value << ": " << display.message();
+    const bool keeps = std::isfinite(value) && sameValue(roundToFullPrecisionByText(value), value);
+    if (keepsFullPrecision(value) != keeps)
+        return ::testing::AssertionFailure() << "keepsFullPrecision of " << std::scientific
+                                             << std::setprecision(21) << value << " is not " << keeps;
+    return ::testing::AssertionSuccess();
+}
+
+struct NearTie {
+    const char* name;
+    long double value;
+};
+
+void PrintTo(const NearTie& c, std::ostream* os) { *os << c.name; }
+
+// Values on or beside the lines where a rounding turns: exact binary ties of
+// the 15-digit, 18-digit and five-decimal roundings, the carries into a new
+// power of ten and the size that decides the sign of a rounded-off negative.
+const NearTie kNearTies[] = {
+    {"FullTieSixteenDigitIntegerOddLast", 1234567890123455.0L},
+    {"FullTieSixteenDigitIntegerEvenLast", 1234567890123445.0L},
+    {"FullTieBinaryFraction", 1234567890123.125L},
+    {"FullTieCarriesToPowerOfTen", 999999999999999.5L},
+    {"FullJustBelowTenToFifteen", 999999999999999.9L},
+    {"FullTenToFifteen", 1e15L},
+    {"FullTenToMinusThirteen", 1e-13L},
+    {"FullTenToMinusFourteen", 1e-14L},
+    {"FullTenToFortyOne", 1e41L},
+    {"FullTenToFortyTwo", 1e42L},
+    {"DisplayTieSixtyFourth", 0.015625L},
+    {"DisplayTieThreeSixtyFourths", 0.046875L},
+    {"DisplayTieWithIntegerPart", 1.015625L},
+    {"DisplayTieLargeIntegerPart", 1000000000000.015625L},
+    {"DisplayEighteenDigitTie", 123456789012345678.5L},
+    {"DisplayEighteenDigitTieOdd", 123456789012345677.5L},
+    {"DisplayEighteenDigitQuarter", 123456789012345678.25L},
+    {"DisplayHalfUnit", 0.000005L},
+    {"DisplayOneAndAHalfUnits", 0.000015L},
+    {"DisplayDecimalHalf", 1.234565L},
+    {"DisplayCarry", 9.999995L},
+    {"DisplayCarryLarge", 99999999999.999995L},
+    {"DisplayJustBelowOne", 0.999995L},
+    {"DisplayOne", 1.0L},
+    {"DisplaySignBoundary", 1e-6L},
+    {"DisplayBelowSignBoundary", 0.99999999999999999e-6L},
+    {"DisplayTenToTwelve", 1e12L},
+    {"DisplayTenToSeventeen", 1e17L},
+    {"DisplayJustBelowTenToEighteen", 999999999999999999.9L},
+    {"DisplayTieCarriesToTenToEighteen", 999999999999999999.5L},
+    {"DisplayTieBelowTenToEighteen", 999999999999999998.5L},
+    {"DisplayTinyButShown", 1e-8L},
+    {"DisplayTenToEighteen", 1e18L},
+    {"PowerOfTwoHalf", 0.5L},
+    {"PowerOfTwoOne", 1.0L},
+    {"PowerOfTwoSmall", 0.000030517578125L},   // 2^-15
+    {"PowerOfTwoLarge", 1125899906842624.0L},  // 2^50
+    {"ShortDecimal", 0.012345L},
+    {"FifteenDigits", 0.123456789012345L},
+    {"SixteenDigits", 0.1234567890123456L},
+    {"Tiny", 1e-300L},
+    {"Huge", 1e300L},
+    {"Smallest", std::numeric_limits<long double>::denorm_min()},
+    {"Largest", std::numeric_limits<long double>::max()},
+    {"Zero", 0.0L},
+};
+
+class RoundingNearTies : public ::testing::TestWithParam<NearTie> {};
+
+TEST_P(RoundingNearTies, ValueAndItsNeighboursRoundLikeTheTexts)
+{
+    for (const long double sign : {1.0L, -1.0L}) {
+        long double below = sign * GetParam().value;
+        long double above = below;
+        EXPECT_TRUE(roundsLikeTheTexts(below));
+        for (int step = 0; step < 3; ++step) {
+            below = std::nextafter(below, -std::numeric_limits<long double>::infinity());
+            above = std::nextafter(above, std::numeric_limits<long double>::infinity());
+            EXPECT_TRUE(roundsLikeTheTexts(below));
+            EXPECT_TRUE(roundsLikeTheTexts(above));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundingNearTies, ::testing::ValuesIn(kNearTies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundingWithoutText, ZeroOfEitherSignReadsBackAsPlusZero)
+{
+    EXPECT_TRUE(keepsFullPrecision(0.0L));
+    EXPECT_FALSE(keepsFullPrecision(-0.0L));
+    EXPECT_TRUE(sameValue(roundToFullPrecision(-0.0L), 0.0L));
+    EXPECT_TRUE(sameValue(roundToDisplay(-0.0L), 0.0L));
+    EXPECT_TRUE(sameValue(roundToDisplay(-0.000003L), -0.0L));
+    EXPECT_TRUE(sameValue(roundToDisplay(-0.0000003L), 0.0L));
+}
+
+TEST(RoundingWithoutText, NonFiniteValuesAreReturnedUnchanged)
+{
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(roundToFullPrecision(-inf), -inf);
+    EXPECT_EQ(roundToDisplay(inf), inf);
+    EXPECT_TRUE(std::isnan(roundToFullPrecision(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(roundToDisplay(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_FALSE(keepsFullPrecision(inf));
+    EXPECT_FALSE(keepsFullPrecision(std::numeric_limits<long double>::quiet_NaN()));
+}
+
+// Random values over the magnitudes a section can hold, in three kinds:
+// arbitrary extended values, short decimals as a file gives them (where the
+// five-decimal rounding meets its ties), and values one rounding step beside
+// a short decimal.
+TEST(RoundingWithoutText, RandomValuesRoundLikeTheTexts)
+{
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int> decade(-14, 16);
+    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> shortDigits(1, 9);
+    int mismatches = 0;
+    int kept = 0;
+    int changed = 0;
+    constexpr int kValues = 300000;
+    for (int i = 0; i < kValues; ++i) {
+        const int e = decade(random);
+        long double value = 0;
+        switch (kind(random)) {
+        case 0: {   // a full 64-bit mantissa in [1, 10), scaled
+            const long double mantissa = 1 + 9 * std::ldexp(static_cast<long double>(bits(random)), -64);
+            value = mantissa * std::pow(10.0L, e);
+            break;
+        }
+        default: {  // a decimal of a few digits, as read from a text
+            const int digits = shortDigits(random);
+            const std::uint64_t whole = bits(random) % static_cast<std::uint64_t>(std::pow(10.0, digits));
+            const std::string text = std::to_string(whole) + "e" + std::to_string(e - digits + 1);
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            break;
+        }
+        }
+        if (i % 3 == 2)
+            value = std::nextafter(value, (i & 8) ? 0.0L : 1e30L);
+        if (i & 1)
+            value = -value;
+        if (!roundsLikeTheTexts(value) && ++mismatches <= 10)
+            ADD_FAILURE() << roundsLikeTheTexts(value).message();
+        ++(keepsFullPrecision(value) ? kept : changed);
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << kValues;
+    // Both answers of keepsFullPrecision were put to the test.
+    EXPECT_GT(kept, kValues / 10);
+    EXPECT_GT(changed, kValues / 10);
+}
 
 } // namespace
