@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth "$@")
+          libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
+          clang libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

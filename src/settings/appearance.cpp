@@ -39,6 +39,22 @@ bool validRow(int row)
     return row >= 1 && row <= Appearance::RowCount;
 }
 
+// What a drawing reads for a missing value: "0" (black) or "Solid"; but when
+// the settings file could not be read at all, the row's own default, so that
+// the drawing looks as it does on a first run rather than all black.
+QString missingValueText(const SettingsStore& store, const QString& valueName, const QString& missing)
+{
+    if (!store.readFailed())
+        return missing;
+    for (int row = 1; row <= Appearance::RowCount; ++row) {
+        if (valueName == Appearance::colorValueName(row))
+            return defaultColors[std::size_t(row - 1)];
+        if (valueName == Appearance::styleValueName(row))
+            return defaultStyles[std::size_t(row - 1)];
+    }
+    return missing;
+}
+
 template <typename Table>
 QStringList namesOf(const Table& table)
 {
@@ -134,13 +150,15 @@ void seedAppearanceDefaults(SettingsStore& store)
 
 QColor ReadColor(const SettingsStore& store, const QString& valueName)
 {
-    const QString text = store.readText(Appearance::Section, valueName, QStringLiteral("0"));
+    const QString text = store.readText(Appearance::Section, valueName,
+                                        missingValueText(store, valueName, QStringLiteral("0")));
     return Appearance::colorFromValue(Appearance::colorValueFromText(text));
 }
 
 void ApplyPenStyle(const SettingsStore& store, const QString& valueName, QPen& pen)
 {
-    const QString text = store.readText(Appearance::Section, valueName, QStringLiteral("Solid"));
+    const QString text = store.readText(Appearance::Section, valueName,
+                                        missingValueText(store, valueName, QStringLiteral("Solid")));
     for (const auto& [name, style] : penStyles)
         if (text == name)
             pen.setStyle(style);
@@ -148,7 +166,8 @@ void ApplyPenStyle(const SettingsStore& store, const QString& valueName, QPen& p
 
 void ApplyBrushStyle(const SettingsStore& store, const QString& valueName, QBrush& brush)
 {
-    const QString text = store.readText(Appearance::Section, valueName, QStringLiteral("Solid"));
+    const QString text = store.readText(Appearance::Section, valueName,
+                                        missingValueText(store, valueName, QStringLiteral("Solid")));
     for (const auto& [name, style] : brushStyles)
         if (text == name)
             brush.setStyle(style);

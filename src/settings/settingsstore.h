@@ -33,11 +33,17 @@ public:
 
     QString path() const;
 
-    // True when the file existed but could not be read or parsed as the
-    // store was opened; reads then give what could be parsed, else defaults.
+    // True when the file existed but could not be read, or did not have the
+    // form the store writes (hand-edited or damaged), as the store was opened.
+    // Reads then give their defaults. Such a file is never written over: the
+    // first write renames a damaged file to "<path>.unreadable" (or
+    // ".unreadable.2", ...) and starts an empty store; a folder or a file that
+    // cannot be opened stays, and the write throws as above.
     bool readFailed() const { return readFailed_; }
 
 private:
+    bool setAsideUnreadableFile();
+
     std::unique_ptr<QSettings> settings_;
     bool readFailed_ = false;
 };

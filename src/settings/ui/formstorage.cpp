@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 FormStorage::Reporter& defaultReporter()
@@ -271,23 +274,64 @@ QString FormStorage::readPositionText(const SettingsStore& store, const QString&
     return text.isEmpty() ? store.readText(section_, name, QString()) : text;
 }
 
-// A rectangle that lies off every screen is moved onto the primary screen.
+// The stored rectangle, at least the minimum size, is kept on the screen it
+// mostly lies on (the primary screen when it lies on none): with its frame,
+// no larger than that screen's available area and wholly inside it. Hand-edited or stale
+// values (far off screen, negative, wider than any screen) then still give
+// a window the user can reach.
 void FormStorage::applyNormPos(const std::array<int, 4>& normPos)
 {
-    QRect rect(QPoint(normPos[0], normPos[1]), QSize(normPos[2] - normPos[0], normPos[3] - normPos[1]));
-    rect.setSize(rect.size().expandedTo(window_->minimumSize()));
-    bool onScreen = false;
-    for (const QScreen* screen : QGuiApplication::screens())
-        onScreen = onScreen || screen->geometry().intersects(rect);
-    if (!onScreen && QGuiApplication::primaryScreen()) {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())));
-        rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height())));
-    }
+    const QRect rect = placedOnScreen(normPos);
     const Qt::WindowStates sizeStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     if (window_->windowState() & sizeStates)
         window_->setWindowState(window_->windowState() & ~sizeStates);
     window_->setGeometry(rect);
+}
+
+// Computed in 64 bits: the four stored numbers may be any int, and their
+// differences need not fit one.
+QRect FormStorage::placedOnScreen(const std::array<int, 4>& normPos) const
+{
+    const QSize minimum = window_->minimumSize();
+    const qint64 left = normPos[0];
+    const qint64 top = normPos[1];
+    qint64 width = std::max<qint64>(qint64(normPos[2]) - left, minimum.width());
+    qint64 height = std::max<qint64>(qint64(normPos[3]) - top, minimum.height());
+
+    const QScreen* target = QGuiApplication::primaryScreen();
+    qint64 largestOverlap = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const qint64 overlapWidth = std::min<qint64>(left + width, qint64(area.left()) + area.width())
+                                    - std::max<qint64>(left, area.left());
+        const qint64 overlapHeight = std::min<qint64>(top + height, qint64(area.top()) + area.height())
+                                     - std::max<qint64>(top, area.top());
+        if (overlapWidth > 0 && overlapHeight > 0 && overlapWidth * overlapHeight > largestOverlap) {
+            largestOverlap = overlapWidth * overlapHeight;
+            target = screen;
+        }
+    }
+    if (!target) // no screen at all: only keep the numbers in range
+        return QRect(int(left), int(top), int(std::min<qint64>(width, INT_MAX / 2)),
+                     int(std::min<qint64>(height, INT_MAX / 2)));
+
+    const QRect available = target->availableGeometry();
+    if (left >= available.left() && top >= available.top() && left + width <= available.left() + available.width()
+        && top + height <= available.top() + available.height())
+        return QRect(int(left), int(top), int(width), int(height)); // a place the user chose: kept as it is
+
+    // Else the frame (title bar and borders), as far as the window system has
+    // told it, goes inside the area too.
+    const QRect frame = window_->frameGeometry();
+    const QRect client = window_->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    const QRect area = available.marginsRemoved(margins);
+    width = std::min<qint64>(width, std::max(area.width(), minimum.width()));
+    height = std::min<qint64>(height, std::max(area.height(), minimum.height()));
+    const qint64 x = std::clamp<qint64>(left, area.left(), std::max<qint64>(area.left(), area.left() + area.width() - width));
+    const qint64 y = std::clamp<qint64>(top, area.top(), std::max<qint64>(area.top(), area.top() + area.height() - height));
+    return QRect(int(x), int(y), int(width), int(height));
 }
 
 void FormStorage::centreOnScreen()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -94,6 +95,7 @@ private:
     Placement readPlacement(const SettingsStore& store);
     QString readPositionText(const SettingsStore& store, const QString& name) const;
     void applyNormPos(const std::array<int, 4>& normPos);
+    QRect placedOnScreen(const std::array<int, 4>& normPos) const;
     void centreOnScreen();
     void applyShowCmd(int showCmd);
     void restoreProperties(const SettingsStore& store);

@@ -16,16 +16,22 @@ std::string tidyExponent(const std::string& text)
     const std::size_t e = text.find('e');
     if (e == std::string::npos)
         return text;
-    std::string exponent = text.substr(e + 1);
-    std::string sign;
-    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-        if (exponent[0] == '-')
-            sign = "-";
-        exponent.erase(0, 1);
-    }
-    const std::size_t firstDigit = exponent.find_first_not_of('0');
-    exponent = firstDigit == std::string::npos ? "0" : exponent.substr(firstDigit);
-    return text.substr(0, e) + 'E' + sign + exponent;
+    std::size_t digits = e + 1;
+    const bool negative = digits < text.size() && text[digits] == '-';
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-'))
+        ++digits;
+    const std::size_t firstDigit = text.find_first_not_of('0', digits);
+    // Built by appending characters: g++ 12 with the sanitizers warns
+    // (wrongly, -Wrestrict) about assigning or adding short strings here.
+    std::string result(text, 0, e);
+    result.push_back('E');
+    if (negative)
+        result.push_back('-');
+    if (firstDigit == std::string::npos)
+        result.push_back('0');
+    else
+        result.append(text, firstDigit, std::string::npos);
+    return result;
 }
 
 } // namespace
