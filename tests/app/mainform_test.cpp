@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 #include "library/errors.h"
 #include "settings/settingsstore.h"
-#include "support/scriptedprompts.h"
+#include "support/mainformfixture.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public MainFormFixture {
 protected:
     void SetUp() override { folders.makeLibraries(); }
 
@@ -32,23 +32,6 @@ protected:
         folders.writeFile("Original/tail.epr", crlf({"Tail", "1 0", "0 0"}));
     }
 
-    TMainForm& open()
-    {
-        auto prompts = std::make_unique<ScriptedPrompts>(&log);
-        script = prompts.get();
-        form = std::make_unique<TMainForm>(folders.programDir(), std::move(prompts));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return *form;
-    }
-
-    void TearDown() override
-    {
-        if (form)
-            form->close();
-        form.reset();
-    }
-
     static QStringList texts(const QListWidget* list)
     {
         QStringList out;
@@ -57,10 +40,6 @@ protected:
         return out;
     }
 
-    TestFolders folders;
-    ScriptedPrompts::Log log;
-    ScriptedPrompts* script = nullptr;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(MainFormTest, ListsBothLibrariesInPairsAndShowsTheFirstSection)

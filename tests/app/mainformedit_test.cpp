@@ -1,6 +1,6 @@
 #include "app/mainform.h"
 #include "support/modaldriver.h"
-#include "support/scriptedprompts.h"
+#include "support/mainformfixture.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
@@ -22,7 +22,7 @@ namespace {
 const QByteArray First = crlf({"First", "1 0", "0.5 0.0123456789", "0 0"});
 const QByteArray Second = crlf({"Second", "1.0 0.0", "0.5 -0.04", "0 0"});
 
-class MainFormEditTest : public ::testing::Test {
+class MainFormEditTest : public MainFormFixture {
 protected:
     void SetUp() override
     {
@@ -30,24 +30,6 @@ protected:
         folders.writeFile("Data/first.dat", First);
         folders.writeFile("Data/second.dat", Second);
         folders.writeFile("Original/wing12.epr", crlf({"Wing", "1 0", "0.5 0.08", "0 0"}));
-    }
-
-    TMainForm& open()
-    {
-        auto prompts = std::make_unique<ScriptedPrompts>(&log);
-        script = prompts.get();
-        form = std::make_unique<TMainForm>(folders.programDir(), std::move(prompts));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        return *form;
-    }
-
-    void TearDown() override
-    {
-        if (form)
-            form->close();
-        form.reset();
     }
 
     // Opens the editor on the Y cell of a visible row by a double click path.
@@ -61,10 +43,6 @@ protected:
         QTest::keyClick(form->CellEditor, commitKey);
     }
 
-    TestFolders folders;
-    ScriptedPrompts::Log log;
-    ScriptedPrompts* script = nullptr;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(MainFormEditTest, EditorOpensOnlyOnYCellsOfTheNormalTab)
@@ -107,7 +85,7 @@ TEST_F(MainFormEditTest, CommitKeysStoreTheValueAndMarkTheSectionModified)
         EXPECT_TRUE(w.Savechanged1->isEnabled());
         EXPECT_EQ(w.StringGrid1->currentRow(), 2);
         EXPECT_EQ(w.StringGrid1->currentColumn(), 1);
-        TearDown();
+        closeForm();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "settings/ui/formstorage.h"
 #include "settings/ui/programsetupform.h"
 #include "support/modaldriver.h"
+#include "support/mainformfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the main window
 
-class MainWindowWriteFault : public ::testing::Test {
+class MainWindowWriteFault : public MainFormFixture {
 protected:
     const QByteArray first = crlf({"First", "1 0", "0.5 0.0123456789", "0 0"});
     const QByteArray wingExport = crlf({"Old export", "1.00000  0.00000", "0.00000  0.00000"});
@@ -202,20 +203,8 @@ protected:
                                     folders.dataDir() + "/wing1212_7.dat", configFolder()})
             if (QFileInfo::exists(path))
                 chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0700 : 0600);
-        if (form)
-            form->close();
-        form.reset();
+        closeForm();
         FormStorage::setDefaultReporter(nullptr);
-    }
-
-    TMainForm& open()
-    {
-        auto prompts = std::make_unique<ScriptedPrompts>(&log);
-        script = prompts.get();
-        form = std::make_unique<TMainForm>(folders.programDir(), std::move(prompts));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return *form;
     }
 
     QString configFolder() const { return QFileInfo(folders.settingsFile()).absolutePath(); }
@@ -229,10 +218,6 @@ protected:
             store.writeText("Main", name, name == QByteArray("PageControl1_ActivePage") ? "TabSheet1" : "0");
     }
 
-    TestFolders folders;
-    ScriptedPrompts::Log log;
-    ScriptedPrompts* script = nullptr;
-    std::unique_ptr<TMainForm> form;
 };
 
 // The store cannot be written at all: start-up, the Options dialog and the
