@@ -142,7 +142,7 @@ TEST_F(SettingsStoreTest, ReadOnlyFileReportsTheValueName)
 
 TEST_F(SettingsStoreTest, BrokenFileGivesDefaultsWithoutThrowing)
 {
-    writeIni(QByteArray("[Options\nx\x01\xff\xfe=\n[]]=\n\0\0garbage", 32));
+    writeIni(QByteArray("[Options\nx\x01\xff\xfe=\n[]]=\n\0\0garbage", 29));
     SettingsStore store(storePath());
     EXPECT_TRUE(store.readFailed());
     EXPECT_EQ(store.readText("Options", "ComboBox1_Text", "Solid"), "Solid");
