@@ -87,7 +87,7 @@ long double wholeNumberOf(std::string_view prefix)
     return static_cast<long double>(n);
 }
 
-// The parts of a run that follows the number syntax.
+// The pieces of a run that follows the number syntax.
 struct ValidRun {
     bool negative = false;
     std::uint64_t mantissa = 0; // the first significant digits
