@@ -1,5 +1,7 @@
 #include "library/sectionfile.h"
 
+#include "library/decimalpowers.h"
+
 #include "library/errors.h"
 
 #include <QFile>
@@ -27,7 +29,7 @@ namespace {
 constexpr char kCtrlZ = 26;
 constexpr qsizetype kMaxRun = 64;
 constexpr int kMaxFastDigits = 19; // every 19-digit integer fits in 64 bits
-constexpr int kMaxFastPower = 27;  // 10^27 is exact in the 64-bit mantissa
+constexpr int kMaxFastPower = kMaxExactPowerOfTen;
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -40,16 +42,6 @@ locale_t cLocale()
     return locale;
 }
 
-// Exact powers of ten up to 10^27.
-constexpr auto kPowersOfTen = [] {
-    std::array<long double, kMaxFastPower + 1> powers{};
-    long double p = 1;
-    for (auto& entry : powers) {
-        entry = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 // Converts text that strtold accepts in full; overflow gives +-infinity,
 // underflow 0 (or a subnormal).

@@ -1,5 +1,7 @@
 #include "view/pointtexts.h"
 
+#include "library/decimalpowers.h"
+
 #include "library/errors.h"
 
 #include <algorithm>
@@ -155,18 +157,9 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
               "the roundings below take the x87 80-bit extended format apart");
 
-constexpr int kMaxExactPower = 27;   // 10^27 < 2^64 * 2^27: still exact
+constexpr int kMaxExactPower = kMaxExactPowerOfTen;
 constexpr long double kDisplayFullFormFrom = 1e18L;
 
-constexpr auto kPowersOfTen = [] {
-    std::array<long double, kMaxExactPower + 1> powers{};
-    long double p = 1;
-    for (auto& entry : powers) {
-        entry = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 template <std::uint64_t Base, std::size_t Count>
 constexpr std::array<std::uint64_t, Count> wholePowers()
