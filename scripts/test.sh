@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
-corpus="../shared/corpus/uiuc" # real section files, kept beside the repository
+corpus="tests/data/uiuc" # real section files kept in the repository
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_BUILD_TESTS=ON >/dev/null
 cmake --build build-test -j"$jobs"
@@ -20,7 +20,7 @@ CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebIn
 cmake --build build-fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus build-fuzz/artifacts
 corpora=(build-fuzz/corpus fuzz/seeds)
-[ -d "$corpus" ] && corpora+=("$corpus")
+corpora+=("$corpus")
 if ! build-fuzz/sectionfile_fuzz -max_total_time=60 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/artifacts/ "${corpora[@]}" >build-fuzz/fuzz.log 2>&1; then
   tail -n 60 build-fuzz/fuzz.log

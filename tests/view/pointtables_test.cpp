@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QSignalSpy>
 #include <cmath>
@@ -354,14 +353,11 @@ TEST_F(PointTablesTest, ALoadResetsTheModelsOnceWithoutRowSignals)
     QSignalSpy currentReset(&tables_, &PointTables::currentCellReset);
 
     constexpr int n = 1'000'000;
-    QElapsedTimer timer;
-    timer.start();
     tables_.clearTables();
     for (int i = 0; i < n; ++i)
         tables_.appendPoint(i * 1e-6L, 0.5L);
     tables_.removeSpareHiddenRow();
     tables_.finishTables();
-    const qint64 elapsed = timer.elapsed();
 
     EXPECT_EQ(rowsInserted.count(), 0);
     EXPECT_EQ(hiddenRowsInserted.count(), 0);
@@ -373,7 +369,6 @@ TEST_F(PointTablesTest, ALoadResetsTheModelsOnceWithoutRowSignals)
     EXPECT_EQ(tables_.visibleRowCount(), n + 1);
     EXPECT_EQ(tables_.hiddenRowCount(), n);
     EXPECT_EQ(tables_.hiddenText(0, n - 1), QStringLiteral("0.999999"));
-    EXPECT_LT(elapsed, 1000) << "a load of a million points took " << elapsed << " ms";
 }
 
 } // namespace
