@@ -1,24 +1,155 @@
+#include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/splashform.h"
 #include "app/vendrelapplication.h"
+#include "library/librarylocation.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
-int main(int argc, char** argv)
+#include <cstdio>
+
+namespace {
+
+// The name of the installed .desktop file, icon and AppStream file.
+const QString desktopId = QStringLiteral(VENDREL_DESKTOP_ID);
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fprintf(stream, "%s%s", bytes.constData(), bytes.endsWith('\n') ? "" : "\n");
+}
+
+void printError(const QString& message)
+{
+    printLine(stderr, QStringLiteral("vendrel: ") + message);
+}
+
+// Finds the libraries for this run and, for the user's own folder, creates
+// and fills them on the first start. Throws LibraryLocationError.
+QString prepareLibraries(const QString& executableDir, const QString& libraryOption)
+{
+    const LibraryRoot root = resolveLibraryRoot(executableDir, libraryOption);
+    QString samples;
+    if (root.source == LibraryRoot::Source::UserData) {
+        samples = findSampleFolder(executableDir, QStringLiteral(VENDREL_SAMPLES_RELATIVE),
+                                   QStringLiteral(VENDREL_SAMPLES_INSTALLED));
+        if (samples.isEmpty())
+            printError(QStringLiteral("The sample sections are not installed; new libraries start empty."));
+    }
+    prepareLibraryRoot(root, samples);
+    return root.path;
+}
+
+// ---------------------------------------------------------------------------
+// Commands that open no window. This is the one place they are dispatched;
+// each case is connected to its command when that command is built in.
+// ---------------------------------------------------------------------------
+int runCommand(const CommandLine& line, const QString& libraryRoot)
+{
+    Q_UNUSED(libraryRoot);  // the Normal library that --import adds to
+    const QString names[] = {QStringLiteral("--details"), QStringLiteral("--template"),
+                             QStringLiteral("--outline"), QStringLiteral("--import")};
+    QString name;
+    switch (line.action) {
+    case CommandLine::Action::Details: name = names[0]; break;
+    case CommandLine::Action::Template: name = names[1]; break;
+    case CommandLine::Action::Outline: name = names[2]; break;
+    case CommandLine::Action::Import: name = names[3]; break;
+    default: break;
+    }
+    printError(name + QStringLiteral(" is not available in this build."));
+    return 1;
+}
+
+// Section files named on the command line (the desktop file passes the one
+// the user opened): imported into the Normal library and shown once the
+// window is up. Connected when the import is built in.
+void openFilesInWindow(TMainForm& window, const QStringList& files)
+{
+    Q_UNUSED(window);
+    if (!files.isEmpty())
+        printError(QStringLiteral("Opening a section file is not available in this build."));
+}
+
+int openWindow(int& argc, char** argv, const CommandLine& line)
 {
     VendrelApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(desktopId);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(desktopId));
+
+    QString libraryRoot;
+    try {
+        libraryRoot = prepareLibraries(QCoreApplication::applicationDirPath(), line.libraryDir);
+    } catch (const LibraryLocationError& error) {
+        printError(error.message());
+        showEscapedError(error.message());
+        return 1;
+    }
+
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     auto* splash = new TSplashForm;
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
 
-    auto* mainForm = new TMainForm;
+    auto* mainForm = new TMainForm(libraryRoot);
     mainForm->setAttribute(Qt::WA_DeleteOnClose);
 
     splash->hide();
     delete splash;
     QGuiApplication::restoreOverrideCursor();
     mainForm->show();
+    openFilesInWindow(*mainForm, line.files);
     return app.exec();
+}
+
+int runWithoutWindow(int& argc, char** argv, const CommandLine& line)
+{
+    // These commands must work with no display at all (a script, a terminal
+    // over ssh): the application runs on the offscreen platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    VendrelApplication app(argc, argv);
+    QString libraryRoot;
+    if (line.action == CommandLine::Action::Import) {
+        try {
+            libraryRoot = prepareLibraries(QCoreApplication::applicationDirPath(), line.libraryDir);
+        } catch (const LibraryLocationError& error) {
+            printError(error.message());
+            return 1;
+        }
+    }
+    return runCommand(line, libraryRoot);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
+    switch (line.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        printLine(stdout, line.message);
+        return 0;
+    case CommandLine::Action::Error:
+        printError(line.message + QStringLiteral(" See 'vendrel --help'."));
+        return 2;
+    case CommandLine::Action::OpenWindow:
+        return openWindow(argc, argv, line);
+    case CommandLine::Action::Details:
+    case CommandLine::Action::Template:
+    case CommandLine::Action::Outline:
+    case CommandLine::Action::Import:
+        return runWithoutWindow(argc, argv, line);
+    }
+    return 1;
 }

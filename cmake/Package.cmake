@@ -1,0 +1,26 @@
+# `cpack -G DEB` builds a Debian package of what cmake/Install.cmake installs,
+# under /usr, with its library dependencies computed by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vendrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Vendrel")
+set(CPACK_PACKAGE_CONTACT "Vendrel developers <vendrel@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "look at, adjust and print airfoil sections")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vendrel keeps two libraries of wing sections (profiles given as X Y points in\n"
+    "chord units), shows a section's outline and point table, lets its points be\n"
+    "edited and saved, and prints it to scale.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_IGNORE_FILES "/build.*/" "/\\\\.git/")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 window plugin comes with libqt6gui6, the others with qt6-qpa-plugins;
+# libqt6svg6 (linked, so computed) also brings the SVG icon engine.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

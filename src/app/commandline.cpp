@@ -1,0 +1,305 @@
+#include "commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QPageSize>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+constexpr double minimumChordMm = 10;
+constexpr double maximumChordMm = 2000;
+constexpr double maximumThicknessPercent = 999;  // the Original tab's thickness range
+
+// Every option the program knows, in the order --help lists them.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
+    QCommandLineOption library{QStringLiteral("library"),
+                               QStringLiteral("Use the libraries DIR/Data and DIR/Original for this run "
+                                              "(default: beside the program when it has a Data folder, "
+                                              "else ~/.local/share/Vendrel)."),
+                               QStringLiteral("DIR")};
+    QCommandLineOption details{QStringLiteral("details"),
+                               QStringLiteral("Print the figures of each FILE, one tab-separated line per "
+                                              "file after a header line, and exit.")};
+    QCommandLineOption templatePdf{QStringLiteral("template"),
+                                   QStringLiteral("Write the rib template of FILE to the PDF named by --pdf "
+                                                  "and exit."),
+                                   QStringLiteral("FILE")};
+    QCommandLineOption outline{QStringLiteral("outline"),
+                               QStringLiteral("Write the outline of FILE to the SVG or DXF file named by -o "
+                                              "and exit."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption import{QStringLiteral("import"),
+                              QStringLiteral("Import each FILE into the Normal library, print one line per "
+                                             "file and exit.")};
+    QCommandLineOption chord{QStringLiteral("chord"),
+                             QStringLiteral("Chord in millimetres, 10 to 2000 (default 200)."),
+                             QStringLiteral("MM")};
+    QCommandLineOption inset{QStringLiteral("inset"),
+                             QStringLiteral("Skin thickness taken off the outline, in millimetres (default 0)."),
+                             QStringLiteral("MM")};
+    QCommandLineOption thickness{QStringLiteral("thickness"),
+                                 QStringLiteral("Relative thickness in percent: scales Y as the Original "
+                                                "tab does."),
+                                 QStringLiteral("T")};
+    QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("The PDF file --template writes."),
+                           QStringLiteral("OUT.pdf")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The file --outline writes, ending in .svg or .dxf."),
+                              QStringLiteral("OUT")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("Page size of the --template pages, such as A4, A3, Letter "
+                                            "(default A4)."),
+                             QStringLiteral("NAME")};
+    QCommandLineOption landscape{QStringLiteral("landscape"),
+                                 QStringLiteral("Lay the --template pages out in landscape.")};
+    QCommandLineOption replace{QStringLiteral("replace"),
+                               QStringLiteral("Let --import replace a section file of the same name.")};
+};
+
+QString actionText(Action action)
+{
+    switch (action) {
+    case Action::OpenWindow: return QStringLiteral("opening the window");
+    case Action::Details: return QStringLiteral("--details");
+    case Action::Template: return QStringLiteral("--template");
+    case Action::Outline: return QStringLiteral("--outline");
+    case Action::Import: return QStringLiteral("--import");
+    case Action::Help:
+    case Action::Version:
+    case Action::Error: break;
+    }
+    return {};
+}
+
+QString optionText(const QCommandLineOption& option)
+{
+    const QString name = option.names().constLast();
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString joinedWithOr(const QStringList& texts)
+{
+    if (texts.size() < 2)
+        return texts.join(QString());
+    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + texts.last();
+}
+
+// The error that makes the whole command line an Error, carried out of the
+// checks below by exception so each check stays one line where it is used.
+struct UsageError {
+    QString message;
+};
+
+// The options that belong to one command only; each is refused elsewhere
+// rather than silently ignored.
+void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Action action)
+{
+    const struct {
+        const QCommandLineOption& option;
+        std::initializer_list<Action> actions;
+    } uses[] = {
+        {o.library, {Action::OpenWindow, Action::Import}},
+        {o.chord, {Action::Template, Action::Outline}},
+        {o.inset, {Action::Template, Action::Outline}},
+        {o.thickness, {Action::Template, Action::Outline}},
+        {o.pdf, {Action::Template}},
+        {o.paper, {Action::Template}},
+        {o.landscape, {Action::Template}},
+        {o.output, {Action::Outline}},
+        {o.replace, {Action::Import}},
+    };
+    for (const auto& use : uses) {
+        if (!parser.isSet(use.option) || std::find(use.actions.begin(), use.actions.end(), action) != use.actions.end())
+            continue;
+        QStringList allowed;
+        for (Action allowedAction : use.actions)
+            allowed.append(actionText(allowedAction));
+        throw UsageError{QStringLiteral("%1 goes only with %2.").arg(optionText(use.option), joinedWithOr(allowed))};
+    }
+}
+
+Action chosenAction(const QCommandLineParser& parser, const Options& o)
+{
+    const struct {
+        const QCommandLineOption& option;
+        Action action;
+    } commands[] = {
+        {o.details, Action::Details},
+        {o.templatePdf, Action::Template},
+        {o.outline, Action::Outline},
+        {o.import, Action::Import},
+    };
+    Action action = Action::OpenWindow;
+    QStringList given;
+    for (const auto& command : commands) {
+        if (parser.isSet(command.option)) {
+            action = command.action;
+            given.append(optionText(command.option));
+        }
+    }
+    if (given.size() > 1)
+        throw UsageError{QStringLiteral("Give only one of %1.").arg(joinedWithOr(given))};
+    return action;
+}
+
+double numberValue(const QCommandLineParser& parser, const QCommandLineOption& option, double minimum,
+                   double maximum, bool minimumIncluded, const QString& rangeText)
+{
+    const QString text = parser.value(option);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);  // "." always, as in a script
+    const bool aboveMinimum = minimumIncluded ? value >= minimum : value > minimum;
+    if (!ok || !std::isfinite(value) || !aboveMinimum || value > maximum)
+        throw UsageError{QStringLiteral("%1 must be %2, not '%3'.").arg(optionText(option), rangeText, text)};
+    return value;
+}
+
+QString pathValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QString path = parser.value(option);
+    if (path.isEmpty())
+        throw UsageError{QStringLiteral("%1 needs a file name.").arg(optionText(option))};
+    return path;
+}
+
+QString paperValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QString name = parser.value(option).trimmed();
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        const QString key = QPageSize::key(QPageSize::PageSizeId(id));
+        if (id != int(QPageSize::Custom) && key.compare(name, Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    throw UsageError{QStringLiteral("Unknown paper size '%1' (try A4, A3, Letter or Legal).").arg(name)};
+}
+
+void readSizes(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    if (parser.isSet(o.chord))
+        line.chordMm = numberValue(parser, o.chord, minimumChordMm, maximumChordMm, true,
+                                   QStringLiteral("a chord from 10 to 2000 mm"));
+    if (parser.isSet(o.inset))
+        line.insetMm = numberValue(parser, o.inset, 0, maximumChordMm, true,
+                                   QStringLiteral("an inset from 0 to 2000 mm"));
+    if (parser.isSet(o.thickness))
+        line.thicknessPercent = numberValue(parser, o.thickness, 0, maximumThicknessPercent, false,
+                                            QStringLiteral("a thickness above 0 and up to 999 %"));
+}
+
+void readTemplate(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    line.files = {pathValue(parser, o.templatePdf)};
+    readSizes(parser, o, line);
+    if (!parser.isSet(o.pdf))
+        throw UsageError{QStringLiteral("--template needs --pdf OUT.pdf.")};
+    line.outputPath = pathValue(parser, o.pdf);
+    if (parser.isSet(o.paper))
+        line.paper = paperValue(parser, o.paper);
+    line.landscape = parser.isSet(o.landscape);
+}
+
+void readOutline(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    line.files = {pathValue(parser, o.outline)};
+    readSizes(parser, o, line);
+    if (!parser.isSet(o.output))
+        throw UsageError{QStringLiteral("--outline needs -o OUT.svg or -o OUT.dxf.")};
+    line.outputPath = pathValue(parser, o.output);
+    const QString lower = line.outputPath.toLower();
+    if (!lower.endsWith(QStringLiteral(".svg")) && !lower.endsWith(QStringLiteral(".dxf")))
+        throw UsageError{QStringLiteral("-o must name a file ending in .svg or .dxf, not '%1'.").arg(line.outputPath)};
+}
+
+void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    line.action = chosenAction(parser, o);
+    checkOptionsBelong(parser, o, line.action);
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(o.library))
+        line.libraryDir = pathValue(parser, o.library);
+    switch (line.action) {
+    case Action::Template:
+    case Action::Outline:
+        if (!positional.isEmpty())
+            throw UsageError{QStringLiteral("%1 takes one FILE; '%2' is one too many.")
+                                 .arg(actionText(line.action), positional.first())};
+        if (line.action == Action::Template)
+            readTemplate(parser, o, line);
+        else
+            readOutline(parser, o, line);
+        return;
+    case Action::Details:
+    case Action::Import:
+        if (positional.isEmpty())
+            throw UsageError{QStringLiteral("%1 needs at least one FILE.").arg(actionText(line.action))};
+        line.files = positional;
+        line.replace = parser.isSet(o.replace);
+        return;
+    case Action::OpenWindow:
+        line.files = positional;
+        return;
+    case Action::Help:
+    case Action::Version:
+    case Action::Error:
+        return;
+    }
+}
+
+// Qt names the program after argv[0], or "<executable_name>" before the
+// application object exists; the usage line names the command a user types.
+QString helpText(const QCommandLineParser& parser)
+{
+    const QString text = parser.helpText();
+    const qsizetype usageEnd = text.indexOf(u'\n');
+    return QStringLiteral("Usage: vendrel [options] [FILE...]") + text.mid(usageEnd);
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    const Options o;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vendrel looks at, adjusts and prints airfoil sections."));
+    parser.addOptions({o.help, o.version, o.library, o.details, o.templatePdf, o.outline, o.import, o.chord,
+                       o.inset, o.thickness, o.pdf, o.output, o.paper, o.landscape, o.replace});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Section files: opened in the window, or what --details "
+                                                "and --import read."),
+                                 QStringLiteral("[FILE...]"));
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.action = Action::Error;
+        line.message = parser.errorText();
+        return line;
+    }
+    if (parser.isSet(o.help)) {
+        line.action = Action::Help;
+        line.message = helpText(parser);
+        return line;
+    }
+    if (parser.isSet(o.version)) {
+        line.action = Action::Version;
+        line.message = QStringLiteral("Vendrel " VENDREL_VERSION);
+        return line;
+    }
+    try {
+        readCommand(parser, o, line);
+    } catch (const UsageError& error) {
+        line = CommandLine();
+        line.action = Action::Error;
+        line.message = error.message;
+    }
+    return line;
+}
