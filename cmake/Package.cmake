@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vendrel")
 set(CPACK_PACKAGE_CONTACT "Vendrel developers <vendrel@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "look at, adjust and print airfoil sections")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Vendrel keeps two libraries of wing sections (profiles given as X Y points in\n"
     "chord units), shows a section's outline and point table, lets its points be\n"
     "edited and saved, and prints it to scale.")

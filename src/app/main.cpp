@@ -4,6 +4,7 @@
 #include "app/vendrelapplication.h"
 #include "library/librarylocation.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -39,7 +40,8 @@ QString prepareLibraries(const QString& executableDir, const QString& libraryOpt
 {
     const LibraryRoot root = resolveLibraryRoot(executableDir, libraryOption);
     QString samples;
-    if (root.source == LibraryRoot::Source::UserData) {
+    const bool firstStart = !QFileInfo(root.path + QStringLiteral("/Data")).isDir();
+    if (root.source == LibraryRoot::Source::UserData && firstStart) {
         samples = findSampleFolder(executableDir, QStringLiteral(VENDREL_SAMPLES_RELATIVE),
                                    QStringLiteral(VENDREL_SAMPLES_INSTALLED));
         if (samples.isEmpty())
@@ -49,25 +51,26 @@ QString prepareLibraries(const QString& executableDir, const QString& libraryOpt
     return root.path;
 }
 
+int notAvailable(const QString& option)
+{
+    printError(option + QStringLiteral(" is not available in this build."));
+    return 1;
+}
+
 // ---------------------------------------------------------------------------
-// Commands that open no window. This is the one place they are dispatched;
-// each case is connected to its command when that command is built in.
+// Commands that open no window: the one place they are dispatched. Each case
+// calls its command once that command is built in.
 // ---------------------------------------------------------------------------
 int runCommand(const CommandLine& line, const QString& libraryRoot)
 {
-    Q_UNUSED(libraryRoot);  // the Normal library that --import adds to
-    const QString names[] = {QStringLiteral("--details"), QStringLiteral("--template"),
-                             QStringLiteral("--outline"), QStringLiteral("--import")};
-    QString name;
+    Q_UNUSED(libraryRoot);  // the folder whose Data/ --import adds to
     switch (line.action) {
-    case CommandLine::Action::Details: name = names[0]; break;
-    case CommandLine::Action::Template: name = names[1]; break;
-    case CommandLine::Action::Outline: name = names[2]; break;
-    case CommandLine::Action::Import: name = names[3]; break;
-    default: break;
+    case CommandLine::Action::Details: return notAvailable(QStringLiteral("--details"));
+    case CommandLine::Action::Template: return notAvailable(QStringLiteral("--template"));
+    case CommandLine::Action::Outline: return notAvailable(QStringLiteral("--outline"));
+    case CommandLine::Action::Import: return notAvailable(QStringLiteral("--import"));
+    default: return 1;
     }
-    printError(name + QStringLiteral(" is not available in this build."));
-    return 1;
 }
 
 // Section files named on the command line (the desktop file passes the one

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -75,8 +74,12 @@ LibraryRoot resolveLibraryRoot(const QString& executableDir, const QString& libr
 
 QString userLibraryRoot()
 {
-    return cleanAbsolute(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                         + QStringLiteral("/Vendrel"));
+    // As the XDG base directory rules say: an unset, empty or relative
+    // XDG_DATA_HOME means ~/.local/share.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return cleanAbsolute(dataHome + QStringLiteral("/Vendrel"));
 }
 
 QString findSampleFolder(const QString& executableDir, const QString& samplesRelativePath,

@@ -26,7 +26,7 @@ public:
 // Picks the library folder; touches nothing on disk.
 LibraryRoot resolveLibraryRoot(const QString& executableDir, const QString& libraryOption);
 
-// $XDG_DATA_HOME/Vendrel, or ~/.local/share/Vendrel when it is not set.
+// $XDG_DATA_HOME/Vendrel, or ~/.local/share/Vendrel when it is not set or not absolute.
 QString userLibraryRoot();
 
 // The installed sample sections: the folder at samplesRelativePath from the

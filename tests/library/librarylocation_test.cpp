@@ -68,8 +68,9 @@ protected:
         write("samples/Data/naca0012.dat", "NACA 0012\n1 0\n");
         write("samples/Data/naca2412.dat", "NACA 2412\n1 0\n");
         write("samples/Original/naca00.epr", "NACA 00\n1 0\n");
-        for (const QString& file : {"Data/naca0012.dat", "Data/naca2412.dat", "Original/naca00.epr"})
-            QFile::setPermissions(path("samples/" + file), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        for (const char* file : {"Data/naca0012.dat", "Data/naca2412.dat", "Original/naca00.epr"})
+            QFile::setPermissions(path(QStringLiteral("samples/") + QString::fromUtf8(file)),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadOther);
         return path("samples");
     }
 };
@@ -100,9 +101,10 @@ TEST_F(LibraryLocationTest, UserFolderFollowsXdgDataHomeElseHome)
         const ScopedEnvironment dataHome("XDG_DATA_HOME", path("xdg").toLocal8Bit());
         EXPECT_EQ(userLibraryRoot(), path("xdg/Vendrel"));
     }
-    for (const std::optional<QByteArray>& unset : {std::optional<QByteArray>(), std::optional<QByteArray>("")}) {
-        const ScopedEnvironment dataHome("XDG_DATA_HOME", unset);
-        EXPECT_EQ(userLibraryRoot(), path("home/.local/share/Vendrel")) << (unset ? "empty" : "unset");
+    for (const std::optional<QByteArray>& unusable :
+         {std::optional<QByteArray>(), std::optional<QByteArray>(""), std::optional<QByteArray>("relative/share")}) {
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", unusable);
+        EXPECT_EQ(userLibraryRoot(), path("home/.local/share/Vendrel")) << unusable.value_or("unset").constData();
         EXPECT_EQ(resolveLibraryRoot(path("bin"), {}).path, path("home/.local/share/Vendrel"));
     }
 }
