@@ -37,3 +37,7 @@ cmake --build build-asan -j"$jobs"
   ASAN_OPTIONS="detect_leaks=1:strict_init_order=1" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+# The Debian package: built, unpacked into a temporary root, its files and
+# desktop metadata validated, and its first start tried.
+bash scripts/check-package.sh
