@@ -101,26 +101,29 @@ std::vector<QByteArray> lineFields(const QByteArray& line)
     return fields;
 }
 
-std::optional<std::vector<long double>> numbersOf(const QByteArray& line)
+// Fills in the numbers of a line that holds nothing else.
+bool readNumbers(const QByteArray& text, ForeignLine& line)
 {
-    const std::vector<QByteArray> fields = lineFields(line);
+    const std::vector<QByteArray> fields = lineFields(text);
     if (fields.empty())
-        return std::nullopt;
-    std::vector<long double> numbers;
-    numbers.reserve(fields.size());
-    for (const QByteArray& field : fields) {
-        const auto number = parseForeignNumber(std::string_view(field.constData(), std::size_t(field.size())));
+        return false;
+    long double values[2] = {0, 0};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto number = parseForeignNumber(std::string_view(fields[i].constData(), std::size_t(fields[i].size())));
         if (!number)
-            return std::nullopt;
-        numbers.push_back(*number);
+            return false;
+        if (i < 2)
+            values[i] = *number;
     }
-    return numbers;
+    line.columns = fields.size();
+    line.x = values[0];
+    line.y = values[1];
+    return true;
 }
 
 ForeignLine classify(const QByteArray& raw)
 {
     ForeignLine line;
-    line.text = raw;
     const QByteArray trimmed = trimmedLine(raw);
     if (trimmed.isEmpty())
         return line;
@@ -129,11 +132,11 @@ ForeignLine classify(const QByteArray& raw)
         return line;
     }
     const qsizetype hash = trimmed.indexOf('#');
-    if (auto numbers = numbersOf(hash < 0 ? trimmed : trimmedLine(trimmed.left(hash)))) {
+    if (readNumbers(hash < 0 ? trimmed : trimmedLine(trimmed.left(hash)), line)) {
         line.kind = ForeignLine::Kind::Numbers;
-        line.numbers = std::move(*numbers);
     } else {
         line.kind = ForeignLine::Kind::Text;
+        line.text = raw; // only text lines are read again, for the title
     }
     return line;
 }

@@ -12,8 +12,10 @@
 struct ForeignLine {
     enum class Kind { Blank, Comment, Text, Numbers };
     Kind kind = Kind::Blank;
-    QByteArray text;                 // the line as read, without its line end
-    std::vector<long double> numbers; // every field, for Kind::Numbers
+    QByteArray text;                 // a text line as read, without its line end
+    std::size_t columns = 0;         // how many numbers a Kind::Numbers line holds
+    long double x = 0;               // its first two (a lone number gives x only)
+    long double y = 0;
 };
 
 // The content as single-byte text: a UTF-8 byte-order mark is dropped, UTF-16

@@ -18,8 +18,8 @@ std::size_t pointColumns(const std::vector<ForeignLine>& lines)
 {
     std::map<std::size_t, int> tally;
     for (const ForeignLine& line : lines)
-        if (line.kind == Kind::Numbers && line.numbers.size() >= 2)
-            ++tally[line.numbers.size()];
+        if (line.kind == Kind::Numbers && line.columns >= 2)
+            ++tally[line.columns];
     if (tally.empty())
         throw ImportError(QStringLiteral("no lines of X Y numbers"));
     return std::max_element(tally.begin(), tally.end(),
@@ -49,8 +49,8 @@ ReadLines readPointRuns(const std::vector<ForeignLine>& lines, std::size_t colum
     PointRun run;
     bool titleChosen = false;
     for (const ForeignLine& line : lines) {
-        if (line.kind == Kind::Numbers && line.numbers.size() == columns) {
-            run.push_back({line.numbers[0], line.numbers[1]});
+        if (line.kind == Kind::Numbers && line.columns == columns) {
+            run.push_back({line.x, line.y});
             titleChosen = true;
             continue;
         }
