@@ -89,18 +89,16 @@ void applyPointCounts(std::vector<PointRun>& runs)
         return;
     const SectionPoint counts = all[0];
     all.erase(all.begin());
-    const auto upperCount = static_cast<std::size_t>(counts.x);
-    const auto lowerCount = static_cast<std::size_t>(counts.y);
-    if (upperCount + lowerCount == all.size()) {
-        const auto split = all.begin() + std::ptrdiff_t(upperCount);
+    if (counts.x + counts.y == static_cast<long double>(all.size())) {
+        const auto split = all.begin() + static_cast<std::ptrdiff_t>(counts.x);
         runs = {PointRun(all.begin(), split), PointRun(split, all.end())};
         return;
     }
     const long double largest = largestCoordinate(all);
     if (counts.x > largest && counts.y > largest)
         throw ImportError(QStringLiteral("the point counts %1 and %2 do not match the %3 points that follow")
-                              .arg(upperCount)
-                              .arg(lowerCount)
+                              .arg(double(counts.x), 0, 'g', 15)
+                              .arg(double(counts.y), 0, 'g', 15)
                               .arg(all.size()));
 }
 
