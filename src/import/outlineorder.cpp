@@ -83,8 +83,14 @@ bool isSurface(const PointRun& run, const Edges& edges)
     return (edges.atLeading(a) && edges.atTrailing(b)) || (edges.atTrailing(a) && edges.atLeading(b));
 }
 
-PointRun fromSurfaces(PointRun upper, PointRun lower)
+} // namespace
+
+PointRun outlineFromSurfaces(PointRun upper, PointRun lower)
 {
+    if (upper.empty() || lower.empty()) {
+        upper.insert(upper.end(), lower.begin(), lower.end());
+        return upper;
+    }
     if (meanY(lower) > meanY(upper))
         std::swap(upper, lower);
     if (upper.front().x < upper.back().x)
@@ -97,6 +103,8 @@ PointRun fromSurfaces(PointRun upper, PointRun lower)
     upper.insert(upper.end(), lowerStart, lower.end());
     return upper;
 }
+
+namespace {
 
 bool climbsTrailingEdge(const SectionPoint& from, const SectionPoint& to, const Edges& edges)
 {
@@ -144,7 +152,7 @@ PointRun outlineInSectionOrder(const std::vector<PointRun>& runs)
     const Edges edges = edgesOf(all);
     const std::vector<PointRun> pieces = splitAtEdgeJumps(runs, edges);
     if (pieces.size() == 2 && isSurface(pieces[0], edges) && isSurface(pieces[1], edges))
-        return fromSurfaces(pieces[0], pieces[1]);
+        return outlineFromSurfaces(pieces[0], pieces[1]);
     if (!edges.atTrailing(all.front()))
         return startedAtTrailingEdge(std::move(all), edges);
     if (signedArea(all) < 0)

@@ -16,3 +16,7 @@ using PointRun = std::vector<SectionPoint>;
 // and either order. Anything else is one outline, which may start anywhere
 // and run either way round.
 PointRun outlineInSectionOrder(const std::vector<PointRun>& runs);
+
+// The outline of two surfaces known to be the two (a file that counts the
+// points of each): whichever lies higher becomes the upper surface.
+PointRun outlineFromSurfaces(PointRun first, PointRun second);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -77,22 +78,26 @@ long double largestCoordinate(const PointRun& points)
     return largest;
 }
 
+struct Surfaces {
+    PointRun first;
+    PointRun second;
+};
+
 // The two-surface layout: its first point line holds the number of points of
 // each surface, whole numbers that stand out from the coordinates. When the
-// counts match the points that follow, the runs become the two surfaces.
-void applyPointCounts(std::vector<PointRun>& runs)
+// counts match the points that follow, these are the two surfaces.
+std::optional<Surfaces> countedSurfaces(const std::vector<PointRun>& runs)
 {
     PointRun all;
     for (const PointRun& run : runs)
         all.insert(all.end(), run.begin(), run.end());
     if (all.size() < 2 || !isWholeCount(all[0].x) || !isWholeCount(all[0].y))
-        return;
+        return std::nullopt;
     const SectionPoint counts = all[0];
     all.erase(all.begin());
     if (counts.x + counts.y == static_cast<long double>(all.size())) {
         const auto split = all.begin() + static_cast<std::ptrdiff_t>(counts.x);
-        runs = {PointRun(all.begin(), split), PointRun(split, all.end())};
-        return;
+        return Surfaces{PointRun(all.begin(), split), PointRun(split, all.end())};
     }
     const long double largest = largestCoordinate(all);
     if (counts.x > largest && counts.y > largest)
@@ -100,6 +105,7 @@ void applyPointCounts(std::vector<PointRun>& runs)
                               .arg(double(counts.x), 0, 'g', 15)
                               .arg(double(counts.y), 0, 'g', 15)
                               .arg(all.size()));
+    return std::nullopt;
 }
 
 void checkIsSection(const PointRun& points)
@@ -120,12 +126,12 @@ ImportedSection parseForeignSection(const QByteArray& content, const QString& fa
 {
     const std::vector<ForeignLine> lines = splitForeignLines(foreignTextContent(content));
     const std::size_t columns = pointColumns(lines);
-    ReadLines read = readPointRuns(lines, columns);
-    if (columns == 2)
-        applyPointCounts(read.runs);
+    const ReadLines read = readPointRuns(lines, columns);
+    const std::optional<Surfaces> surfaces = columns == 2 ? countedSurfaces(read.runs) : std::nullopt;
 
     ImportedSection section;
-    section.points = outlineInSectionOrder(read.runs);
+    section.points = surfaces ? outlineFromSurfaces(surfaces->first, surfaces->second)
+                              : outlineInSectionOrder(read.runs);
     checkIsSection(section.points);
     section.name = read.title.isEmpty() ? encodeSectionName(fallbackName, QByteArray()) : read.title;
     return section;

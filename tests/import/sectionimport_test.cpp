@@ -128,6 +128,15 @@ TEST(ImportOrder, LoopWithSharpTrailingEdgeIsClosedAtTheTrailingEdge)
     expectPoints(imported.file.points, {{1, 0}, {0.5L, 0.05L}, {0, 0}, {0.5L, -0.04L}, {1, 0}});
 }
 
+// Counted surfaces are the two surfaces even when the lower one stops short
+// of the trailing edge (a cut-out for a flap).
+TEST(ImportOrder, CountedSurfacesNeedNotEndAtTheSameTrailingEdge)
+{
+    const Imported imported = importBytes("flap.dat", "Flap\n3 3\n0 0\n0.5 0.06\n1 0.001\n0 0\n0.4 -0.04\n0.8 -0.02\n");
+    ASSERT_EQ(imported.outcome.kind, ImportOutcome::Kind::Added);
+    expectPoints(imported.file.points, {{1, 0.001L}, {0.5L, 0.06L}, {0, 0}, {0.4L, -0.04L}, {0.8L, -0.02L}});
+}
+
 struct RefusalCase {
     const char* name;
     QByteArray bytes;
