@@ -2,6 +2,11 @@
 
 #include "import/libraryimport.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 constexpr int kRefusedExit = 1;
@@ -72,4 +77,17 @@ std::optional<int> runImportCommandLine(const QStringList& arguments, const QStr
         }
     }
     return importCommand(files, normalDir, replace, out, err);
+}
+
+std::optional<int> importFromCommandLine(int& argc, char** argv)
+{
+    if (std::none_of(argv + 1, argv + argc, [](const char* argument) { return std::strcmp(argument, "--import") == 0; }))
+        return std::nullopt;
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runImportCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath() + "/Data", out,
+                                err);
 }

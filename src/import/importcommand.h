@@ -17,3 +17,9 @@ int importCommand(const QStringList& files, const QString& normalDir, bool repla
 // is empty, so the program starts as usual.
 std::optional<int> runImportCommandLine(const QStringList& arguments, const QString& normalDir, QTextStream& out,
                                         QTextStream& err);
+
+// For main(), before any application object exists: when the arguments ask
+// for an import, runs it into the program's own Normal library (Data/ beside
+// the executable) with the lines on standard output and standard error, and
+// gives the exit code. Opens no window and needs no display.
+std::optional<int> importFromCommandLine(int& argc, char** argv);

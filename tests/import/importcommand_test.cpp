@@ -75,6 +75,12 @@ TEST(ImportCommandLineArguments, OtherCommandLinesStartTheProgram)
     EXPECT_FALSE(runImportCommandLine({"vendrel"}, "/nonexistent", out, err).has_value());
     EXPECT_FALSE(runImportCommandLine({"vendrel", "-platform", "offscreen"}, "/nonexistent", out, err).has_value());
     EXPECT_TRUE(text.isEmpty());
+
+    char program[] = "vendrel";
+    char option[] = "--reverse";
+    char* argv[] = {program, option, nullptr};
+    int argc = 2;
+    EXPECT_FALSE(importFromCommandLine(argc, argv).has_value());
 }
 
 } // namespace
