@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Taking section files into the Normal library, one file at a time, without
+// ever overwriting a file the user did not agree to replace.
+
+enum class CollisionChoice { Replace, KeepBoth, Skip };
+
+struct ImportOutcome {
+    enum class Kind { Added, Replaced, Skipped, Refused };
+    Kind kind = Kind::Refused;
+    QString source;   // the path as given
+    QString fileName; // the file in the library (added, replaced or skipped)
+    QString reason;   // why a file was refused
+};
+
+// Asked when the library already holds fileName; freeName is the name the
+// section gets with CollisionChoice::KeepBoth.
+using CollisionResolver = std::function<CollisionChoice(const QString& fileName, const QString& freeName)>;
+
+// The library file name for a source: its base name (the name without its
+// last suffix) with ".dat".
+QString importFileName(const QString& sourcePath);
+
+// fileName itself when folder holds no entry of that name, else the first of
+// "base (2).dat", "base (3).dat", ... that is free.
+QString freeFileName(const QString& folder, const QString& fileName);
+
+// The files to import: files as given, a folder stands for the files directly
+// in it (hidden ones left out), in name order.
+QStringList importSourceFiles(const QStringList& paths);
+
+// Reads, converts and writes one file into folder (created when missing).
+// Never throws: a file that is not a section, cannot be read, or cannot be
+// written comes back refused with the reason.
+ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve);
+
+// The counts of a batch and the refused files, for the closing summary.
+class ImportTally {
+public:
+    void add(const ImportOutcome& outcome);
+
+    int added() const { return added_; }
+    int replaced() const { return replaced_; }
+    int skipped() const { return skipped_; }
+    int refusedCount() const { return int(refused_.size()); }
+    const QStringList& refused() const { return refused_; } // "name: reason"
+    QString firstWritten() const { return firstWritten_; }   // file name, or empty
+
+    // "3 added, 1 replaced, 0 skipped, 2 refused."
+    QString summary() const;
+
+private:
+    int added_ = 0;
+    int replaced_ = 0;
+    int skipped_ = 0;
+    QStringList refused_;
+    QString firstWritten_;
+};
+
+// How a refused file is named to the user: its file name and the reason.
+QString refusalText(const ImportOutcome& outcome);

@@ -1,0 +1,86 @@
+#include "import/importcommand.h"
+#include "library/sectionfile.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A folder with a good section, a text that is not one, and a library that
+// already holds a section named like the good one.
+class ImportCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(dir.path()).mkpath("Data");
+        writeBytes(path("Data/wing.dat"), crlf({"Old wing", "1.00000  0.00000", "0.00000  0.00000", "1.00000  0.00000"}));
+        writeBytes(path("wing.dat"), "Wing 14\n1 0\n0.5 0.07\n0 0\n0.5 -0.03\n1 0\n");
+        writeBytes(path("tail.csv"), "Tail;\n1;0\n0,5;0,04\n0;0\n0,5;-0,04\n1;0\n");
+        writeBytes(path("readme.txt"), "Sections for the 2026 glider.\n");
+    }
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+
+    int run(const QStringList& arguments)
+    {
+        QTextStream out(&outText);
+        QTextStream err(&errText);
+        const std::optional<int> code = runImportCommandLine(QStringList{"vendrel"} + arguments, path("Data"), out, err);
+        EXPECT_TRUE(code.has_value());
+        return code.value_or(-1);
+    }
+
+    QTemporaryDir dir;
+    QString outText;
+    QString errText;
+};
+
+TEST_F(ImportCommandLine, OneLinePerFileAndFailureWhenAnyIsRefused)
+{
+    const int code = run({"--import", path("wing.dat"), path("tail.csv"), path("readme.txt")});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(outText, path("wing.dat") + ": skipped, wing.dat is already in the library\n"
+                  + path("tail.csv") + ": added as tail.dat\n"
+                  + path("readme.txt") + ": refused: no lines of X Y numbers\n");
+    EXPECT_TRUE(errText.isEmpty());
+    EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Old wing");
+    EXPECT_EQ(readSectionFile(path("Data/tail.dat")).points.size(), 5u);
+}
+
+TEST_F(ImportCommandLine, ReplaceOnlyWhenAskedAndSuccessWhenNothingIsRefused)
+{
+    const int code = run({"--replace", "--import", path("wing.dat")});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(outText, path("wing.dat") + ": replaced wing.dat\n");
+    EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Wing 14");
+}
+
+TEST_F(ImportCommandLine, UsageMistakesGoToTheErrorStream)
+{
+    EXPECT_EQ(run({"--import"}), 2);
+    EXPECT_EQ(run({"--import", "--force", path("wing.dat")}), 2);
+    EXPECT_TRUE(outText.isEmpty());
+    EXPECT_EQ(errText, "vendrel --import: no section files given\n"
+                       "vendrel --import: unknown option --force\n"
+                       "usage: vendrel --import [--replace] FILE...\n");
+    EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Old wing");
+}
+
+TEST(ImportCommandLineArguments, OtherCommandLinesStartTheProgram)
+{
+    QString text;
+    QTextStream out(&text);
+    QTextStream err(&text);
+    EXPECT_FALSE(runImportCommandLine({"vendrel"}, "/nonexistent", out, err).has_value());
+    EXPECT_FALSE(runImportCommandLine({"vendrel", "-platform", "offscreen"}, "/nonexistent", out, err).has_value());
+    EXPECT_TRUE(text.isEmpty());
+
+    char program[] = "vendrel";
+    char option[] = "--reverse";
+    char* argv[] = {program, option, nullptr};
+    int argc = 2;
+    EXPECT_FALSE(importFromCommandLine(argc, argv).has_value());
+}
+
+} // namespace
