@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
@@ -31,15 +32,25 @@ std::vector<const Polygon*> allOutlines(const OutlineDrawing& drawing)
     return outlines;
 }
 
-// The outline as SVG draws it: y downwards, closed back to its first point.
+// The outline as SVG draws it, y downwards. It is left open here: the
+// generator writes a closed subpath as a line back to the start, without the
+// "Z" that tells a cutter the path is closed, so closeSvgPaths() adds that.
 QPainterPath svgPath(const Polygon& polygon)
 {
     QPainterPath path;
     path.moveTo(polygon.front().x(), -polygon.front().y());
     for (std::size_t i = 1; i < polygon.size(); ++i)
         path.lineTo(polygon[i].x(), -polygon[i].y());
-    path.closeSubpath();
     return path;
+}
+
+// Every path the generator wrote is one outline: end each with "Z".
+QByteArray closeSvgPaths(const QByteArray& svg)
+{
+    static const QRegularExpression pathData(QStringLiteral("(<path [^>]*\\bd=\"[^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    text.replace(pathData, QStringLiteral("\\1 Z\""));
+    return text.toUtf8();
 }
 
 // Every dxflib entity needs the tables and blocks a CAD reader expects in a
@@ -149,8 +160,10 @@ QByteArray outlineSvg(const OutlineDrawing& drawing)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setResolution(25.4); // one pixel of the document size = 1 mm
-    generator.setSize(QSize(static_cast<int>(right - left), static_cast<int>(bottom - top)));
+    // The document size is given in whole pixels at a whole resolution:
+    // tenths of a millimetre at 254 dpi.
+    generator.setResolution(254);
+    generator.setSize(QSize(static_cast<int>(10 * (right - left)), static_cast<int>(10 * (bottom - top))));
     generator.setViewBox(QRectF(left, top, right - left, bottom - top));
     generator.setTitle(drawing.title);
     generator.setDescription(QStringLiteral("Section outline in millimetres"));
@@ -164,7 +177,7 @@ QByteArray outlineSvg(const OutlineDrawing& drawing)
     for (const Polygon* polygon : allOutlines(drawing))
         painter.drawPath(svgPath(*polygon));
     painter.end();
-    return buffer.data();
+    return closeSvgPaths(buffer.data());
 }
 
 QByteArray outlineDxf(const OutlineDrawing& drawing)
