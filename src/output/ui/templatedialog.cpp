@@ -50,6 +50,7 @@ TemplateDialog::TemplateDialog(const QString& sectionName, const std::vector<Sec
     buildControls();
     applyChoices(readTemplateChoices(SettingsStore()));
     setUpPrinter();
+    choicesChanged();
     resize(960, 720);
 }
 
@@ -164,6 +165,7 @@ void TemplateDialog::choicesChanged()
     printButton_->setText(destination_->currentData().toString().isEmpty() ? QStringLiteral("&Save PDF...")
                                                                             : QStringLiteral("&Print..."));
     preview_->updatePreview();
+    preview_->fitInView(); // every page in sight, also after the page count changed
 }
 
 // The preview and the output use the same printer object: for a PDF the
