@@ -192,7 +192,11 @@ QByteArray outlineDxf(const OutlineDrawing& drawing)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw OutputError(QStringLiteral("Cannot read back the DXF drawing: %1.").arg(file.errorString()));
-    return file.readAll();
+    // dxflib does not report a failed write; a drawing cut short lacks its end mark.
+    const QByteArray drawingBytes = file.readAll();
+    if (!drawingBytes.trimmed().endsWith("EOF"))
+        throw OutputError(QStringLiteral("The DXF drawing could not be made in full (is the temporary folder full?)."));
+    return drawingBytes;
 }
 
 void writeOutlineFile(const QString& fileName, const OutlineDrawing& drawing)
