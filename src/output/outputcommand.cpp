@@ -13,13 +13,13 @@
 
 namespace {
 
-// The section file's name and points, at the requested thickness. Reading
-// itself never fails, so a missing or unreadable file is caught here.
 struct LoadedSection {
     QString name;
     std::vector<SectionPoint> points;
 };
 
+// The section file's name and points, at the requested thickness. Reading
+// itself never fails, so a missing or unreadable file is caught here.
 LoadedSection loadSection(const OutputRequest& request)
 {
     const QFileInfo info(request.sectionFile);
@@ -44,15 +44,22 @@ void checkSuffix(const QString& path, const QString& suffix)
         throw OutputError(QStringLiteral("The output file '%1' must end in .%2.").arg(path, suffix));
 }
 
+// A shell loop reads one line per failure, whatever a file name holds.
+void reportLine(QTextStream& err, QString message)
+{
+    message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    err << message << Qt::endl;
+}
+
 int runReporting(QTextStream& err, const std::function<void()>& work)
 {
     try {
         work();
         return 0;
     } catch (const OutputError& error) {
-        err << error.message() << Qt::endl;
+        reportLine(err, error.message());
     } catch (const std::exception& error) {
-        err << QStringLiteral("Cannot write the output: %1").arg(QString::fromLocal8Bit(error.what())) << Qt::endl;
+        reportLine(err, QStringLiteral("Cannot write the output: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     return 1;
 }

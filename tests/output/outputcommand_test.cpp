@@ -70,6 +70,7 @@ const ErrorCase errorCases[] = {
     {"TwoPoints", writeOutlineCommand, [](auto& r) { r.sectionFile.replace("naca2412", "twopoints"); }, "fewer than three points"},
     {"NoArea", writeTemplateCommand, [](auto& r) { r.sectionFile.replace("naca2412", "line"); }, "enclose no area"},
     {"MissingFile", writeTemplateCommand, [](auto& r) { r.sectionFile.replace("naca2412", "missing"); }, "Cannot read the section file"},
+    {"NewlineInFileName", writeTemplateCommand, [](auto& r) { r.sectionFile.replace("naca2412", "two\nlines"); }, "Cannot read the section file"},
     {"FolderAsSection", writeOutlineCommand, [](auto& r) { r.sectionFile = QFileInfo(r.sectionFile).path(); }, "Cannot read the section file"},
     {"ChordTooShort", writeTemplateCommand, [](auto& r) { r.chordMm = 9.99; }, "The chord must be between 10 and 2000 mm"},
     {"ChordTooLong", writeOutlineCommand, [](auto& r) { r.chordMm = 2000.5; }, "The chord must be between 10 and 2000 mm"},
