@@ -2,6 +2,7 @@
 #include "output/ui/templatedialog.h"
 #include "outlinechecks.h"
 #include "settings/settingsstore.h"
+#include "support/modaldriver.h"
 #include "support/testfolders.h"
 #include "support/testprinting.h"
 #include "svgreadback.h"
@@ -9,8 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -226,6 +231,49 @@ TEST_F(OutputDialogsTest, ExportOutlineTellsWhatWentWrong)
     EXPECT_TRUE(script.errors[1].contains(".svg or .dxf")) << script.errors[1].toStdString();
     EXPECT_TRUE(script.errors[2].contains("is not a section")) << script.errors[2].toStdString();
     EXPECT_TRUE(QDir(output.path()).isEmpty());
+}
+
+// The real prompts: the size dialog, a save dialog that completes a bare
+// name with the suffix of the suggested format, and the replace question.
+TEST_F(OutputDialogsTest, RealPromptsAskAndAnswer)
+{
+    const OutputPrompts prompts = dialogOutputPrompts();
+    TemplateChoices choices;
+    ModalDriver size([](QWidget* dialog) {
+        dialog->findChild<QDoubleSpinBox*>("ChordSpin")->setValue(432.1);
+        dialog->findChild<QCheckBox*>("SkinInsetCheck")->setChecked(true);
+        dialog->findChild<QDoubleSpinBox*>("SkinSpin")->setValue(0.6);
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(prompts.askOutlineSize(nullptr, choices));
+    EXPECT_TRUE(size.done());
+    EXPECT_EQ(choices.chordMm, 432.1);
+    EXPECT_EQ(choices.effectiveSkinMm(), 0.6);
+
+    ModalDriver file([this](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->selectedNameFilter(), "DXF drawing (*.dxf)");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("named"); // typed without a suffix
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(prompts.askSaveFileName(nullptr, "Export outline", output.filePath("suggested.dxf"),
+                                      {"SVG drawing (*.svg)", "DXF drawing (*.dxf)"}),
+              output.filePath("named.dxf"));
+    EXPECT_TRUE(file.done());
+
+    ModalDriver replace([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().endsWith("rib.svg already exists. Replace it?")) << box->text().toStdString();
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(prompts.confirmReplace(nullptr, output.filePath("rib.svg")));
+    EXPECT_TRUE(replace.done());
 }
 
 } // namespace
