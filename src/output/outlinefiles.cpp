@@ -1,0 +1,206 @@
+#include "output/outlinefiles.h"
+
+#include "output/atomicfile.h"
+#include "output/outputerror.h"
+#include "output/skininset.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+
+#include <dxflib/dl_dxf.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A margin around the outline, so that its stroke lies wholly inside.
+constexpr double svgMarginMm = 2;
+constexpr double svgStrokeMm = 0.1;
+
+std::vector<const Polygon*> allOutlines(const OutlineDrawing& drawing)
+{
+    std::vector<const Polygon*> outlines{&drawing.outline};
+    for (const Polygon& inset : drawing.insets)
+        outlines.push_back(&inset);
+    return outlines;
+}
+
+// The outline as SVG draws it, y downwards. It is left open here: the
+// generator writes a closed subpath as a line back to the start, without the
+// "Z" that tells a cutter the path is closed, so closeSvgPaths() adds that.
+QPainterPath svgPath(const Polygon& polygon)
+{
+    QPainterPath path;
+    path.moveTo(polygon.front().x(), -polygon.front().y());
+    for (std::size_t i = 1; i < polygon.size(); ++i)
+        path.lineTo(polygon[i].x(), -polygon[i].y());
+    return path;
+}
+
+// Every path the generator wrote is one outline: end each with "Z".
+QByteArray closeSvgPaths(const QByteArray& svg)
+{
+    static const QRegularExpression pathData(QStringLiteral("(<path [^>]*\\bd=\"[^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    text.replace(pathData, QStringLiteral("\\1 Z\""));
+    return text.toUtf8();
+}
+
+// Every dxflib entity needs the tables and blocks a CAD reader expects in a
+// drawing of this version, even when they hold only the defaults.
+void writeDxfTables(DL_Dxf& dxf, DL_WriterA& out)
+{
+    out.sectionTables();
+    dxf.writeVPort(out);
+    out.tableLinetypes(3);
+    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    out.tableEnd();
+    out.tableLayers(3);
+    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    dxf.writeLayer(out, DL_LayerData("OUTLINE", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    dxf.writeLayer(out, DL_LayerData("INSET", 0), DL_Attributes("", DL_Codes::red, 100, "CONTINUOUS", 1.0));
+    out.tableEnd();
+    out.tableStyle(1);
+    dxf.writeStyle(out, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(out);
+    out.tableEnd();
+    out.sectionEnd();
+    out.sectionBlocks();
+    for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(out, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(out, block);
+    }
+    out.sectionEnd();
+}
+
+void writeDxfPolyline(DL_Dxf& dxf, DL_WriterA& out, const Polygon& polygon, const char* layer)
+{
+    const DL_Attributes attributes(layer, 256, -1, "BYLAYER", 1.0);
+    dxf.writePolyline(out, DL_PolylineData(static_cast<int>(polygon.size()), 0, 0, 1 /* closed */), attributes);
+    for (const QPointF& point : polygon)
+        dxf.writeVertex(out, DL_VertexData(point.x(), point.y()));
+    dxf.writePolylineEnd(out);
+}
+
+void writeDxfFile(const std::string& path, const OutlineDrawing& drawing)
+{
+    DL_Dxf dxf;
+    const std::unique_ptr<DL_WriterA> out(dxf.out(path.c_str(), DL_Codes::AC1015));
+    if (!out || out->openFailed())
+        throw OutputError(QStringLiteral("Cannot write a DXF drawing."));
+    dxf.writeHeader(*out);
+    out->dxfString(9, "$INSUNITS");
+    out->dxfInt(70, 4); // millimetres
+    out->dxfString(9, "$MEASUREMENT");
+    out->dxfInt(70, 1); // metric
+    out->sectionEnd();
+    writeDxfTables(dxf, *out);
+    out->sectionEntities();
+    writeDxfPolyline(dxf, *out, drawing.outline, "OUTLINE");
+    for (const Polygon& inset : drawing.insets)
+        writeDxfPolyline(dxf, *out, inset, "INSET");
+    out->sectionEnd();
+    dxf.writeObjects(*out);
+    dxf.writeObjectsEnd(*out);
+    out->dxfEOF();
+    out->close();
+}
+
+} // namespace
+
+OutlineDrawing makeOutlineDrawing(const QString& sectionName, const std::vector<SectionPoint>& points,
+                                  double chordMm, double skinMm)
+{
+    checkChord(chordMm);
+    checkSkin(skinMm);
+    OutlineDrawing drawing;
+    drawing.title = sectionName;
+    drawing.outline = outlineAtChord(points, chordMm, sectionName);
+    drawing.insets = skinInset(drawing.outline, skinMm);
+    return drawing;
+}
+
+OutlineFormat outlineFormatFor(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return OutlineFormat::Svg;
+    if (suffix == QLatin1String("dxf"))
+        return OutlineFormat::Dxf;
+    throw OutputError(QStringLiteral("'%1' does not end in .svg or .dxf, so its format is unknown.").arg(fileName));
+}
+
+QByteArray outlineSvg(const OutlineDrawing& drawing)
+{
+    // Whole millimetres for the document, so that its size in mm and its
+    // viewBox describe exactly the same area and one unit is one millimetre.
+    const QRectF bounds = boundsOf({drawing.outline});
+    const double left = std::floor(bounds.left() - svgMarginMm);
+    const double right = std::ceil(bounds.right() + svgMarginMm);
+    const double top = std::floor(-bounds.bottom() - svgMarginMm);
+    const double bottom = std::ceil(-bounds.top() + svgMarginMm);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // The document size is given in whole pixels at a whole resolution:
+    // tenths of a millimetre at 254 dpi.
+    generator.setResolution(254);
+    generator.setSize(QSize(static_cast<int>(10 * (right - left)), static_cast<int>(10 * (bottom - top))));
+    generator.setViewBox(QRectF(left, top, right - left, bottom - top));
+    generator.setTitle(drawing.title);
+    generator.setDescription(QStringLiteral("Section outline in millimetres"));
+
+    QPainter painter(&generator);
+    QPen pen(Qt::black, svgStrokeMm);
+    pen.setCosmetic(false);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const Polygon* polygon : allOutlines(drawing))
+        painter.drawPath(svgPath(*polygon));
+    painter.end();
+    return closeSvgPaths(buffer.data());
+}
+
+QByteArray outlineDxf(const OutlineDrawing& drawing)
+{
+    // dxflib writes only to a named file; the drawing is made in a private
+    // folder and then written where it belongs in one piece.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw OutputError(QStringLiteral("Cannot make a temporary folder for the DXF drawing: %1.").arg(folder.errorString()));
+    const QString path = folder.filePath(QStringLiteral("outline.dxf"));
+    writeDxfFile(QFile::encodeName(path).toStdString(), drawing);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw OutputError(QStringLiteral("Cannot read back the DXF drawing: %1.").arg(file.errorString()));
+    // dxflib does not report a failed write; a drawing cut short lacks its end mark.
+    const QByteArray drawingBytes = file.readAll();
+    if (!drawingBytes.trimmed().endsWith("EOF"))
+        throw OutputError(QStringLiteral("The DXF drawing could not be made in full (is the temporary folder full?)."));
+    return drawingBytes;
+}
+
+void writeOutlineFile(const QString& fileName, const OutlineDrawing& drawing)
+{
+    const OutlineFormat format = outlineFormatFor(fileName);
+    writeFileAtomically(fileName, format == OutlineFormat::Svg ? outlineSvg(drawing) : outlineDxf(drawing));
+}

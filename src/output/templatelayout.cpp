@@ -1,0 +1,69 @@
+#include "output/templatelayout.h"
+
+#include "output/outputerror.h"
+
+#include <cmath>
+
+int pagesToCover(double length, double pageLength, double overlap)
+{
+    if (length <= pageLength)
+        return 1;
+    return static_cast<int>(std::ceil((length - overlap) / (pageLength - overlap)));
+}
+
+TemplateLayout::TemplateLayout(QSizeF printableMm, QRectF contentMm)
+    : printable_(printableMm), content_(contentMm)
+{
+    const QRectF area = drawingArea();
+    const bool fits = printable_.width() >= checkBarMm + 4 && area.width() > 2 * overlapMm
+                      && area.height() > 2 * overlapMm;
+    if (!fits)
+        throw OutputError(QStringLiteral("The printable area of the page (%1 x %2 mm) is too small for a template.")
+                              .arg(printable_.width(), 0, 'f', 0)
+                              .arg(printable_.height(), 0, 'f', 0));
+    columns_ = pagesToCover(content_.width(), area.width(), overlapMm);
+    rows_ = pagesToCover(content_.height(), area.height(), overlapMm);
+
+    // The content is centred on the sheet that the taped pages make.
+    const double sheetWidth = (columns_ - 1) * (area.width() - overlapMm) + area.width();
+    const double sheetHeight = (rows_ - 1) * (area.height() - overlapMm) + area.height();
+    contentOffset_ = QPointF((sheetWidth - content_.width()) / 2, (sheetHeight - content_.height()) / 2);
+}
+
+QRectF TemplateLayout::drawingArea() const
+{
+    return QRectF(0, headerMm, printable_.width(), printable_.height() - headerMm - footerMm);
+}
+
+QRectF TemplateLayout::headerArea() const
+{
+    return QRectF(0, 0, printable_.width(), headerMm);
+}
+
+QRectF TemplateLayout::footerArea() const
+{
+    return QRectF(0, printable_.height() - footerMm, printable_.width(), footerMm);
+}
+
+QLineF TemplateLayout::checkBar() const
+{
+    const double y = printable_.height() - footerMm / 2;
+    return QLineF(2, y, 2 + checkBarMm, y);
+}
+
+QPointF TemplateLayout::toPage(int page, QPointF sectionMm) const
+{
+    const QRectF area = drawingArea();
+    const double sheetX = contentOffset_.x() + (sectionMm.x() - content_.left());
+    const double sheetY = contentOffset_.y() + (content_.bottom() - sectionMm.y());
+    return QPointF(area.left() + sheetX - column(page) * (area.width() - overlapMm),
+                   area.top() + sheetY - row(page) * (area.height() - overlapMm));
+}
+
+QPointF TemplateLayout::toSection(int page, QPointF pageMm) const
+{
+    const QRectF area = drawingArea();
+    const double sheetX = pageMm.x() - area.left() + column(page) * (area.width() - overlapMm);
+    const double sheetY = pageMm.y() - area.top() + row(page) * (area.height() - overlapMm);
+    return QPointF(sheetX - contentOffset_.x() + content_.left(), content_.bottom() - (sheetY - contentOffset_.y()));
+}
