@@ -2,11 +2,14 @@
 #include "app/mainform.h"
 #include "app/splashform.h"
 #include "app/vendrelapplication.h"
+#include "import/importcommand.h"
+#include "output/outputcommand.h"
 #include "library/librarylocation.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -57,18 +60,32 @@ int notAvailable(const QString& option)
     return 1;
 }
 
+OutputRequest outputRequest(const CommandLine& line)
+{
+    OutputRequest request;
+    request.sectionFile = line.files.value(0);
+    request.chordMm = line.chordMm;
+    request.insetMm = line.insetMm;
+    request.thicknessPercent = line.thicknessPercent;
+    request.outputPath = line.outputPath;
+    request.paper = line.paper;
+    request.landscape = line.landscape;
+    return request;
+}
+
 // ---------------------------------------------------------------------------
-// Commands that open no window: the one place they are dispatched. Each case
-// calls its command once that command is built in.
+// Commands that open no window: the one place they are dispatched.
 // ---------------------------------------------------------------------------
 int runCommand(const CommandLine& line, const QString& libraryRoot)
 {
-    Q_UNUSED(libraryRoot);  // the folder whose Data/ --import adds to
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     switch (line.action) {
     case CommandLine::Action::Details: return notAvailable(QStringLiteral("--details"));
-    case CommandLine::Action::Template: return notAvailable(QStringLiteral("--template"));
-    case CommandLine::Action::Outline: return notAvailable(QStringLiteral("--outline"));
-    case CommandLine::Action::Import: return notAvailable(QStringLiteral("--import"));
+    case CommandLine::Action::Template: return writeTemplateCommand(outputRequest(line), err);
+    case CommandLine::Action::Outline: return writeOutlineCommand(outputRequest(line), err);
+    case CommandLine::Action::Import:
+        return importCommand(line.files, libraryRoot + QStringLiteral("/Data"), line.replace, out, err);
     default: return 1;
     }
 }

@@ -22,13 +22,11 @@ protected:
     }
     QString path(const QString& relative) const { return dir.filePath(relative); }
 
-    int run(const QStringList& arguments)
+    int run(const QStringList& files, bool replace = false)
     {
         QTextStream out(&outText);
         QTextStream err(&errText);
-        const std::optional<int> code = runImportCommandLine(QStringList{"vendrel"} + arguments, path("Data"), out, err);
-        EXPECT_TRUE(code.has_value());
-        return code.value_or(-1);
+        return importCommand(files, path("Data"), replace, out, err);
     }
 
     QTemporaryDir dir;
@@ -38,7 +36,7 @@ protected:
 
 TEST_F(ImportCommandLine, OneLinePerFileAndFailureWhenAnyIsRefused)
 {
-    const int code = run({"--import", path("wing.dat"), path("tail.csv"), path("readme.txt")});
+    const int code = run({path("wing.dat"), path("tail.csv"), path("readme.txt")});
     EXPECT_EQ(code, 1);
     EXPECT_EQ(outText, path("wing.dat") + ": skipped, wing.dat is already in the library\n"
                   + path("tail.csv") + ": added as tail.dat\n"
@@ -50,37 +48,18 @@ TEST_F(ImportCommandLine, OneLinePerFileAndFailureWhenAnyIsRefused)
 
 TEST_F(ImportCommandLine, ReplaceOnlyWhenAskedAndSuccessWhenNothingIsRefused)
 {
-    const int code = run({"--replace", "--import", path("wing.dat")});
+    const int code = run({path("wing.dat")}, true);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(outText, path("wing.dat") + ": replaced wing.dat\n");
     EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Wing 14");
 }
 
-TEST_F(ImportCommandLine, UsageMistakesGoToTheErrorStream)
+TEST_F(ImportCommandLine, NoFilesIsAUsageMistakeOnTheErrorStream)
 {
-    EXPECT_EQ(run({"--import"}), 2);
-    EXPECT_EQ(run({"--import", "--force", path("wing.dat")}), 2);
+    EXPECT_EQ(run({}), 2);
     EXPECT_TRUE(outText.isEmpty());
-    EXPECT_EQ(errText, "vendrel --import: no section files given\n"
-                       "vendrel --import: unknown option --force\n"
-                       "usage: vendrel --import [--replace] FILE...\n");
+    EXPECT_EQ(errText, "vendrel --import: no section files given\n");
     EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Old wing");
-}
-
-TEST(ImportCommandLineArguments, OtherCommandLinesStartTheProgram)
-{
-    QString text;
-    QTextStream out(&text);
-    QTextStream err(&text);
-    EXPECT_FALSE(runImportCommandLine({"vendrel"}, "/nonexistent", out, err).has_value());
-    EXPECT_FALSE(runImportCommandLine({"vendrel", "-platform", "offscreen"}, "/nonexistent", out, err).has_value());
-    EXPECT_TRUE(text.isEmpty());
-
-    char program[] = "vendrel";
-    char option[] = "--reverse";
-    char* argv[] = {program, option, nullptr};
-    int argc = 2;
-    EXPECT_FALSE(importFromCommandLine(argc, argv).has_value());
 }
 
 } // namespace
