@@ -215,14 +215,12 @@ std::shared_ptr<const Contents> contentsOfFile(const QString& path, int fd, cons
     QByteArray bytes;
     if (!readAll(fd, bytes))
         return unreadableContents();
-    if (cached && cached->bytes == bytes)
-        return cached->contents;
-    CachedContents entry{signature, parseContents(bytes), false, {}};
     const long long latestChange = std::max(nanoseconds(info.st_mtim), nanoseconds(info.st_ctim));
-    entry.racy = latestChange > nanoseconds(readAt) - kRacyNanoseconds;
-    if (entry.racy)
-        entry.bytes = bytes;
-    contentsCache().store(path, entry);
+    const bool racy = latestChange > nanoseconds(readAt) - kRacyNanoseconds;
+    const bool same = cached && cached->bytes == bytes;
+    CachedContents entry{signature, same ? cached->contents : parseContents(bytes), racy, racy ? bytes : QByteArray()};
+    if (!same || !racy) // a racy entry that proved the same stays as it is
+        contentsCache().store(path, entry);
     return entry.contents;
 }
 
