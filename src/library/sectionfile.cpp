@@ -172,9 +172,10 @@ int openRegularFile(const QByteArray& path)
     return fd;
 }
 
-// The first piece is small, as most files are and as a name line needs
-// little; later pieces are larger.
-constexpr qsizetype kFirstPiece = 4096;
+// The first piece is small, as most files are, but holds all that the
+// catalogue reads of a name line; later pieces are larger.
+constexpr qsizetype kFirstPiece = 8192;
+static_assert(kFirstPiece > kNameLineReadLimit);
 constexpr qsizetype kPiece = 65536;
 
 // The text of a number without padding: sign, integer digits, ".", five
@@ -572,10 +573,20 @@ QByteArray withoutCutSequence(const QByteArray& bytes)
 
 QString sectionDisplayName(const QByteArray& nameLine)
 {
-    if (nameLine.size() <= kNameLineReadLimit)
-        return boundedDisplayText(trimControlCharacters(decodeSectionName(nameLine)));
-    const QString shown = trimControlCharacters(decodeSectionName(withoutCutSequence(nameLine.left(kNameLineReadLimit))));
-    return boundedDisplayText(shown).append(shown.size() > kShownNameLength ? QString() : QStringLiteral("\u2026"));
+    // Leading blanks and control characters are single bytes in either
+    // decoding; after them, the shown characters take at most four bytes each.
+    constexpr qsizetype kShownBytes = 4 * (kShownNameLength + 1);
+    const qsizetype limit = std::min(nameLine.size(), kNameLineReadLimit);
+    qsizetype start = 0;
+    while (start < limit && isBlank(nameLine[start]))
+        ++start;
+    const qsizetype length = std::min(limit - start, kShownBytes);
+    const bool cut = start + length < nameLine.size();
+    const QByteArray part = nameLine.mid(start, length);
+    const QString shown = trimControlCharacters(decodeSectionName(cut ? withoutCutSequence(part) : part));
+    if (!cut || shown.size() > kShownNameLength)
+        return boundedDisplayText(shown);
+    return shown + QChar(0x2026);
 }
 
 QString boundedDisplayText(const QString& text)

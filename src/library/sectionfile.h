@@ -114,9 +114,11 @@ QByteArray encodeSectionName(const QString& text, const QByteArray& originalByte
 // The text a name line is shown with in the caption, the lists and on the
 // printed sheet: decoded as above, without the characters of code 32 or less
 // at either end, and cut to its first kShownNameLength characters followed by
-// "…" when it is longer. Only the first kNameLineReadLimit bytes are
-// looked at (also to choose UTF-8 or Latin-1), so the whole line and the
-// catalogue's bounded read of it show the same.
+// "…" when it is longer. Only the part that can be shown is looked at
+// (also to choose UTF-8 or Latin-1): the leading blanks and control
+// characters within the first kNameLineReadLimit bytes, then four bytes for
+// each character shown; so the whole line and the catalogue's bounded read
+// of it show the same, and a long line costs no more than a short one.
 QString sectionDisplayName(const QByteArray& nameLine);
 
 // A text cut to its first kShownNameLength characters followed by "…"
