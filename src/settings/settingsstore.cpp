@@ -274,15 +274,15 @@ bool isFileOrMissing(const QString& path)
 // the store short. So before a write the room for the whole new file is
 // tried with a scratch file of at least its size beside it, removed again.
 // The size allows for every character of the file taking six in the
-// rewritten form (escapes such as "%U00E9").
+// rewritten form (escapes such as "%U00E9"). The room is reserved, not
+// written, so a large store does not make every write slow.
 bool hasRoomForWrite(const QString& path, qsizetype addedCharacters)
 {
     const qint64 size = 6 * (QFileInfo(path).size() + addedCharacters) + 256;
     QTemporaryFile scratch(path + QStringLiteral(".room"));
     if (!scratch.open())
         return false;
-    const QByteArray block(qsizetype(size), '\n');
-    return scratch.write(block) == block.size() && scratch.flush();
+    return ::posix_fallocate(scratch.handle(), 0, off_t(size)) == 0;
 }
 
 // A free name beside the store for a file that could not be read.
