@@ -255,7 +255,7 @@ void checkFileReading(const QByteArray& content, const SectionFile& parsed)
     CHECK(pwrite(fd, content.constData(), std::size_t(content.size()), 0) == content.size(), "pwrite failed");
     const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 
-    CHECK(readSectionName(path) == parsed.name, "the name read from the file differs");
+    CHECK(readSectionName(path) == parsed.name.left(kNameLineReadLimit + 1), "the name read from the file differs");
     const SectionFile file = readSectionFile(path);
     CHECK(file.name == parsed.name, "the file's name differs");
     CHECK(file.points.size() == parsed.points.size(), "the file gave another number of points");

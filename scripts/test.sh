@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Vendrel with its tests and runs every test. Then fuzzes the section
-# file reader for a minute, and builds and runs the whole test suite again
+# file reader, the name line and the settings store for a minute, and builds and runs the whole test suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure stops
 # the script with a non-zero exit.
 set -euo pipefail
@@ -13,21 +13,28 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_BUILD_TESTS
 cmake --build build-test -j"$jobs"
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
-# The libFuzzer target for the section file reader (clang only), over the
-# seeds and the real files; what it finds goes to build-fuzz/, not the repo.
-echo "Fuzzing the section file reader for 60 seconds"
+# The libFuzzer targets (clang only), 60 seconds between them: the section
+# file reader over the seeds and the real files, the name line as the
+# catalogue shows it, and the settings store. What they find goes to
+# build-fuzz/, not the repo.
+echo "Fuzzing the section file reader, the name line and the settings store for 60 seconds"
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$jobs"
-mkdir -p build-fuzz/corpus build-fuzz/artifacts
-corpora=(build-fuzz/corpus fuzz/seeds)
-corpora+=("$corpus")
-if ! build-fuzz/sectionfile_fuzz -max_total_time=60 -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/artifacts/ "${corpora[@]}" >build-fuzz/fuzz.log 2>&1; then
-  tail -n 60 build-fuzz/fuzz.log
-  echo "The fuzz target failed; the input is in build-fuzz/artifacts/" >&2
-  exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/fuzz.log
+run_fuzz_target() { # name seconds corpus folders...
+  local name="$1" seconds="$2"
+  shift 2
+  mkdir -p "build-fuzz/corpus-$name" build-fuzz/artifacts
+  if ! "build-fuzz/$name" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus-$name" "$@" >"build-fuzz/$name.log" 2>&1; then
+    tail -n 60 "build-fuzz/$name.log"
+    echo "The fuzz target $name failed; the input is in build-fuzz/artifacts/" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/$name.log"
+}
+run_fuzz_target sectionfile_fuzz 30 fuzz/seeds "$corpus"
+run_fuzz_target nameline_fuzz 15 fuzz/seeds
+run_fuzz_target settingsstore_fuzz 15 fuzz/settings_seeds
 
 # The whole suite under the sanitizers: any memory error, leak or undefined
 # behaviour ends its test with a report and fails it.

@@ -1,7 +1,5 @@
 #include "library/catalogue.h"
 
-#include "library/trimmedtext.h"
-
 #include "library/sectionfile.h"
 
 #include <QFile>
@@ -55,5 +53,31 @@ QStringList listLibraryEntries(const QString& folder, const QString& suffix)
 
 QString listNameForLine(const QByteArray& nameLine)
 {
-    return trimControlCharacters(decodeSectionName(nameLine));
+    return sectionDisplayName(nameLine);
+}
+
+std::vector<LibraryEntry> listLibraryFiles(const NativePath& folder, const QByteArray& suffix)
+{
+    DIR* dir = ::opendir(folder.bytes().constData());
+    if (!dir)
+        return {};
+    // Each entry with its case-folded display name, so that sorting folds every name once.
+    std::vector<std::pair<QString, LibraryEntry>> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isDotEntry(entry->d_name) || !hasSuffix(entry->d_name, suffix))
+            continue;
+        LibraryEntry file{QByteArray(entry->d_name), decodeFileName(entry->d_name)};
+        QString key = file.displayName.toCaseFolded();
+        entries.emplace_back(std::move(key), std::move(file));
+    }
+    ::closedir(dir);
+
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.fileName < b.second.fileName;
+    });
+    std::vector<LibraryEntry> files;
+    files.reserve(entries.size());
+    for (auto& entry : entries)
+        files.push_back(std::move(entry.second));
+    return files;
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "library/nativepath.h"
+
+#include <vector>
+
 // Lists the entries directly in folder whose names end in suffix (".dat",
 // ".epr"), compared without regard to letter case. Entries of every kind are
 // taken: ordinary and hidden files, and folders. Bare names, as stored,
@@ -11,6 +15,19 @@
 // A missing or unreadable folder gives an empty list.
 QStringList listLibraryEntries(const QString& folder, const QString& suffix);
 
-// The list text for a name line: decoded, with every leading and trailing
-// character of code 32 or less removed.
+// The list text for a name line: its display text (see sectionDisplayName),
+// decoded, trimmed of codes 32 or less and cut to a bounded length.
 QString listNameForLine(const QByteArray& nameLine);
+
+// One entry of a library folder: its name as the folder listing gave it (the
+// bytes every open and save must use) and the text it is shown with (UTF-8
+// when valid, else Latin-1).
+struct LibraryEntry {
+    QByteArray fileName;
+    QString displayName;
+};
+
+// The same listing as listLibraryEntries, keeping each name's bytes: entries
+// of folder whose names end in suffix (any letter case), ordered by display
+// name compared without regard to case, then by bytes.
+std::vector<LibraryEntry> listLibraryFiles(const NativePath& folder, const QByteArray& suffix);

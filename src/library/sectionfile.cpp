@@ -2,10 +2,11 @@
 
 #include "library/decimalpowers.h"
 
+#include "library/atomicwrite.h"
 #include "library/errors.h"
+#include "library/trimmedtext.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -156,40 +157,26 @@ long double validValue(std::string_view run, const ValidRun& valid)
     return convertText(run);
 }
 
-// Reads a whole file, or nothing when it cannot be read. A read error in the
-// middle keeps what was read before it.
-QByteArray readFileBytes(const QString& path, bool firstLineOnly)
+// Opens a regular file for reading without ever waiting (a pipe or device
+// in its place reads as empty); -1 when there is none.
+int openRegularFile(const QByteArray& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return {};
-    QByteArray bytes;
+        return -1;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        // The name needs a few bytes; a whole file is read in one go (one byte
-        // more than its size shows the end), then in steps if it grew meanwhile.
-        qsizetype chunk = firstLineOnly ? 256 : qsizetype(info.st_size) + 1;
-        qsizetype size = 0;
-        for (;;) {
-            bytes.resize(size + chunk);
-            const ssize_t got = ::read(fd, bytes.data() + size, std::size_t(chunk));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            const char* fresh = bytes.constData() + size;
-            size += got;
-            if (!firstLineOnly)
-                chunk = 65536;
-            if (firstLineOnly
-                && std::any_of(fresh, fresh + got, [](char c) { return isLineEnd(c) || c == kCtrlZ; }))
-                break;
-        }
-        bytes.resize(size);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
     }
-    ::close(fd);
-    return bytes;
+    return fd;
 }
+
+// The first piece is small, as most files are, but holds all that the
+// catalogue reads of a name line; later pieces are larger.
+constexpr qsizetype kFirstPiece = 8192;
+static_assert(kFirstPiece > kNameLineReadLimit);
+constexpr qsizetype kPiece = 65536;
 
 // The text of a number without padding: sign, integer digits, ".", five
 // decimals. The magnitude is first taken to 17 decimals (below 10) or to 18
@@ -315,21 +302,6 @@ void appendPointLine(QByteArray& out, long double x, long double y)
     appendPadded(out, yText, yWidth);
 }
 
-// A short write (a full disk) sets no error text on the file; the system's
-// error number then tells why.
-QString failureReason(const QFileDevice& file, int systemError)
-{
-    const QString reason = file.errorString();
-    if (file.error() != QFileDevice::NoError && !reason.isEmpty() && reason != QLatin1String("Unknown error"))
-        return reason;
-    return qt_error_string(systemError);
-}
-
-[[noreturn]] void throwSaveError(const QString& path, const QString& reason)
-{
-    throw SaveError(QStringLiteral("Cannot save \"%1\": %2").arg(path, reason));
-}
-
 } // namespace
 
 long double parseNumberRun(std::string_view run)
@@ -342,76 +314,165 @@ long double parseNumberRun(std::string_view run)
 }
 
 SectionReader::SectionReader(const QString& path)
-    : SectionReader(readFileBytes(path, false))
+    : SectionReader(NativePath::fromText(path))
+{
+}
+
+SectionReader::SectionReader(const NativePath& path)
+    : fd_(openRegularFile(path.bytes())), end_(fd_ < 0 ? 0 : std::numeric_limits<qint64>::max())
 {
 }
 
 SectionReader::SectionReader(QByteArray content)
-    : data_(std::move(content))
+    : window_(std::move(content))
 {
-    const char* begin = data_.constData();
-    const void* ctrlZ = std::memchr(begin, kCtrlZ, std::size_t(data_.size()));
-    end_ = ctrlZ ? static_cast<const char*>(ctrlZ) - begin : data_.size();
+    const void* ctrlZ = std::memchr(window_.constData(), kCtrlZ, std::size_t(window_.size()));
+    end_ = ctrlZ ? static_cast<const char*>(ctrlZ) - window_.constData() : window_.size();
+}
+
+SectionReader::~SectionReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+// Reads the piece of the file that starts at offset. The data is always
+// read forward from its start, so every byte before offset has been looked at
+// for a Ctrl+Z already.
+bool SectionReader::loadWindowAt(qint64 offset) const
+{
+    if (fd_ < 0 || offset >= end_)
+        return false;
+    const qsizetype size = offset == 0 ? kFirstPiece : kPiece;
+    window_.resize(size);
+    windowStart_ = offset;
+    ssize_t got = 0;
+    do
+        got = ::pread(fd_, window_.data(), std::size_t(size), off_t(offset));
+    while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        window_.clear();
+        end_ = offset;
+        return false;
+    }
+    window_.resize(got);
+    if (const void* ctrlZ = std::memchr(window_.constData(), kCtrlZ, std::size_t(got)))
+        end_ = std::min(end_, offset + (static_cast<const char*>(ctrlZ) - window_.constData()));
+    return offset < end_;
+}
+
+std::string_view SectionReader::availableAt(qint64 offset) const
+{
+    if (offset >= end_)
+        return {};
+    if (offset < windowStart_ || offset >= windowStart_ + window_.size()) {
+        if (!loadWindowAt(offset))
+            return {};
+    }
+    const qint64 stop = std::min(end_, windowStart_ + window_.size());
+    return {window_.constData() + (offset - windowStart_), std::size_t(stop - offset)};
+}
+
+int SectionReader::byteAt(qint64 offset) const
+{
+    const std::string_view bytes = availableAt(offset);
+    return bytes.empty() ? -1 : static_cast<unsigned char>(bytes.front());
+}
+
+qint64 SectionReader::firstNonBlankFrom(qint64 offset) const
+{
+    if (scanFrom_ >= 0 && scanFrom_ <= offset && offset <= nonBlank_)
+        return nonBlank_;
+    qint64 at = offset;
+    for (std::string_view bytes; !(bytes = availableAt(at)).empty();) {
+        const auto found = std::find_if_not(bytes.begin(), bytes.end(), isBlank);
+        at += found - bytes.begin();
+        if (found != bytes.end())
+            break;
+    }
+    at = std::min(at, end_);
+    scanFrom_ = offset;
+    nonBlank_ = at;
+    return at;
 }
 
 QByteArray SectionReader::readLine()
 {
-    const char* begin = data_.constData();
-    const char* stop = std::find_if(begin + pos_, begin + end_, isLineEnd);
-    const qsizetype start = pos_;
-    pos_ = stop - begin;
-    return data_.mid(start, pos_ - start);
+    return readLinePrefix(std::numeric_limits<qsizetype>::max() - 1);
+}
+
+QByteArray SectionReader::readLinePrefix(qsizetype maxBytes)
+{
+    QByteArray line;
+    for (std::string_view bytes; line.size() <= maxBytes && !(bytes = availableAt(pos_)).empty();) {
+        const auto stop = std::find_if(bytes.begin(), bytes.end(), isLineEnd);
+        const qsizetype length = std::min<qsizetype>(stop - bytes.begin(), maxBytes + 1 - line.size());
+        line.append(bytes.data(), length);
+        pos_ += length;
+        if (stop != bytes.end())
+            break;
+    }
+    return line;
 }
 
 void SectionReader::skipLine()
 {
-    const char* begin = data_.constData();
-    pos_ = std::find_if(begin + pos_, begin + end_, isLineEnd) - begin;
-    if (pos_ >= end_)
+    for (std::string_view bytes; !(bytes = availableAt(pos_)).empty();) {
+        const auto stop = std::find_if(bytes.begin(), bytes.end(), isLineEnd);
+        pos_ += stop - bytes.begin();
+        if (stop != bytes.end())
+            break;
+    }
+    const int lineEnd = byteAt(pos_);
+    if (lineEnd < 0)
         return;
-    if (begin[pos_++] == '\r' && pos_ < end_ && begin[pos_] == '\n')
+    ++pos_;
+    if (lineEnd == '\r' && byteAt(pos_) == '\n')
         ++pos_;
 }
 
-bool SectionReader::atEnd() const { return pos_ >= end_; }
+bool SectionReader::atEnd() const { return byteAt(pos_) < 0; }
 
 bool SectionReader::atEndOfPoints() const
 {
-    const char* begin = data_.constData();
-    return std::all_of(begin + pos_, begin + end_, isBlank);
+    return byteAt(firstNonBlankFrom(pos_)) < 0;
 }
 
 long double SectionReader::readNumber()
 {
-    const char* begin = data_.constData();
-    while (pos_ < end_ && isBlank(begin[pos_]))
-        ++pos_;
-    if (pos_ >= end_)
+    pos_ = firstNonBlankFrom(pos_);
+    std::array<char, kMaxRun> run;
+    std::size_t length = 0;
+    for (int c; length < run.size() && (c = byteAt(pos_)) >= 0 && !isBlank(char(c)); ++pos_)
+        run[length++] = char(c);
+    if (length == 0)
         return 0;
-    const qsizetype start = pos_;
-    const qsizetype limit = std::min(end_, pos_ + kMaxRun);
-    while (pos_ < limit && !isBlank(begin[pos_]))
-        ++pos_;
-    return parseNumberRun(std::string_view(begin + start, std::size_t(pos_ - start)));
+    return parseNumberRun(std::string_view(run.data(), length));
 }
 
 QByteArray readSectionName(const QString& path)
 {
-    SectionReader reader(readFileBytes(path, true));
-    return reader.readLine();
+    return readSectionName(NativePath::fromText(path));
 }
 
-SectionFile readSectionFile(const QString& path) { return parseSectionFile(readFileBytes(path, false)); }
-
-SectionFile parseSectionFile(QByteArray content)
+QByteArray readSectionName(const NativePath& path)
 {
-    const qsizetype lineFeeds = content.count('\n');
-    const qsizetype lineEnds = lineFeeds > 0 ? lineFeeds : content.count('\r');
-    SectionReader reader(std::move(content));
+    SectionReader reader(path);
+    return reader.readLinePrefix(kNameLineReadLimit);
+}
+
+SectionFile readSectionFile(const QString& path)
+{
+    return readSectionFile(NativePath::fromText(path));
+}
+
+namespace {
+
+SectionFile readWholeSection(SectionReader& reader)
+{
     SectionFile file;
     file.name = reader.readLine();
     reader.skipLine();
-    file.points.reserve(std::size_t(lineEnds) + 1);
     while (!reader.atEndOfPoints()) {
         SectionPoint point;
         point.x = reader.readNumber();
@@ -420,6 +481,20 @@ SectionFile parseSectionFile(QByteArray content)
         file.points.push_back(point);
     }
     return file;
+}
+
+} // namespace
+
+SectionFile readSectionFile(const NativePath& path)
+{
+    SectionReader reader(path);
+    return readWholeSection(reader);
+}
+
+SectionFile parseSectionFile(QByteArray content)
+{
+    SectionReader reader(std::move(content));
+    return readWholeSection(reader);
 }
 
 QByteArray formatFileNumber(long double value, int minWidth)
@@ -450,18 +525,14 @@ QByteArray sectionFileContent(const QByteArray& name, const std::vector<SectionP
 
 void writeSectionFile(const QString& path, const QByteArray& name, const std::vector<SectionPoint>& points)
 {
-    const QByteArray content = sectionFileContent(name, points);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwSaveError(path, failureReason(file, errno));
-    // commit() does not notice a failed final flush, so flush here and check.
-    if (file.write(content) != content.size() || !file.flush()) {
-        const QString reason = failureReason(file, errno);
-        file.cancelWriting();
-        throwSaveError(path, reason);
-    }
-    if (!file.commit())
-        throwSaveError(path, failureReason(file, errno));
+    const NativePath file = NativePath::fromText(path);
+    writeSectionFile(file.folder(), file.fileName(), name, points);
+}
+
+void writeSectionFile(const NativePath& folder, const QByteArray& fileName, const QByteArray& name,
+                      const std::vector<SectionPoint>& points)
+{
+    writeLibraryFile(folder, fileName, sectionFileContent(name, points));
 }
 
 QString decodeSectionName(const QByteArray& bytes)
@@ -478,4 +549,52 @@ QByteArray encodeSectionName(const QString& text, const QByteArray& originalByte
     if (decodeSectionName(originalBytes) == text)
         return originalBytes;
     return text.toUtf8();
+}
+
+namespace {
+
+// Bytes cut inside a UTF-8 sequence lose the incomplete sequence at their end.
+QByteArray withoutCutSequence(const QByteArray& bytes)
+{
+    qsizetype start = bytes.size();
+    int continuation = 0;
+    while (start > 0 && continuation < 3 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80) {
+        --start;
+        ++continuation;
+    }
+    if (start == 0)
+        return bytes;
+    const auto lead = static_cast<unsigned char>(bytes[start - 1]);
+    const int needed = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    return needed > continuation ? bytes.left(start - 1) : bytes;
+}
+
+} // namespace
+
+QString sectionDisplayName(const QByteArray& nameLine)
+{
+    // Leading blanks and control characters are single bytes in either
+    // decoding; after them, the shown characters take at most four bytes each.
+    constexpr qsizetype kShownBytes = 4 * (kShownNameLength + 1);
+    const qsizetype limit = std::min(nameLine.size(), kNameLineReadLimit);
+    qsizetype start = 0;
+    while (start < limit && isBlank(nameLine[start]))
+        ++start;
+    const qsizetype length = std::min(limit - start, kShownBytes);
+    const bool cut = start + length < nameLine.size();
+    const QByteArray part = nameLine.mid(start, length);
+    const QString shown = trimControlCharacters(decodeSectionName(cut ? withoutCutSequence(part) : part));
+    if (!cut || shown.size() > kShownNameLength)
+        return boundedDisplayText(shown);
+    return shown + QChar(0x2026);
+}
+
+QString boundedDisplayText(const QString& text)
+{
+    if (text.size() <= kShownNameLength)
+        return text;
+    qsizetype length = kShownNameLength;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length) + QChar(0x2026);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/nativepath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <string_view>
@@ -20,25 +22,47 @@ struct SectionPoint {
 // A value beyond the floating range gives +-infinity, one too small gives 0.
 long double parseNumberRun(std::string_view run);
 
-// Sequential reader over one section file. The whole file is read when the
-// reader is made and the file is closed at once; a file that cannot be opened
-// reads as empty. Data ends at the physical end or the first Ctrl+Z.
+// Sequential reader over one section file. The file is read in pieces as the
+// reading goes on, so the memory it takes does not grow with the size of the
+// file (only with the lines that readLine returns); a file that cannot be
+// opened, or is not a regular file, reads as empty, and a read error ends the
+// data where it happens. Data ends at the physical end or the first Ctrl+Z.
 // CR, CR LF and LF alone each end a line.
 class SectionReader {
 public:
     explicit SectionReader(const QString& path);
+    explicit SectionReader(const NativePath& path);
     explicit SectionReader(QByteArray content); // for data already in memory
+    ~SectionReader();
+    SectionReader(const SectionReader&) = delete;
+    SectionReader& operator=(const SectionReader&) = delete;
 
     QByteArray readLine();      // up to, not including, the next line end
+    // The same, but keeps at most maxBytes + 1 bytes of the line (the rest of
+    // it is left unread), so a longer line shows as longer than maxBytes.
+    QByteArray readLinePrefix(qsizetype maxBytes);
     void skipLine();            // past the next line end (CR LF counts as one)
     bool atEnd() const;         // the next character is the end of the data
     bool atEndOfPoints() const; // only blanks, line ends and control characters remain
     long double readNumber();   // skips codes <= 32, then reads one run
 
 private:
-    QByteArray data_;
-    qsizetype pos_ = 0;
-    qsizetype end_ = 0;
+    int byteAt(qint64 offset) const; // -1 at the end of the data
+    bool loadWindowAt(qint64 offset) const;
+    // The bytes from offset to the end of the window (none at the end of the data).
+    std::string_view availableAt(qint64 offset) const;
+    qint64 firstNonBlankFrom(qint64 offset) const; // the end of the data when none
+
+    int fd_ = -1;
+    qint64 pos_ = 0;
+    // A piece of the data starting at windowStart_; the end of the data is
+    // known once a read reaches it or meets a Ctrl+Z.
+    mutable QByteArray window_;
+    mutable qint64 windowStart_ = 0;
+    mutable qint64 end_;
+    // The last blank scan: from scanFrom_ every byte is blank up to nonBlank_.
+    mutable qint64 scanFrom_ = -1;
+    mutable qint64 nonBlank_ = -1;
 };
 
 struct SectionFile {
@@ -46,11 +70,20 @@ struct SectionFile {
     std::vector<SectionPoint> points;
 };
 
-// Name line only: the catalogue reads nothing past the first line end.
+// The catalogue reads no more of a name line than it shows: at most this
+// many bytes, plus one to tell that the line goes on.
+constexpr qsizetype kNameLineReadLimit = 4096;
+// A name is shown with at most this many characters, then "…".
+constexpr qsizetype kShownNameLength = 256;
+
+// Name line only: the first kNameLineReadLimit + 1 bytes of the first line
+// at most, nothing past its end.
 QByteArray readSectionName(const QString& path);
+QByteArray readSectionName(const NativePath& path);
 
 // Whole file: the name line, then points until only blank space remains.
 SectionFile readSectionFile(const QString& path);
+SectionFile readSectionFile(const NativePath& path);
 SectionFile parseSectionFile(QByteArray content);
 
 // One number as written: five decimals, "." always, right-aligned in minWidth.
@@ -64,12 +97,30 @@ QByteArray formatPointLine(long double x, long double y);
 // The whole file content, CR LF line ends.
 QByteArray sectionFileContent(const QByteArray& name, const std::vector<SectionPoint>& points);
 
-// Writes the file atomically (a temporary file in the same folder renamed over
-// the old one). Throws SaveError naming the file and the reason; on any
+// Writes the file atomically (a temporary file with a short name in the same
+// folder renamed over the old one), as writeLibraryFile does: the folder of
+// path is the library, so a link leading out of it, or anything but a regular
+// file, is refused. Throws SaveError naming the file and the reason; on any
 // failure the old file stays byte for byte as it was.
 void writeSectionFile(const QString& path, const QByteArray& name, const std::vector<SectionPoint>& points);
+void writeSectionFile(const NativePath& folder, const QByteArray& fileName, const QByteArray& name,
+                      const std::vector<SectionPoint>& points);
 
 // Name lines are single-byte text: shown as UTF-8 when they are valid UTF-8,
 // else as Latin-1. A name shown and saved unchanged keeps its original bytes.
 QString decodeSectionName(const QByteArray& bytes);
 QByteArray encodeSectionName(const QString& text, const QByteArray& originalBytes);
+
+// The text a name line is shown with in the caption, the lists and on the
+// printed sheet: decoded as above, without the characters of code 32 or less
+// at either end, and cut to its first kShownNameLength characters followed by
+// "…" when it is longer. Only the part that can be shown is looked at
+// (also to choose UTF-8 or Latin-1): the leading blanks and control
+// characters within the first kNameLineReadLimit bytes, then four bytes for
+// each character shown; so the whole line and the catalogue's bounded read
+// of it show the same, and a long line costs no more than a short one.
+QString sectionDisplayName(const QByteArray& nameLine);
+
+// A text cut to its first kShownNameLength characters followed by "…"
+// when it is longer (a character pair is never split).
+QString boundedDisplayText(const QString& text);

@@ -1,5 +1,6 @@
 #include "print/sheetpainter.h"
 
+#include "library/sectionfile.h"
 #include "print/sheetlayout.h"
 #include "view/pointtables.h"
 
@@ -7,6 +8,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,17 +21,16 @@ QFont sheetFont(int pointSize, bool italic)
     return font;
 }
 
-// Height of a text extent in the font as the painter's device renders it.
-int textHeight(const QPainter& painter, const QFont& font)
+// Height of a text extent in the font as the device renders it.
+int textHeight(QPaintDevice& device, const QFont& font)
 {
-    return QFontMetrics(font, painter.device()).height();
+    return QFontMetrics(font, &device).height();
 }
 
-// Writes a text with its top left corner at the given point.
-void writeText(QPainter& painter, QPoint topLeft, const QString& text)
+// The baseline point of a text whose top left corner is at topLeft.
+QPoint baselineAt(QPaintDevice& device, const QFont& font, QPoint topLeft)
 {
-    const QFontMetrics metrics(painter.font(), painter.device());
-    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    return {topLeft.x(), topLeft.y() + QFontMetrics(font, &device).ascent()};
 }
 
 // One device pixel wide whatever the painter's transformation; the PDF
@@ -40,17 +42,15 @@ QPen onePixelPen(Qt::PenStyle style)
     return pen;
 }
 
-void drawOutline(QPainter& painter, const SheetLayout& layout, const PointTables& tables)
+std::vector<QPoint> outlineOf(const SheetLayout& layout, const PointTables& tables)
 {
-    painter.setPen(onePixelPen(Qt::SolidLine));
-    const QPoint first = layout.map(tables.hiddenValue(0, 0), tables.hiddenValue(1, 0));
-    QPoint last = first;
-    for (int row = 1; row < tables.hiddenRowCount(); ++row) {
-        const QPoint next = layout.map(tables.hiddenValue(0, row), tables.hiddenValue(1, row));
-        painter.drawLine(last, next);
-        last = next;
-    }
-    painter.drawLine(last, first);
+    std::vector<QPoint> outline;
+    outline.reserve(std::size_t(std::max(tables.hiddenRowCount(), 1)));
+    // Row 0 is read even in an empty table: its failure is the empty sheet's.
+    outline.push_back(layout.map(tables.hiddenValue(0, 0), tables.hiddenValue(1, 0)));
+    for (int row = 1; row < tables.hiddenRowCount(); ++row)
+        outline.push_back(layout.map(tables.hiddenValue(0, row), tables.hiddenValue(1, row)));
+    return outline;
 }
 
 // A one-pixel dash-dot pen whose dashes are as long on the page as on a
@@ -63,17 +63,27 @@ QPen middleLinePen(const QPainter& painter)
     return pen;
 }
 
-void drawTable(QPainter& painter, const SheetTable& table, const PointTables& tables)
+void addTableTexts(SheetDrawing& sheet, QPaintDevice& device, const SheetTable& table, const PointTables& tables)
 {
+    const auto add = [&](QPoint topLeft, const QString& text) {
+        sheet.tableTexts.emplace_back(baselineAt(device, sheet.tableFont, topLeft), text);
+    };
     for (const SheetColumnPair& pair : table.pairs) {
-        writeText(painter, pair.xHeader, QStringLiteral("X"));
-        writeText(painter, pair.yHeader, QStringLiteral("Y"));
+        add(pair.xHeader, QStringLiteral("X"));
+        add(pair.yHeader, QStringLiteral("Y"));
         for (int j = 0; j < pair.rowCount; ++j) {
             const int row = pair.firstRow + j;
-            writeText(painter, {pair.xColumn, table.rowTop(j)}, tables.visibleText(0, row));
-            writeText(painter, {pair.yColumn, table.rowTop(j)}, tables.visibleText(1, row));
+            add({pair.xColumn, table.rowTop(j)}, tables.visibleText(0, row));
+            add({pair.yColumn, table.rowTop(j)}, tables.visibleText(1, row));
         }
     }
+}
+
+void drawTexts(QPainter& painter, const QFont& font, const std::vector<std::pair<QPoint, QString>>& texts)
+{
+    painter.setFont(font);
+    for (const auto& [at, text] : texts)
+        painter.drawText(at, text);
 }
 
 } // namespace
@@ -88,23 +98,41 @@ QFont sheetTableFont()
     return sheetFont(10, false);
 }
 
-void paintSheet(QPainter& painter, QSize pageSize, const PointTables& tables, const QString& name)
+SheetDrawing layoutSheet(QPaintDevice& device, QSize pageSize, const PointTables& tables, const QString& name)
 {
     const SheetLayout layout(pageSize.width(), pageSize.height());
-    drawOutline(painter, layout, tables);
+    SheetDrawing sheet;
+    sheet.outline = outlineOf(layout, tables);
+    sheet.middleLine = layout.middleLine();
+    sheet.titleFont = sheetTitleFont();
+    sheet.tableFont = sheetTableFont();
+
+    // The headers "X" and "Y" stand in the table font; the title's height
+    // sets where the rows begin.
+    const int th = textHeight(device, sheet.titleFont);
+    sheet.titleTexts.emplace_back(baselineAt(device, sheet.titleFont, {2 * layout.M, layout.T - th}),
+                                  boundedDisplayText(name));
+    const int hl = textHeight(device, sheet.tableFont);
+    addTableTexts(sheet, device, layout.table(th, hl, tables.visibleRowCount()), tables);
+    return sheet;
+}
+
+void drawSheet(QPainter& painter, const SheetDrawing& sheet)
+{
+    painter.setPen(onePixelPen(Qt::SolidLine));
+    for (std::size_t i = 1; i < sheet.outline.size(); ++i)
+        painter.drawLine(sheet.outline[i - 1], sheet.outline[i]);
+    painter.drawLine(sheet.outline.back(), sheet.outline.front());
 
     painter.setPen(middleLinePen(painter));
-    painter.drawLine(layout.middleLine());
+    painter.drawLine(sheet.middleLine);
     painter.setPen(onePixelPen(Qt::SolidLine));
 
-    const QFont titleFont = sheetTitleFont();
-    painter.setFont(titleFont);
-    const int th = textHeight(painter, titleFont);
-    writeText(painter, {2 * layout.M, layout.T - th}, name);
-    const int hx = textHeight(painter, titleFont);
+    drawTexts(painter, sheet.titleFont, sheet.titleTexts);
+    drawTexts(painter, sheet.tableFont, sheet.tableTexts);
+}
 
-    const QFont tableFont = sheetTableFont();
-    painter.setFont(tableFont);
-    const int hl = textHeight(painter, tableFont);
-    drawTable(painter, layout.table(hx, hl, tables.visibleRowCount()), tables);
+void paintSheet(QPainter& painter, QSize pageSize, const PointTables& tables, const QString& name)
+{
+    drawSheet(painter, layoutSheet(*painter.device(), pageSize, tables, name));
 }

@@ -3,6 +3,14 @@
 #include "library/errors.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +45,7 @@ bool hasControlCharacter(const QByteArray& line)
 {
     return std::any_of(line.begin(), line.end(), [](char c) {
         const auto code = static_cast<unsigned char>(c);
-        return (code < 32 && c != '\t') || code == 127;
+        return code < 32 && c != '\t'; // DEL is stored as it is
     });
 }
 
@@ -72,17 +80,193 @@ bool isWellFormed(QByteArray bytes)
     return true;
 }
 
-// A missing file is usable (it reads as empty); a file that cannot be opened
-// or is not a well-formed store is not, nor is anything that is not a file.
-bool isUsableFile(const QString& path)
+// What tells one state of the file from another on disk.
+struct FileSignature {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+    timespec changed {};
+
+    static FileSignature of(const struct stat& info)
+    {
+        return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    }
+    bool operator==(const FileSignature& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+            && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+using Contents = SettingsStore::Contents;
+
+// A file's times come from a clock that ticks every few milliseconds, so a
+// file rewritten with the same size within one tick of being read keeps its
+// signature. A file read that soon after its last change is therefore
+// "racy": its bytes are kept and compared at the next opening.
+constexpr long long kRacyNanoseconds = 2'000'000'000LL;
+
+long long nanoseconds(const timespec& time)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return true;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return isWellFormed(file.readAll());
+    return static_cast<long long>(time.tv_sec) * 1'000'000'000LL + time.tv_nsec;
+}
+
+timespec now()
+{
+    timespec time {};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return time;
+}
+
+struct CachedContents {
+    FileSignature signature;
+    std::shared_ptr<const Contents> contents;
+    bool racy = false;
+    QByteArray bytes; // kept only when racy
+};
+
+// The last contents read per store file, so an unchanged file is not parsed
+// again by every operation that opens the store.
+class ContentsCache {
+public:
+    std::optional<CachedContents> find(const QString& path, const FileSignature& signature)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = entries_.find(path);
+        if (it == entries_.end() || !(it->second.signature == signature))
+            return std::nullopt;
+        return it->second;
+    }
+    void store(const QString& path, CachedContents entry)
+    {
+        const std::lock_guard lock(mutex_);
+        if (entries_.size() >= kMaxFiles && !entries_.count(path))
+            entries_.clear();
+        entries_[path] = std::move(entry);
+    }
+
+private:
+    static constexpr std::size_t kMaxFiles = 8;
+    std::mutex mutex_;
+    std::map<QString, CachedContents> entries_;
+};
+
+ContentsCache& contentsCache()
+{
+    static ContentsCache cache;
+    return cache;
+}
+
+std::shared_ptr<const Contents> unreadableContents()
+{
+    auto contents = std::make_shared<Contents>();
+    contents->readFailed = true;
+    return contents;
+}
+
+bool readAll(int fd, QByteArray& bytes)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes.append(buffer, got);
+    }
+}
+
+// The values of bytes in the store's format, read by QSettings from a private
+// copy: so exactly the bytes that were checked are parsed, and QSettings's own
+// cache (which only compares size and time to the millisecond) never hands
+// back an older state of the file.
+std::shared_ptr<const Contents> parseContents(const QByteArray& bytes)
+{
+    if (!isWellFormed(bytes))
+        return unreadableContents();
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/vendrel-settings-XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return unreadableContents();
+    copy.close();
+    const QSettings parsed(copy.fileName(), QSettings::IniFormat);
+    if (parsed.status() != QSettings::NoError)
+        return unreadableContents();
+    auto contents = std::make_shared<Contents>();
+    for (const QString& key : parsed.allKeys())
+        contents->values.insert(key, parsed.value(key));
+    contents->sections = parsed.childGroups();
+    return contents;
+}
+
+// The contents of an open regular file: the cached ones when its signature
+// is unchanged (and, for a racy entry, its bytes too), else parsed afresh.
+std::shared_ptr<const Contents> contentsOfFile(const QString& path, int fd, const struct stat& info)
+{
+    const timespec readAt = now();
+    const FileSignature signature = FileSignature::of(info);
+    const std::optional<CachedContents> cached = contentsCache().find(path, signature);
+    if (cached && !cached->racy)
+        return cached->contents;
+    QByteArray bytes;
+    if (!readAll(fd, bytes))
+        return unreadableContents();
+    const long long latestChange = std::max(nanoseconds(info.st_mtim), nanoseconds(info.st_ctim));
+    const bool racy = latestChange > nanoseconds(readAt) - kRacyNanoseconds;
+    const bool same = cached && cached->bytes == bytes;
+    CachedContents entry{signature, same ? cached->contents : parseContents(bytes), racy, racy ? bytes : QByteArray()};
+    if (!same || !racy) // a racy entry that proved the same stays as it is
+        contentsCache().store(path, entry);
+    return entry.contents;
+}
+
+// The contents of the store file. A missing file reads as empty; a file that
+// cannot be opened or read, that is not a regular file, or that is not a
+// well-formed store reads as unreadable. Opening never blocks.
+std::shared_ptr<const Contents> readContents(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? std::make_shared<const Contents>() : unreadableContents();
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::shared_ptr<const Contents> contents = regular ? contentsOfFile(path, fd, info) : unreadableContents();
+    ::close(fd);
+    return contents;
+}
+
+// After a write the values in memory are those of the file just written (as
+// QSettings keeps them, values of other types included), so the next store
+// opened on the unchanged file takes them without parsing it again.
+void rememberWrittenContents(const QString& path, std::shared_ptr<const Contents> contents)
+{
+    const timespec writtenAt = now();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        CachedContents entry{FileSignature::of(info), std::move(contents), false, {}};
+        const long long latestChange = std::max(nanoseconds(info.st_mtim), nanoseconds(info.st_ctim));
+        entry.racy = latestChange > nanoseconds(writtenAt) - kRacyNanoseconds;
+        if (!entry.racy || readAll(fd, entry.bytes))
+            contentsCache().store(path, std::move(entry));
+    }
+    ::close(fd);
+}
+
+// True when path names a regular file or nothing: the only things the
+// store's writer may open (it would wait forever on a pipe).
+bool isFileOrMissing(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
 }
 
 // QSettings replaces its file even when the end of the new content could not
@@ -90,15 +274,15 @@ bool isUsableFile(const QString& path)
 // the store short. So before a write the room for the whole new file is
 // tried with a scratch file of at least its size beside it, removed again.
 // The size allows for every character of the file taking six in the
-// rewritten form (escapes such as "%U00E9").
+// rewritten form (escapes such as "%U00E9"). The room is reserved, not
+// written, so a large store does not make every write slow.
 bool hasRoomForWrite(const QString& path, qsizetype addedCharacters)
 {
     const qint64 size = 6 * (QFileInfo(path).size() + addedCharacters) + 256;
     QTemporaryFile scratch(path + QStringLiteral(".room"));
     if (!scratch.open())
         return false;
-    const QByteArray block(qsizetype(size), '\n');
-    return scratch.write(block) == block.size() && scratch.flush();
+    return ::posix_fallocate(scratch.handle(), 0, off_t(size)) == 0;
 }
 
 // A free name beside the store for a file that could not be read.
@@ -115,15 +299,12 @@ QString setAsidePath(const QString& path)
 SettingsStore::SettingsStore() : SettingsStore(defaultPath()) {}
 
 SettingsStore::SettingsStore(const QString& path)
-    : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : path_(path), contents_(readContents(path)), readFailed_(contents_->readFailed)
 {
-    // QSettings reads the file when it is constructed; remember whether that
-    // went wrong, or whether the file is not one the store can trust, so the
-    // caller can say so. A broken file never throws here.
-    readFailed_ = settings_->status() != QSettings::NoError || !isUsableFile(path);
+    // A broken file never throws here: readFailed tells the caller.
 }
 
-// QSettings writes any pending change when it is destroyed.
+// Every write is synced as it is made; nothing is pending at the end.
 SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::defaultPath()
@@ -136,57 +317,79 @@ QString SettingsStore::defaultPath()
 
 QString SettingsStore::readText(const QString& section, const QString& name, const QString& defaultText) const
 {
-    const QString key = keyOf(section, name);
-    if (readFailed_ || !settings_->contains(key))
+    if (readFailed_)
+        return defaultText;
+    const auto found = contents_->values.constFind(keyOf(section, name));
+    if (found == contents_->values.constEnd())
         return defaultText;
     // An unquoted "a,b" comes back as a list, "@Variant(...)" or
     // "@ByteArray(...)" as some other type: none of these is a text value.
-    const QVariant value = settings_->value(key);
-    if (value.typeId() != QMetaType::QString)
+    if (found->typeId() != QMetaType::QString)
         throw SettingsError(QStringLiteral("Invalid data type for '") + name + QLatin1Char('\''));
-    QString text = value.toString();
+    QString text = found->toString();
     const qsizetype zero = text.indexOf(QChar(0));
     if (zero >= 0)
         text.truncate(zero);
     return text;
 }
 
+// The QSettings object that writes the file, opened on the first write (it
+// reads the whole file when opened); null when something other than a
+// regular file stands at the path.
+QSettings* SettingsStore::writer()
+{
+    if (!writer_) {
+        if (!isFileOrMissing(path_))
+            return nullptr;
+        writer_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    }
+    return writer_.get();
+}
+
 void SettingsStore::writeText(const QString& section, const QString& name, const QString& text)
 {
-    const bool sectionExists = settings_->childGroups().contains(section);
+    const bool sectionExists = contents_->sections.contains(section);
     const auto failure = [&] {
         return sectionExists ? SettingsError(QStringLiteral("Failed to set data for '") + name + QLatin1Char('\''))
                              : SettingsError(QStringLiteral("Failed to create key ") + section);
     };
     if (readFailed_ && !setAsideUnreadableFile())
         throw failure();
-    if (!settings_->isWritable() || !hasRoomForWrite(path(), section.size() + name.size() + text.size() + 8))
+    QSettings* settings = writer();
+    if (!settings || !settings->isWritable()
+        || !hasRoomForWrite(path(), section.size() + name.size() + text.size() + 8))
         throw failure();
 
     const QString key = keyOf(section, name);
-    const bool hadValue = settings_->contains(key);
-    const QVariant previous = settings_->value(key);
-    settings_->setValue(key, text);
-    settings_->sync();
-    if (settings_->status() == QSettings::AccessError) {
-        // Keep the in-memory view equal to the file that could not be written.
+    const bool hadValue = settings->contains(key);
+    const QVariant previous = settings->value(key);
+    settings->setValue(key, text);
+    settings->sync();
+    if (settings->status() == QSettings::AccessError) {
+        // Keep the writer's view equal to the file that could not be written.
         if (hadValue)
-            settings_->setValue(key, previous);
+            settings->setValue(key, previous);
         else
-            settings_->remove(key);
+            settings->remove(key);
         throw failure();
     }
+    auto contents = std::make_shared<Contents>(*contents_);
+    contents->values.insert(key, text);
+    if (!sectionExists)
+        contents->sections.append(section);
+    contents_ = std::move(contents);
+    rememberWrittenContents(path_, contents_);
 }
 
 QString SettingsStore::path() const
 {
-    return settings_->fileName();
+    return path_;
 }
 
 // A file that could not be read is never written over. A regular file (one
 // of the wrong form) is renamed to a free name beside the store, its bytes
-// untouched, and the store starts empty; anything else (a folder, a file
-// that cannot be opened) is left as it is, and the write fails.
+// untouched, and the store starts empty; anything else (a folder, a pipe, a
+// file that cannot be opened) is left as it is, and the write fails.
 bool SettingsStore::setAsideUnreadableFile()
 {
     const QString file = path();
@@ -195,7 +398,8 @@ bool SettingsStore::setAsideUnreadableFile()
         return false;
     if (info.exists() && !QFile::rename(file, setAsidePath(file)))
         return false;
-    settings_->clear();
+    writer_.reset();
+    contents_ = std::make_shared<const Contents>();
     readFailed_ = false;
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 class QSettings;
@@ -9,6 +11,11 @@ class QSettings;
 // user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
 // A section is an INI group; every value is text. The store is opened by the
 // operation that needs it and released when that object goes out of scope.
+// Opening reads the file only when it changed on disk since it was last
+// read in this program (its size, modification and change times, device and
+// file number are compared); otherwise the values read then are used again.
+// Only a regular file is read, and opening never waits: a pipe, device or
+// folder at the store's path is a store that cannot be read.
 class SettingsStore {
 public:
     SettingsStore();                            // the user's store
@@ -23,7 +30,8 @@ public:
 
     // A missing section or value gives defaultText. A value that is not plain
     // text throws SettingsError("Invalid data type for '<name>'"). The text is
-    // returned as stored, up to its first zero character.
+    // returned as stored, up to its first zero character: every other
+    // character writeText stored reads back unchanged.
     QString readText(const QString& section, const QString& name, const QString& defaultText) const;
 
     // Throws SettingsError("Failed to create key <section>") when the value
@@ -41,9 +49,20 @@ public:
     // cannot be opened stays, and the write throws as above.
     bool readFailed() const { return readFailed_; }
 
+    // The values as read when the store was opened (with this object's own
+    // writes since), shared with every store opened on the unchanged file.
+    struct Contents {
+        QVariantMap values;   // "section/name" -> value
+        QStringList sections;
+        bool readFailed = false;
+    };
+
 private:
     bool setAsideUnreadableFile();
+    QSettings* writer();
 
-    std::unique_ptr<QSettings> settings_;
+    QString path_;
+    std::shared_ptr<const Contents> contents_;
+    std::unique_ptr<QSettings> writer_; // opened by the first write
     bool readFailed_ = false;
 };

@@ -13,7 +13,11 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -87,20 +91,94 @@ TEST_F(SheetPrinterTest, PdfPrintsTheTextsInTheLocaleOfTheTable)
     EXPECT_FALSE(text.contains("0.01235"));
 }
 
-TEST_F(SheetPrinterTest, EmptyTablesAbortThePdfAndLeaveNoFile)
+QByteArray fileBytes(const QString& path)
 {
-    PointTables empty;
-    EXPECT_EQ(printSheetToPdf(pdfPath(), empty, ""), PrintOutcome::Aborted);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
-
-    loadPoints(empty, {});
-    EXPECT_EQ(printSheetToPdf(pdfPath(), empty, "Cleared"), PrintOutcome::Aborted);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST_F(SheetPrinterTest, PdfThatCannotBeOpenedIsAborted)
+// A PDF that fails for any reason leaves the file the user chose as it was
+// (missing, or the old one the user agreed to replace) and no other file.
+struct PdfFailure {
+    const char* name;
+    bool emptyTables;
+    std::function<QString(const QTemporaryDir& folder)> target; // made before the run
+    std::function<QString(const QString& target)> reason;       // empty: no SaveError text
+};
+
+void PrintTo(const PdfFailure& c, std::ostream* os) { *os << c.name; }
+
+class PdfFailureTest : public SheetPrinterTest, public ::testing::WithParamInterface<PdfFailure> {};
+
+TEST_P(PdfFailureTest, KeepsTheOldFileAndTellsWhy)
 {
-    EXPECT_EQ(printSheetToPdf(folder.filePath("missing/folder/sheet.pdf"), tables, "x"), PrintOutcome::Aborted);
+    const PdfFailure& c = GetParam();
+    const QString target = c.target(folder);
+    const QByteArray before = fileBytes(target);
+    const QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    PointTables empty;
+    QString failure;
+    EXPECT_EQ(printSheetToPdf(target, c.emptyTables ? empty : tables, "Sheet", &failure), PrintOutcome::Aborted);
+    EXPECT_FALSE(failure.isEmpty());
+    if (c.reason) {
+        EXPECT_EQ(failure, "Cannot save \"" + target + "\": " + c.reason(target));
+    }
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
+QString oldPdf(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("sheet.pdf");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("the old PDF");
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PdfFailureTest,
+    ::testing::Values(
+        PdfFailure{"NothingToPrintOverAnOldFile", true, oldPdf, nullptr},
+        PdfFailure{"NothingToPrintNoFile", true, [](const QTemporaryDir& f) { return f.filePath("new.pdf"); },
+                   nullptr},
+        PdfFailure{"MissingFolder", false, [](const QTemporaryDir& f) { return f.filePath("missing/sheet.pdf"); },
+                   [](const QString&) { return QStringLiteral("No such file or directory"); }},
+        PdfFailure{"FolderInTheWay", false,
+                   [](const QTemporaryDir& f) {
+                       QDir(f.path()).mkdir("sheet.pdf");
+                       return f.filePath("sheet.pdf");
+                   },
+                   [](const QString&) { return QStringLiteral("Filename refers to a directory"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file size limit makes the write fail part way, as a full disk does.
+TEST_F(SheetPrinterTest, DiskFullWhileWritingKeepsTheOldPdf)
+{
+    const QString target = oldPdf(folder);
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString failure;
+    const PrintOutcome outcome = printSheetToPdf(target, tables, "Full disk", &failure);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(outcome, PrintOutcome::Aborted);
+    EXPECT_EQ(failure, "Cannot save \"" + target + "\": File too large");
+    EXPECT_EQ(fileBytes(target), "the old PDF");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"sheet.pdf"});
+}
+
+TEST_F(SheetPrinterTest, NewPdfReplacesTheOldOneWhole)
+{
+    const QString target = oldPdf(folder);
+    ASSERT_EQ(printSheetToPdf(target, tables, "Replaced"), PrintOutcome::Printed);
+    EXPECT_TRUE(fileBytes(target).startsWith("%PDF-"));
+    EXPECT_TRUE(fileBytes(target).trimmed().endsWith("%%EOF"));
 }
 
 // Without a printer the user is asked whether to save a PDF instead.
@@ -123,12 +201,14 @@ protected:
                     suggestedName = suggested;
                     ++fileQuestions;
                     return fileName;
-                }};
+                },
+                [this](QWidget*, const QString& message) { told.append(message); }};
     }
 
     int questions = 0;
     int fileQuestions = 0;
     QString suggestedName;
+    QStringList told;
 };
 
 TEST_F(NoPrinterTest, DefaultPrinterPathReportsNoPrinter)
@@ -148,6 +228,32 @@ TEST_F(NoPrinterTest, YesAndAFileNameWriteThePdf)
     }
 }
 
+TEST_F(NoPrinterTest, NothingToPrintIsToldAndNoPdfOffered)
+{
+    PointTables empty;
+    printSheetOrOfferPdf(nullptr, empty, "Empty", prompts(true, pdfPath()));
+    loadPoints(empty, {{0, 0}, {1e12L, 0}});
+    printSheetOrOfferPdf(nullptr, empty, "Out of range", prompts(true, pdfPath()));
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(fileQuestions, 0);
+    EXPECT_EQ(told, QStringList(2, "No printer is available, and this section has nothing to print."));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(NoPrinterTest, PdfThatCannotBeWrittenIsTold)
+{
+    const QString target = folder.filePath("missing/sheet.pdf");
+    printSheetOrOfferPdf(nullptr, tables, "Nowhere", prompts(true, target));
+    EXPECT_EQ(told, QStringList{"Cannot save \"" + target + "\": No such file or directory"});
+}
+
+TEST_F(NoPrinterTest, SuggestedNameOfALongSectionNameFitsAFileName)
+{
+    printSheetOrOfferPdf(nullptr, tables, QString(300, QChar(0xe9)), prompts(true, QString()));
+    EXPECT_LE(QFileInfo(suggestedName).fileName().toUtf8().size(), 255);
+    EXPECT_TRUE(suggestedName.endsWith(QString(10, QChar(0xe9)) + ".pdf"));
+}
+
 TEST_F(NoPrinterTest, NoOrACancelledFileDialogWriteNothing)
 {
     printSheetOrOfferPdf(nullptr, tables, "Declined", prompts(false, pdfPath()));
@@ -160,6 +266,7 @@ TEST_F(NoPrinterTest, NoOrACancelledFileDialogWriteNothing)
     EXPECT_EQ(fileQuestions, 1);
     EXPECT_TRUE(folder.isValid());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(told.isEmpty());
 }
 
 // The real prompts: the question with its exact text and buttons, and a save
@@ -190,6 +297,18 @@ TEST(PdfFallbackPromptsTest, RealDialogsAskAndAnswer)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_EQ(prompts.askPdfFileName(nullptr, folder.filePath("suggested.pdf")), folder.filePath("named.pdf"));
+    EXPECT_TRUE(answered);
+
+    answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Cannot save \"x.pdf\": Permission denied");
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        answered = true;
+        box->accept();
+    });
+    prompts.tell(nullptr, "Cannot save \"x.pdf\": Permission denied");
     EXPECT_TRUE(answered);
 }
 

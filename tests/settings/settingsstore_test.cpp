@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +161,118 @@ TEST_F(SettingsStoreTest, UnreadableStoreGivesDefaults)
     EXPECT_EQ(store.readText("Options", "ColorComboBox1_ColorValue", "-1"), "-1");
     EXPECT_THROW(store.writeText("Options", "ColorComboBox1_ColorValue", "0"), SettingsError);
 }
+
+// Every character a text may hold (all but the zero character, which ends a
+// text) reads back from a fresh store, alone, between others and all
+// together, and never makes the store judge its own file unreadable.
+TEST_F(SettingsStoreTest, EveryCharacterFrom1To255ReadsBack)
+{
+    QString all;
+    for (char16_t code = 1; code <= 255; ++code) {
+        const QChar c(code);
+        all += c;
+        const QStringList texts{QString(c), QString("a") + c + "b", QString(c) + "x" + c};
+        {
+            SettingsStore store(storePath());
+            for (int i = 0; i < texts.size(); ++i)
+                store.writeText("Options", QString("Text%1").arg(i), texts[i]);
+        }
+        SettingsStore reopened(storePath());
+        ASSERT_FALSE(reopened.readFailed()) << "code " << int(code);
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(reopened.readText("Options", QString("Text%1").arg(i), "default"), texts[i])
+                << "code " << int(code);
+    }
+    {
+        SettingsStore store(storePath());
+        store.writeText("Options", "All", all);
+    }
+    SettingsStore reopened(storePath());
+    EXPECT_FALSE(reopened.readFailed());
+    EXPECT_EQ(reopened.readText("Options", "All", "default"), all);
+}
+
+// Opening the store on a pipe would wait for a writer forever; run it in a
+// child that an alarm ends, so a wait fails the test instead of hanging it.
+TEST_F(SettingsStoreTest, PipeIsAnUnreadableStoreAndNeverWaitedFor)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(storePath()).constData(), 0644), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        SettingsStore store(storePath());
+        bool ok = store.readFailed() && store.readText("Options", "Value", "default") == "default";
+        try {
+            store.writeText("Options", "Value", "1");
+            ok = false;
+        } catch (const SettingsError& error) {
+            ok = ok && error.message() == "Failed to create key Options";
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "the store waited on the pipe";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(storePath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe is left as it was";
+}
+
+// A store opened after the file changed sees the change, however it was
+// made: the values of an unchanged file are taken from memory, so every kind
+// of change must show in what is compared.
+struct ChangeCase {
+    const char* label;
+    std::function<void(const QString& path, const QByteArray& bytes)> change;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.label; }
+
+class SettingsStoreChange : public SettingsStoreTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SettingsStoreChange, ChangedFileIsReadAfresh)
+{
+    writeIni("[Main]\nValue=1\n");
+    EXPECT_EQ(SettingsStore(storePath()).readText("Main", "Value", ""), "1");
+    EXPECT_EQ(SettingsStore(storePath()).readText("Main", "Value", ""), "1");
+    GetParam().change(storePath(), "[Main]\nValue=2\n"); // the same size
+    EXPECT_EQ(SettingsStore(storePath()).readText("Main", "Value", ""), "2");
+
+    // A store's own write is seen by the next one too.
+    SettingsStore(storePath()).writeText("Main", "Value", "3");
+    EXPECT_EQ(SettingsStore(storePath()).readText("Main", "Value", ""), "3");
+    GetParam().change(storePath(), "[Main]\nValue=4\n");
+    EXPECT_EQ(SettingsStore(storePath()).readText("Main", "Value", ""), "4");
+}
+
+void rewriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+    close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SettingsStoreChange,
+    ::testing::Values(
+        ChangeCase{"RewrittenInPlace", rewriteInPlace},
+        ChangeCase{"ReplacedByAnotherFile",
+                   [](const QString& path, const QByteArray& bytes) {
+                       writeBytes(path + ".new", bytes);
+                       ASSERT_EQ(rename(QFile::encodeName(path + ".new").constData(),
+                                        QFile::encodeName(path).constData()), 0);
+                   }},
+        ChangeCase{"ModificationTimeSetBack",
+                   [](const QString& path, const QByteArray& bytes) {
+                       struct stat before {};
+                       ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+                       rewriteInPlace(path, bytes);
+                       const timespec times[2] = {before.st_atim, before.st_mtim};
+                       ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+                   }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SettingsStoreLocation, FollowsTheConfigurationFolderAtEveryCall)
 {

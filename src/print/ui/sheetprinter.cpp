@@ -1,16 +1,13 @@
 #include "print/ui/sheetprinter.h"
 
-#include "print/sheetpainter.h"
+#include "library/atomicwrite.h"
+#include "library/errors.h"
+#include "print/sheetjob.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -25,29 +22,15 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-enum class JobEnd { Printed, Aborted, NotBegun };
-
-// Begins the document, paints the sheet and ends the document. Any failure
-// while painting discards the begun job.
-JobEnd runSheetJob(QPrinter& printer, const PointTables& tables, const QString& name)
-{
-    const QSize page(printer.width(), printer.height());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return JobEnd::NotBegun;
-    try {
-        paintSheet(painter, page, tables, name);
-    } catch (...) {
-        printer.abort();
-        painter.end();
-        return JobEnd::Aborted;
-    }
-    return painter.end() ? JobEnd::Printed : JobEnd::Aborted;
-}
+// At most this many bytes of the name go into the suggested file name, which
+// the system allows up to 255 bytes.
+constexpr qsizetype kSuggestedNameBytes = 200;
 
 QString suggestedPdfName(const QString& name)
 {
-    QString base = name.trimmed();
+    QString base = name.left(kSuggestedNameBytes).trimmed();
+    while (base.toUtf8().size() > kSuggestedNameBytes)
+        base.chop(base.size() > 1 && base.back().isLowSurrogate() ? 2 : 1);
     base.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (base.isEmpty())
         base = QStringLiteral("sheet");
@@ -76,6 +59,24 @@ QString askPdfFileNameWithDialog(QWidget* parent, const QString& suggestedName)
     return dialog.selectedFiles().constFirst();
 }
 
+void tellWithMessageBox(QWidget* parent, const QString& message)
+{
+    QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), message);
+}
+
+PrintOutcome outcomeOf(SheetJobEnd end)
+{
+    switch (end) {
+    case SheetJobEnd::Painted:
+        return PrintOutcome::Printed;
+    case SheetJobEnd::Aborted:
+        return PrintOutcome::Aborted;
+    case SheetJobEnd::NotBegun:
+        break;
+    }
+    return PrintOutcome::NoPrinter;
+}
+
 } // namespace
 
 PrintOutcome printSheet(const PointTables& tables, const QString& name)
@@ -88,42 +89,30 @@ PrintOutcome printSheet(const PointTables& tables, const QString& name)
     printer.setDocName(QString());
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
-    switch (runSheetJob(printer, tables, name)) {
-    case JobEnd::Printed:
-        return PrintOutcome::Printed;
-    case JobEnd::Aborted:
-        return PrintOutcome::Aborted;
-    case JobEnd::NotBegun:
-        break;
-    }
-    return PrintOutcome::NoPrinter;
+    return outcomeOf(paintSheetJob(printer, QSize(printer.width(), printer.height()), tables, name));
 }
 
-PrintOutcome printSheetToPdf(const QString& fileName, const PointTables& tables, const QString& name)
+PrintOutcome printSheetToPdf(const QString& fileName, const PointTables& tables, const QString& name,
+                             QString* failure)
 {
     const WaitCursor wait;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    printer.setFullPage(true);
-    printer.setDocName(QString());
-    printer.setOutputFileName(fileName);
-    switch (runSheetJob(printer, tables, name)) {
-    case JobEnd::Printed:
-        return PrintOutcome::Printed;
-    case JobEnd::Aborted:
-        QFile::remove(fileName);
-        break;
-    case JobEnd::NotBegun: // the file could not be opened: nothing of ours to remove
-        break;
+    try {
+        writeFileAtomically(NativePath::fromText(fileName), sheetPdf(tables, name));
+    } catch (const SaveError& error) {
+        if (failure)
+            *failure = error.message();
+        return PrintOutcome::Aborted;
+    } catch (const VendrelError&) {
+        if (failure)
+            *failure = QStringLiteral("Cannot save \"%1\": the sheet cannot be printed.").arg(fileName);
+        return PrintOutcome::Aborted;
     }
-    return PrintOutcome::Aborted;
+    return PrintOutcome::Printed;
 }
 
 PdfFallbackPrompts defaultPdfFallbackPrompts()
 {
-    return {askSaveAsPdfWithMessageBox, askPdfFileNameWithDialog};
+    return {askSaveAsPdfWithMessageBox, askPdfFileNameWithDialog, tellWithMessageBox};
 }
 
 void printSheetOrOfferPdf(QWidget* parent, const PointTables& tables, const QString& name,
@@ -131,9 +120,16 @@ void printSheetOrOfferPdf(QWidget* parent, const PointTables& tables, const QStr
 {
     if (printSheet(tables, name) != PrintOutcome::NoPrinter)
         return;
+    if (!hasPrintableSheet(tables)) {
+        prompts.tell(parent, QStringLiteral("No printer is available, and this section has nothing to print."));
+        return;
+    }
     if (!prompts.askSaveAsPdf(parent))
         return;
     const QString fileName = prompts.askPdfFileName(parent, suggestedPdfName(name));
-    if (!fileName.isEmpty())
-        printSheetToPdf(fileName, tables, name);
+    if (fileName.isEmpty())
+        return;
+    QString failure;
+    if (printSheetToPdf(fileName, tables, name, &failure) != PrintOutcome::Printed)
+        prompts.tell(parent, failure);
 }
