@@ -1,6 +1,6 @@
 #include "output/outlinefiles.h"
 
-#include "output/atomicfile.h"
+#include "library/atomicwrite.h"
 #include "output/outputerror.h"
 #include "output/skininset.h"
 
@@ -202,5 +202,5 @@ QByteArray outlineDxf(const OutlineDrawing& drawing)
 void writeOutlineFile(const QString& fileName, const OutlineDrawing& drawing)
 {
     const OutlineFormat format = outlineFormatFor(fileName);
-    writeFileAtomically(fileName, format == OutlineFormat::Svg ? outlineSvg(drawing) : outlineDxf(drawing));
+    writeFileAtomically(NativePath::fromText(fileName), format == OutlineFormat::Svg ? outlineSvg(drawing) : outlineDxf(drawing));
 }

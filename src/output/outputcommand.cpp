@@ -1,6 +1,6 @@
 #include "output/outputcommand.h"
 
-#include "output/atomicfile.h"
+#include "library/atomicwrite.h"
 #include "output/outlinefiles.h"
 #include "output/outputerror.h"
 #include "output/sectiontemplate.h"
@@ -56,7 +56,7 @@ int runReporting(QTextStream& err, const std::function<void()>& work)
     try {
         work();
         return 0;
-    } catch (const OutputError& error) {
+    } catch (const VendrelError& error) { // not a section, out of range, cannot be saved
         reportLine(err, error.message());
     } catch (const std::exception& error) {
         reportLine(err, QStringLiteral("Cannot write the output: %1").arg(QString::fromLocal8Bit(error.what())));
@@ -77,7 +77,7 @@ int writeTemplateCommand(const OutputRequest& request, QTextStream& err)
         options.skinMm = request.insetMm;
         const SectionTemplate sectionTemplate
             = makeSectionTemplate(section.name, section.points, request.thicknessPercent, options);
-        writeFileAtomically(request.outputPath, templatePdf(sectionTemplate, pageLayout));
+        writeFileAtomically(NativePath::fromText(request.outputPath), templatePdf(sectionTemplate, pageLayout));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "library/errors.h"
 #include "output/outlinefiles.h"
 #include "output/outputerror.h"
 #include "outlinechecks.h"
@@ -142,8 +143,8 @@ TEST_F(OutlineFilesTest, AFailedWriteLeavesNothingBehind)
         try {
             writeOutlineFile(path, drawing);
             ADD_FAILURE() << "no error writing " << path.toStdString();
-        } catch (const OutputError& error) {
-            EXPECT_TRUE(error.message().startsWith("Cannot write '")) << error.message().toStdString();
+        } catch (const SaveError& error) {
+            EXPECT_TRUE(error.message().startsWith("Cannot save \"")) << error.message().toStdString();
         }
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),

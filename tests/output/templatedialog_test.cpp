@@ -149,7 +149,7 @@ TEST_F(OutputDialogsTest, SaveAsPdfAsksBeforeReplacingAFile)
     dialog = openDialog();
     control<QPushButton>(*dialog, "PrintButton")->click();
     ASSERT_EQ(script.errors.size(), 1);
-    EXPECT_TRUE(script.errors[0].startsWith("Cannot write '")) << script.errors[0].toStdString();
+    EXPECT_TRUE(script.errors[0].startsWith("Cannot save \"")) << script.errors[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -227,7 +227,7 @@ TEST_F(OutputDialogsTest, ExportOutlineTellsWhatWentWrong)
     exportOutline(nullptr, "NACA 2412", points, script.prompts());
     exportOutline(nullptr, "Empty", {}, script.prompts()); // no section on show
     ASSERT_EQ(script.errors.size(), 3);
-    EXPECT_TRUE(script.errors[0].startsWith("Cannot write '")) << script.errors[0].toStdString();
+    EXPECT_TRUE(script.errors[0].startsWith("Cannot save \"")) << script.errors[0].toStdString();
     EXPECT_TRUE(script.errors[1].contains(".svg or .dxf")) << script.errors[1].toStdString();
     EXPECT_TRUE(script.errors[2].contains("is not a section")) << script.errors[2].toStdString();
     EXPECT_TRUE(QDir(output.path()).isEmpty());

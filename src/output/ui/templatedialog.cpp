@@ -1,7 +1,7 @@
 #include "output/ui/templatedialog.h"
 
 #include "library/errors.h"
-#include "output/atomicfile.h"
+#include "library/atomicwrite.h"
 #include "output/sectiontemplate.h"
 #include "output/templatelayout.h"
 #include "settings/settingsstore.h"
@@ -238,7 +238,7 @@ bool TemplateDialog::saveAsPdf(const SectionTemplate& sectionTemplate)
                                            {QStringLiteral("PDF files (*.pdf)")});
     if (fileName.isEmpty())
         return false;
-    writeFileAtomically(fileName, templatePdf(sectionTemplate, printer_.pageLayout()));
+    writeFileAtomically(NativePath::fromText(fileName), templatePdf(sectionTemplate, printer_.pageLayout()));
     return true;
 }
 
