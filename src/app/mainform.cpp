@@ -601,8 +601,7 @@ void TMainForm::recreatePlotImage()
     delete PlotImage;
     PlotImage = new PlotImageWidget(Panel3, Panel3->contentsRect());
     if (!Panel3->layout())
-        fillLayout(Panel3)->setContentsMargins(Panel3->frameWidth(), Panel3->frameWidth(), Panel3->frameWidth(),
-                                               Panel3->frameWidth());
+        fillLayout(Panel3); // the frame's own margins already keep the bevel free
     Panel3->layout()->addWidget(PlotImage);
     PlotImage->show();
 }
