@@ -10,7 +10,7 @@
 // Informational lines compare the program's own parser and a one-call
 // polyline with the same baselines.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "library/sectionfile.h"
 #include "settings/settingsstore.h"
 #include "support/baselines.h"
@@ -106,10 +106,10 @@ bool loadSection(benchmark::State& state, SectionFolder& folder, std::size_t poi
         return false;
     }
     const int errorsBefore = window.counts().dataErrors;
-    window.form().ShowNormal();
+    window.mainWindow().showNormalSection();
     QCoreApplication::processEvents();
-    const PlotImageWidget* plot = window.form().PlotImage;
-    if (window.counts().dataErrors != errorsBefore || window.form().tables().hiddenRowCount() != int(points)) {
+    const auto* plot = window.mainWindow().findChild<PlotImageWidget*>(QStringLiteral("PlotImage"));
+    if (window.counts().dataErrors != errorsBefore || window.mainWindow().tables().hiddenRowCount() != int(points)) {
         state.SkipWithError("the load did not read every point");
         return false;
     }
@@ -158,9 +158,9 @@ void showNormal(benchmark::State& state, SectionFolder* folder, std::size_t poin
 {
     if (!loadSection(state, *folder, points))
         return;
-    TMainForm& form = folder->window().form();
+    MainWindow& form = folder->window().mainWindow();
     for (auto _ : state) {
-        form.ShowNormal();
+        form.showNormalSection();
         settleUnmeasured(state);
     }
     if (form.tables().hiddenRowCount() != int(points))
@@ -186,9 +186,9 @@ void redrawContour(benchmark::State& state, SectionFolder* folder, std::size_t p
 {
     if (!loadSection(state, *folder, points))
         return;
-    TMainForm& form = folder->window().form();
+    MainWindow& form = folder->window().mainWindow();
     for (auto _ : state) {
-        form.RedrawContour();
+        form.redrawOutline();
         settleUnmeasured(state);
     }
 }
@@ -207,19 +207,18 @@ void saveChanged(benchmark::State& state, SectionFolder* folder, std::size_t poi
 {
     if (!loadSection(state, *folder, points))
         return;
-    TMainForm& form = folder->window().form();
+    MainWindow& form = folder->window().mainWindow();
     long double y = 0.001L;
     for (auto _ : state) {
         state.PauseTiming();
-        // A cell edit marks the section modified, as the cell editor does.
+        // A value changed in the tables, as a cell edit leaves it.
         y = -y;
         form.tables().storePointValue(1, 1, y);
-        form.Modified = true;
         state.ResumeTiming();
-        form.Savechanged1Click();
+        form.saveChanges();
     }
-    if (form.Modified)
-        state.SkipWithError("the save did not clear Modified");
+    if (form.hasUnsavedChanges())
+        state.SkipWithError("the save left the changes unsaved");
 }
 
 using Body = void (*)(benchmark::State&, SectionFolder*, std::size_t);
@@ -260,7 +259,7 @@ int main(int argc, char** argv)
     };
     // The window is made before the run so that its plot size heads the output.
     WindowFixture& window = folder.window();
-    const QSize windowSize = window.form().size();
+    const QSize windowSize = window.mainWindow().size();
     benchmark::AddCustomContext("main window", std::to_string(windowSize.width()) + " x " +
                                                    std::to_string(windowSize.height()));
     benchmark::AddCustomContext("plot area", std::to_string(window.plotAreaSize().width()) + " x " +

@@ -1,5 +1,5 @@
-#include "app/mainform.h"
-#include "app/splashform.h"
+#include "app/mainwindow.h"
+#include "app/splashscreen.h"
 #include "app/vendrelapplication.h"
 
 #include <QGuiApplication>
@@ -8,12 +8,12 @@ int main(int argc, char** argv)
 {
     VendrelApplication app(argc, argv);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    auto* splash = new TSplashForm;
+    auto* splash = new SplashScreen;
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
 
-    auto* mainForm = new TMainForm;
+    auto* mainForm = new MainWindow;
     mainForm->setAttribute(Qt::WA_DeleteOnClose);
 
     splash->hide();

@@ -5,7 +5,7 @@
 
 #include "print/ui/sheetprinter.h"
 #include "settings/settingsstore.h"
-#include "support/mainformfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/modaldriver.h"
 #include "support/testfiles.h"
 #include "view/plotpainter.h"
@@ -59,22 +59,14 @@ QImage expectedPlot(QSize size, const std::vector<std::vector<Point>>& drawings)
 const std::vector<Point> Loaded = {{1, 0}, {0.5L, 0.06L}, {0, 0}, {0.5L, -0.04L}};
 const std::vector<Point> Edited = {{1, 0}, {0.5L, 0.3L}, {0, 0}, {0.5L, -0.04L}};
 
-class MainWindowFlowTest : public MainFormFixture {
+class MainWindowFlowTest : public MainWindowFixture {
 protected:
     void SetUp() override { folders.makeLibraries(); }
 
-    template <typename T>
-    T* control(const char* name) const
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     QString cell(const char* grid, int row, int column) const
     {
-        const QAbstractItemModel* model = control<QTableView>(grid)->model();
-        return model->data(model->index(row, column)).toString();
+        return cellText(control<QTableView>(grid), row, column);
     }
 
     const QImage& plot() const { return control<PlotImageWidget>("PlotImage")->surface(); }
@@ -84,11 +76,8 @@ protected:
     // row (visible row 2) through the grid's own editor.
     void editSecondY(const QString& text)
     {
-        auto* grid = control<PointGridView>("StringGrid1");
-        grid->setFocus();
-        grid->setCurrentCell(1, 2);
-        QTest::keyClick(grid, Qt::Key_Return);
-        auto* editor = control<QLineEdit>("CellEditor");
+        control<PointGridView>("StringGrid1")->setCurrentCell(1, 2);
+        QLineEdit* editor = pressEnterOnGrid(*window);
         ASSERT_TRUE(editor && editor->isVisible());
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -117,7 +106,7 @@ TEST_F(MainWindowFlowTest, ResizeWithUnsavedChangesRedrawsThemAtTheNewSize)
     editSecondY("0.3");
     const QSize before = plot().size();
 
-    form->resize(form->size() + QSize(240, 130));
+    window->resize(window->size() + QSize(240, 130));
     QTest::qWait(20);
     ASSERT_NE(plotPanelSize(), before);
     EXPECT_EQ(plot().size(), plotPanelSize());
@@ -137,7 +126,7 @@ TEST_F(MainWindowFlowTest, FindStartsAtTheFirstEntryWhateverIsSelected)
     open();
     auto* names = control<QListView>("ListBox1");
     names->setCurrentIndex(names->model()->index(1, 0));
-    ASSERT_EQ(form->windowTitle(), "Vendrel : Tail");
+    ASSERT_EQ(window->windowTitle(), "Vendrel : Tail");
 
     ModalDriver find([](QWidget* dialog) {
         auto* text = dialog->findChild<QLineEdit*>("Edit1");
@@ -150,12 +139,12 @@ TEST_F(MainWindowFlowTest, FindStartsAtTheFirstEntryWhateverIsSelected)
     ASSERT_TRUE(find.done());
     EXPECT_EQ(names->currentIndex().row(), 0);
     EXPECT_EQ(control<QListView>("ListBox2")->currentIndex().row(), 0);
-    EXPECT_EQ(form->windowTitle(), "Vendrel : Wing one");
+    EXPECT_EQ(window->windowTitle(), "Vendrel : Wing one");
 
     // "Find next" goes on after the entry found.
     control<QAction>("Findnext1")->trigger();
     EXPECT_EQ(names->currentIndex().row(), 2);
-    EXPECT_EQ(form->windowTitle(), "Vendrel : Wing two");
+    EXPECT_EQ(window->windowTitle(), "Vendrel : Wing two");
 }
 
 TEST_F(MainWindowFlowTest, SaveToNormalIntoAnEmptyLibraryMakesItShowable)
@@ -166,14 +155,12 @@ TEST_F(MainWindowFlowTest, SaveToNormalIntoAnEmptyLibraryMakesItShowable)
     tabs->setCurrentIndex(1);
     control<ThicknessSpinEdit>("RxSpinEdit1")->setText("10");
     script->nameAnswers.push_back(QString("Wing at 10"));
-    auto* exportButton = control<QWidget>("TabSheet2")->findChild<QPushButton*>("BitBtn1");
-    ASSERT_NE(exportButton, nullptr);
-    exportButton->click();
+    saveToNormalButton(*window)->click();
     ASSERT_TRUE(log.defaultErrors.isEmpty()) << log.defaultErrors.join('|').toStdString();
     ASSERT_EQ(control<QListView>("ListBox2")->model()->rowCount(), 1);
 
     tabs->setCurrentIndex(0);
-    EXPECT_EQ(form->windowTitle(), "Vendrel : Wing at 10");
+    EXPECT_EQ(window->windowTitle(), "Vendrel : Wing at 10");
     EXPECT_EQ(cell("StringGrid1", 1, 1).trimmed(), "0.00800");
 }
 
