@@ -14,6 +14,7 @@
 #include "view/outlinetracer.h"
 #include "view/pointtables.h"
 #include "view/ui/plotimage.h"
+#include "view/ui/panels.h"
 #include "view/ui/plotpanel.h"
 #include "view/ui/pointgridview.h"
 #include "view/ui/thicknessspinedit.h"
@@ -32,23 +33,6 @@
 namespace {
 
 const QString AppTitle = QStringLiteral("Vendrel");
-
-QFrame* makePanel(const QString& name, QWidget* parent, QFrame::Shadow bevel)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(bevel == QFrame::Plain ? int(QFrame::NoFrame) : QFrame::Panel | bevel);
-    panel->setLineWidth(1);
-    return panel;
-}
-
-QVBoxLayout* fillLayout(QWidget* owner)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
 
 LibraryPanel::ListNames listNames(const char* outer, const char* inner, const char* heading, const char* list)
 {
@@ -160,13 +144,8 @@ QWidget* MainWindow::buildOriginalTab()
 
     auto* thicknessRow = makePanel(QStringLiteral("Panel13"), tab, QFrame::Raised);
     thicknessRow->setFixedHeight(27);
-    auto* caption = new QLabel(QStringLiteral("Relative thickness (%)"), thicknessRow);
-    caption->setObjectName(QStringLiteral("Label5"));
+    QLabel* caption = makeHeading(QStringLiteral("Label5"), QStringLiteral("Relative thickness (%)"), thicknessRow);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    bold.setPixelSize(17);
-    caption->setFont(bold);
     caption->setGeometry(2, 2, 201, 20);
     thicknessEdit_ = new ThicknessSpinEdit(thicknessRow);
     thicknessEdit_->setObjectName(QStringLiteral("RxSpinEdit1"));

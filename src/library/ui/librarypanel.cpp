@@ -3,12 +3,13 @@
 #include "library/catalogue.h"
 #include "library/sectionfile.h"
 #include "library/ui/librarylistmodel.h"
+#include "view/ui/panels.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -30,40 +31,6 @@ public:
         return QStyledItemDelegate::sizeHint(option, widest < model->rowCount() ? index.siblingAtRow(widest) : index);
     }
 };
-
-QFrame* makePanel(const QString& name, QWidget* parent, QFrame::Shadow bevel)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    if (bevel == QFrame::Plain) {
-        panel->setFrameStyle(QFrame::NoFrame);
-    } else {
-        panel->setFrameStyle(QFrame::Panel | bevel);
-        panel->setLineWidth(1);
-    }
-    return panel;
-}
-
-QVBoxLayout* fillLayout(QWidget* owner)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedHeight(20);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(17);
-    label->setFont(font);
-    return label;
-}
 
 int widestRow(const QStringList& entries, const QFontMetrics& metrics)
 {
