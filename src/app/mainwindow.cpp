@@ -150,10 +150,9 @@ QWidget* MainWindow::buildOriginalTab()
     thicknessEdit_ = new ThicknessSpinEdit(thicknessRow);
     thicknessEdit_->setObjectName(QStringLiteral("RxSpinEdit1"));
     thicknessEdit_->setGeometry(204, 1, 81, 25);
-    auto* saveButton = new QPushButton(QStringLiteral("Save to normal"), thicknessRow);
-    saveButton->setObjectName(QStringLiteral("BitBtn1"));
-    saveButton->setGeometry(288, 2, 113, 22);
-    saveToNormalButton_ = saveButton;
+    saveToNormalButton_ = new QPushButton(QStringLiteral("Save to normal"), thicknessRow);
+    saveToNormalButton_->setObjectName(QStringLiteral("BitBtn1"));
+    saveToNormalButton_->setGeometry(288, 2, 113, 22);
 
     auto* column = fillLayout(tab);
     column->addWidget(originalLibrary_, 1);
@@ -243,7 +242,7 @@ void MainWindow::connectParts()
                 showSection();
         });
     });
-    wire(static_cast<QPushButton*>(saveToNormalButton_), &QPushButton::clicked, &MainWindow::saveToNormal);
+    wire(saveToNormalButton_, &QPushButton::clicked, &MainWindow::saveToNormal);
     wire(pointGrid_, &PointGridView::enterPressed, &MainWindow::beginCellEdit);
     wire(pointGrid_, &PointGridView::cellDoubleClicked, &MainWindow::beginCellEdit);
     connect(cellEditor_, &CellEditor::notANumber, this,

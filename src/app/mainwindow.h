@@ -18,6 +18,7 @@ class PlotPanel;
 class PointGridView;
 class PointTables;
 class QAction;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class ThicknessSpinEdit;
@@ -95,7 +96,7 @@ private:
     LibraryPanel* normalLibrary_ = nullptr;
     LibraryPanel* originalLibrary_ = nullptr;
     ThicknessSpinEdit* thicknessEdit_ = nullptr;
-    QWidget* saveToNormalButton_ = nullptr;
+    QPushButton* saveToNormalButton_ = nullptr;
     PlotPanel* plot_ = nullptr;
     QWidget* pointPanel_ = nullptr;
     PointGridView* pointGrid_ = nullptr;
