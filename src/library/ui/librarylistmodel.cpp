@@ -4,11 +4,11 @@
 
 LibraryListModel::LibraryListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void LibraryListModel::setEntries(QStringList entries, int widestRow)
+void LibraryListModel::setEntries(QStringList entries, Widest widest)
 {
     beginResetModel();
     entries_ = std::move(entries);
-    widestRow_ = widestRow;
+    widest_ = widest;
     endResetModel();
 }
 

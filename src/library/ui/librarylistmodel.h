@@ -4,17 +4,22 @@
 #include <QStringList>
 
 // One list of a library as a model: the section names or the file names,
-// held as the catalogue read them, one row each. The row whose text is the
-// widest (set with the entries) gives every row its size, so a view with
-// uniform row sizes scrolls sideways far enough for the longest entry.
+// held as the catalogue read them, one row each. The widest row (set with
+// the entries, widened by extraWidth pixels) gives every row its size, so a
+// view with uniform row sizes scrolls sideways far enough for the longest entry.
 class LibraryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    struct Widest {
+        int row = 0;
+        int extraWidth = 0;
+    };
+
     explicit LibraryListModel(QObject* parent = nullptr);
 
-    void setEntries(QStringList entries, int widestRow);
+    void setEntries(QStringList entries, Widest widest);
     const QStringList& entries() const { return entries_; }
-    int widestRow() const { return widestRow_; }
+    Widest widest() const { return widest_; }
 
     // The text of a row; throws VendrelError "List index out of bounds (n)"
     // for a row that is not there.
@@ -26,5 +31,5 @@ public:
 
 private:
     QStringList entries_;
-    int widestRow_ = 0;
+    Widest widest_;
 };

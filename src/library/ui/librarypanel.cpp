@@ -14,6 +14,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr qint64 EventBudgetMs = 16;
@@ -27,22 +30,61 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const auto* model = static_cast<const LibraryListModel*>(index.model());
-        const int widest = model->widestRow();
-        return QStyledItemDelegate::sizeHint(option, widest < model->rowCount() ? index.siblingAtRow(widest) : index);
+        const LibraryListModel::Widest widest = model->widest();
+        if (widest.row >= model->rowCount())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QSize size = QStyledItemDelegate::sizeHint(option, index.siblingAtRow(widest.row));
+        size.rwidth() += widest.extraWidth;
+        return size;
     }
 };
 
-int widestRow(const QStringList& entries, const QFontMetrics& metrics)
+// Measuring every entry's text exactly (with shaping and kerning) costs more
+// than reading the folder, so rows are compared by the sum of their
+// characters' advances, from a small cache. Kerning only narrows Latin text,
+// so that sum bounds each entry's width; the widest row is widened to its
+// sum, which covers every entry.
+class CharacterAdvances {
+public:
+    explicit CharacterAdvances(const QFontMetrics& metrics) : metrics_(metrics) { latin1_.fill(-1); }
+
+    int sum(const QString& text)
+    {
+        int width = 0;
+        for (const QChar c : text)
+            width += advance(c);
+        return width;
+    }
+
+private:
+    int advance(QChar c)
+    {
+        if (c.unicode() >= latin1_.size())
+            return metrics_.horizontalAdvance(c);
+        int& cached = latin1_[c.unicode()];
+        if (cached < 0)
+            cached = metrics_.horizontalAdvance(c);
+        return cached;
+    }
+
+    const QFontMetrics& metrics_;
+    std::array<int, 256> latin1_;
+};
+
+LibraryListModel::Widest widestEntry(const QStringList& entries, const QFontMetrics& metrics)
 {
-    int widest = 0;
-    int widestWidth = -1;
+    CharacterAdvances advances(metrics);
+    LibraryListModel::Widest widest;
+    int most = -1;
     for (int row = 0; row < entries.size(); ++row) {
-        const int width = metrics.horizontalAdvance(entries[row]);
-        if (width > widestWidth) {
-            widestWidth = width;
-            widest = row;
+        const int width = advances.sum(entries[row]);
+        if (width > most) {
+            most = width;
+            widest.row = row;
         }
     }
+    if (most > 0)
+        widest.extraWidth = std::max(0, most - metrics.horizontalAdvance(entries[widest.row]));
     return widest;
 }
 
@@ -145,7 +187,7 @@ bool LibraryPanel::scan(Pacing pacing)
 
 void LibraryPanel::fill(LibraryListModel* model, QListView* view, QStringList entries)
 {
-    const int widest = widestRow(entries, view->fontMetrics());
+    const LibraryListModel::Widest widest = widestEntry(entries, view->fontMetrics());
     selecting_ = true;
     model->setEntries(std::move(entries), widest);
     selecting_ = false;
