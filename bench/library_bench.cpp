@@ -1,4 +1,4 @@
-// Scanning a library: the main window's ScanFolders, with its four lists
+// Scanning a library: the main window's scanFolders(), with its four lists
 // filled, against the bare work of listing the folder and reading the first
 // line of each file with plain POSIX calls, on the real corpus and on
 // generated libraries of 20,000 and 100,000 files.
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         libraries.push_back(std::make_unique<LibraryFolder>(environment, c.label, c.generatedFiles));
         LibraryFolder* library = libraries.back().get();
         const std::string baseline = "ScanBaseline/" + c.label;
-        const std::string measured = "ScanFolders/" + c.label;
+        const std::string measured = "scanFolders/" + c.label;
         withIterations(benchmark::RegisterBenchmark(baseline.c_str(), scanBaseline, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
         withIterations(benchmark::RegisterBenchmark(measured.c_str(), scanFolders, library), c.iterations)

@@ -1,11 +1,11 @@
 // Loading, redrawing and saving sections of 100, 10,000 and 1,000,000
 // points in the main window, with the plot panel at 1000 x 400, against the
 // bare work of the same input, drawing and output:
-//   load  (ShowNormal)        vs  parsing the file into long double pairs (strtold_l)
-//   redraw (RedrawContour)    vs  the drawing part of a load: background and the
+//   load  (showNormalSection) vs  parsing the file into long double pairs (strtold_l)
+//   redraw (redrawOutline)    vs  the drawing part of a load: background and the
 //                                 contour stroke by stroke with PlotPen, on an image
 //                                 of the plot's size, from points already parsed
-//   save  (Savechanged1Click) vs  writing the same points with five decimals through
+//   save  (saveChanges)       vs  writing the same points with five decimals through
 //                                 a temporary file, fdatasync, renamed over the old one
 // Informational lines compare the program's own parser and a one-call
 // polyline with the same baselines.
@@ -250,12 +250,12 @@ int main(int argc, char** argv)
     const Kind kinds[] = {
         {"ParseBaseline", parseBaseline},
         {"ReadSectionFile", parseProject},
-        {"ShowNormal", showNormal},
+        {"showNormalSection", showNormal},
         {"DrawBaseline", drawBaseline<bench::drawWithPlotPen>},
         {"DrawPolyline", drawBaseline<bench::drawAsPolyline>},
-        {"RedrawContour", redrawContour},
+        {"redrawOutline", redrawContour},
         {"SaveBaseline", saveBaseline},
-        {"Savechanged1Click", saveChanged},
+        {"saveChanges", saveChanged},
     };
     // The window is made before the run so that its plot size heads the output.
     WindowFixture& window = folder.window();
@@ -275,17 +275,17 @@ int main(int argc, char** argv)
         }
         const double n = double(points);
         const bool large = points >= 1000000;
-        lines.push_back({"load " + size, "ShowNormal/" + size, "ParseBaseline/" + size, large ? 3.0 : 0, n, "point"});
-        lines.push_back({"  load vs program's parser " + size, "ShowNormal/" + size, "ReadSectionFile/" + size, 0, n,
+        lines.push_back({"load " + size, "showNormalSection/" + size, "ParseBaseline/" + size, large ? 3.0 : 0, n, "point"});
+        lines.push_back({"  load vs program's parser " + size, "showNormalSection/" + size, "ReadSectionFile/" + size, 0, n,
                          "point"});
-        lines.push_back({"  load vs its parse + drawing " + size, "ShowNormal/" + size,
+        lines.push_back({"  load vs its parse + drawing " + size, "showNormalSection/" + size,
                          "ReadSectionFile/" + size + "+DrawBaseline/" + size, 0, n, "point"});
         lines.push_back({"  readSectionFile " + size, "ReadSectionFile/" + size, "ParseBaseline/" + size, 0, n,
                          "point"});
-        lines.push_back({"redraw " + size, "RedrawContour/" + size, "DrawBaseline/" + size, 1.5, n, "point"});
+        lines.push_back({"redraw " + size, "redrawOutline/" + size, "DrawBaseline/" + size, 1.5, n, "point"});
         lines.push_back({"  PlotPen drawing vs polyline " + size, "DrawBaseline/" + size, "DrawPolyline/" + size, 0,
                          n, "point"});
-        lines.push_back({"save " + size, "Savechanged1Click/" + size, "SaveBaseline/" + size, 0, n, "point"});
+        lines.push_back({"save " + size, "saveChanges/" + size, "SaveBaseline/" + size, 0, n, "point"});
     }
     const int result = runBenchmarksWithSummary(lines);
     folder.release();
