@@ -3,7 +3,6 @@
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
 #include "edit/exporttonormal.h"
-#include "library/findmatch.h"
 #include "library/ui/finddialog.h"
 #include "library/ui/librarypanel.h"
 #include "print/ui/sheetprinter.h"
@@ -504,12 +503,8 @@ void MainWindow::findNext()
 void MainWindow::searchFrom(bool fromFirst)
 {
     LibraryPanel& library = activeLibrary();
-    const int hit = findEntry(library.names(), library.files(), findRequest_,
-                              findStartIndex(fromFirst, library.currentRow()));
-    if (hit < 0)
-        return;
-    library.select(hit);
-    loadSection(library, &library == originalLibrary_);
+    if (library.selectMatch(findRequest_, fromFirst))
+        loadSection(library, &library == originalLibrary_);
 }
 
 // ---------------------------------------------------------------- other commands

@@ -1,6 +1,7 @@
 #include "librarypanel.h"
 
 #include "library/catalogue.h"
+#include "library/findmatch.h"
 #include "library/sectionfile.h"
 #include "library/ui/librarylistmodel.h"
 #include "view/ui/panels.h"
@@ -239,4 +240,13 @@ const QStringList& LibraryPanel::names() const
 const QStringList& LibraryPanel::files() const
 {
     return fileModel_->entries();
+}
+
+bool LibraryPanel::selectMatch(const TFindRec& request, bool fromFirst)
+{
+    const int hit = findEntry(names(), files(), request, findStartIndex(fromFirst, currentRow()));
+    if (hit < 0)
+        return false;
+    select(hit);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/findrec.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +50,10 @@ public:
     void setName(int row, const QString& text);
     const QStringList& names() const;
     const QStringList& files() const;
+
+    // Selects the next entry that matches the search, from the first entry
+    // or from the one after the selected one; false when none matches.
+    bool selectMatch(const TFindRec& request, bool fromFirst);
 
 signals:
     void nameRowChosen(int row);
