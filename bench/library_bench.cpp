@@ -1,9 +1,9 @@
-// Scanning a library: the main window's ScanFolders, with its four lists
+// Scanning a library: the main window's scanFolders(), with its four lists
 // filled, against the bare work of listing the folder and reading the first
 // line of each file with plain POSIX calls, on the real corpus and on
 // generated libraries of 20,000 and 100,000 files.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "support/baselines.h"
 #include "support/benchenvironment.h"
 #include "support/benchmain.h"
@@ -12,7 +12,7 @@
 #include "support/silentprompts.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -82,11 +82,13 @@ void scanFolders(benchmark::State& state, LibraryFolder* library)
     }
     SilentPrompts::Counts counts;
     // Making the window runs its first scan (not measured); each iteration scans again.
-    TMainForm form(library->programDir(), std::make_unique<SilentPrompts>(&counts));
+    MainWindow form(library->programDir(), std::make_unique<SilentPrompts>(&counts));
     for (auto _ : state)
-        form.ScanFolders();
-    const auto listed = std::size_t(form.ListBox2->count());
-    if (listed != library->files() || form.ListBox1->count() != form.ListBox2->count() || counts.defaultErrors > 0)
+        form.scanFolders();
+    const int files = form.findChild<QListView*>(QStringLiteral("ListBox2"))->model()->rowCount();
+    const int names = form.findChild<QListView*>(QStringLiteral("ListBox1"))->model()->rowCount();
+    const auto listed = std::size_t(files);
+    if (listed != library->files() || names != files || counts.defaultErrors > 0)
         state.SkipWithError("the scan did not list every file");
     state.counters["files"] = double(listed);
 }
@@ -119,7 +121,7 @@ int main(int argc, char** argv)
         libraries.push_back(std::make_unique<LibraryFolder>(environment, c.label, c.generatedFiles));
         LibraryFolder* library = libraries.back().get();
         const std::string baseline = "ScanBaseline/" + c.label;
-        const std::string measured = "ScanFolders/" + c.label;
+        const std::string measured = "scanFolders/" + c.label;
         withIterations(benchmark::RegisterBenchmark(baseline.c_str(), scanBaseline, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
         withIterations(benchmark::RegisterBenchmark(measured.c_str(), scanFolders, library), c.iterations)

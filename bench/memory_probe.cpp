@@ -6,7 +6,7 @@
 //
 // Usage: memory_probe [points]   (default 1000000)
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "support/benchenvironment.h"
 #include "support/sectiongenerator.h"
 #include "support/windowfixture.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     const double fileBytes = double(std::ifstream(data + "b_large.dat", std::ios::ate | std::ios::binary).tellg());
 
     WindowFixture fixture(QString::fromStdString(programDir), QSize(1000, 400));
-    TMainForm& form = fixture.form();
+    MainWindow& form = fixture.mainWindow();
     const bool canReset = resetPeak();
     std::printf("section of %lld points, file %.1f MiB (%.1f bytes per point); plot %dx%d; peak reset %s\n",
                 points, fileBytes / 1048576, fileBytes / double(points), fixture.plotAreaSize().width(),
@@ -104,16 +104,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the large section is not listed\n");
         return 1;
     }
-    const Step load = measure(canReset, [&form] { form.ShowNormal(); });
+    const Step load = measure(canReset, [&form] { form.showNormalSection(); });
     if (form.tables().hiddenRowCount() != points || fixture.counts().dataErrors > 0) {
         std::fprintf(stderr, "the load did not read every point\n");
         return 1;
     }
-    const Step redraw = measure(canReset, [&form] { form.RedrawContour(); });
+    const Step redraw = measure(canReset, [&form] { form.redrawOutline(); });
     const Step save = measure(canReset, [&form] {
         form.tables().storePointValue(1, 1, 0.0015L);
-        form.Modified = true;
-        form.Savechanged1Click();
+        form.saveChanges();
     });
 
     print("load", load, double(points));

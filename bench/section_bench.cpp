@@ -1,16 +1,16 @@
 // Loading, redrawing and saving sections of 100, 10,000 and 1,000,000
 // points in the main window, with the plot panel at 1000 x 400, against the
 // bare work of the same input, drawing and output:
-//   load  (ShowNormal)        vs  parsing the file into long double pairs (strtold_l)
-//   redraw (RedrawContour)    vs  the drawing part of a load: background and the
+//   load  (showNormalSection) vs  parsing the file into long double pairs (strtold_l)
+//   redraw (redrawOutline)    vs  the drawing part of a load: background and the
 //                                 contour stroke by stroke with PlotPen, on an image
 //                                 of the plot's size, from points already parsed
-//   save  (Savechanged1Click) vs  writing the same points with five decimals through
+//   save  (saveChanges)       vs  writing the same points with five decimals through
 //                                 a temporary file, fdatasync, renamed over the old one
 // Informational lines compare the program's own parser and a one-call
 // polyline with the same baselines.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "library/sectionfile.h"
 #include "settings/settingsstore.h"
 #include "support/baselines.h"
@@ -106,10 +106,10 @@ bool loadSection(benchmark::State& state, SectionFolder& folder, std::size_t poi
         return false;
     }
     const int errorsBefore = window.counts().dataErrors;
-    window.form().ShowNormal();
+    window.mainWindow().showNormalSection();
     QCoreApplication::processEvents();
-    const PlotImageWidget* plot = window.form().PlotImage;
-    if (window.counts().dataErrors != errorsBefore || window.form().tables().hiddenRowCount() != int(points)) {
+    const auto* plot = window.mainWindow().findChild<PlotImageWidget*>(QStringLiteral("PlotImage"));
+    if (window.counts().dataErrors != errorsBefore || window.mainWindow().tables().hiddenRowCount() != int(points)) {
         state.SkipWithError("the load did not read every point");
         return false;
     }
@@ -158,9 +158,9 @@ void showNormal(benchmark::State& state, SectionFolder* folder, std::size_t poin
 {
     if (!loadSection(state, *folder, points))
         return;
-    TMainForm& form = folder->window().form();
+    MainWindow& form = folder->window().mainWindow();
     for (auto _ : state) {
-        form.ShowNormal();
+        form.showNormalSection();
         settleUnmeasured(state);
     }
     if (form.tables().hiddenRowCount() != int(points))
@@ -186,9 +186,9 @@ void redrawContour(benchmark::State& state, SectionFolder* folder, std::size_t p
 {
     if (!loadSection(state, *folder, points))
         return;
-    TMainForm& form = folder->window().form();
+    MainWindow& form = folder->window().mainWindow();
     for (auto _ : state) {
-        form.RedrawContour();
+        form.redrawOutline();
         settleUnmeasured(state);
     }
 }
@@ -207,19 +207,18 @@ void saveChanged(benchmark::State& state, SectionFolder* folder, std::size_t poi
 {
     if (!loadSection(state, *folder, points))
         return;
-    TMainForm& form = folder->window().form();
+    MainWindow& form = folder->window().mainWindow();
     long double y = 0.001L;
     for (auto _ : state) {
         state.PauseTiming();
-        // A cell edit marks the section modified, as the cell editor does.
+        // A value changed in the tables, as a cell edit leaves it.
         y = -y;
         form.tables().storePointValue(1, 1, y);
-        form.Modified = true;
         state.ResumeTiming();
-        form.Savechanged1Click();
+        form.saveChanges();
     }
-    if (form.Modified)
-        state.SkipWithError("the save did not clear Modified");
+    if (form.hasUnsavedChanges())
+        state.SkipWithError("the save left the changes unsaved");
 }
 
 using Body = void (*)(benchmark::State&, SectionFolder*, std::size_t);
@@ -251,16 +250,16 @@ int main(int argc, char** argv)
     const Kind kinds[] = {
         {"ParseBaseline", parseBaseline},
         {"ReadSectionFile", parseProject},
-        {"ShowNormal", showNormal},
+        {"showNormalSection", showNormal},
         {"DrawBaseline", drawBaseline<bench::drawWithPlotPen>},
         {"DrawPolyline", drawBaseline<bench::drawAsPolyline>},
-        {"RedrawContour", redrawContour},
+        {"redrawOutline", redrawContour},
         {"SaveBaseline", saveBaseline},
-        {"Savechanged1Click", saveChanged},
+        {"saveChanges", saveChanged},
     };
     // The window is made before the run so that its plot size heads the output.
     WindowFixture& window = folder.window();
-    const QSize windowSize = window.form().size();
+    const QSize windowSize = window.mainWindow().size();
     benchmark::AddCustomContext("main window", std::to_string(windowSize.width()) + " x " +
                                                    std::to_string(windowSize.height()));
     benchmark::AddCustomContext("plot area", std::to_string(window.plotAreaSize().width()) + " x " +
@@ -276,17 +275,17 @@ int main(int argc, char** argv)
         }
         const double n = double(points);
         const bool large = points >= 1000000;
-        lines.push_back({"load " + size, "ShowNormal/" + size, "ParseBaseline/" + size, large ? 3.0 : 0, n, "point"});
-        lines.push_back({"  load vs program's parser " + size, "ShowNormal/" + size, "ReadSectionFile/" + size, 0, n,
+        lines.push_back({"load " + size, "showNormalSection/" + size, "ParseBaseline/" + size, large ? 3.0 : 0, n, "point"});
+        lines.push_back({"  load vs program's parser " + size, "showNormalSection/" + size, "ReadSectionFile/" + size, 0, n,
                          "point"});
-        lines.push_back({"  load vs its parse + drawing " + size, "ShowNormal/" + size,
+        lines.push_back({"  load vs its parse + drawing " + size, "showNormalSection/" + size,
                          "ReadSectionFile/" + size + "+DrawBaseline/" + size, 0, n, "point"});
         lines.push_back({"  readSectionFile " + size, "ReadSectionFile/" + size, "ParseBaseline/" + size, 0, n,
                          "point"});
-        lines.push_back({"redraw " + size, "RedrawContour/" + size, "DrawBaseline/" + size, 1.5, n, "point"});
+        lines.push_back({"redraw " + size, "redrawOutline/" + size, "DrawBaseline/" + size, 1.5, n, "point"});
         lines.push_back({"  PlotPen drawing vs polyline " + size, "DrawBaseline/" + size, "DrawPolyline/" + size, 0,
                          n, "point"});
-        lines.push_back({"save " + size, "Savechanged1Click/" + size, "SaveBaseline/" + size, 0, n, "point"});
+        lines.push_back({"save " + size, "saveChanges/" + size, "SaveBaseline/" + size, 0, n, "point"});
     }
     const int result = runBenchmarksWithSummary(lines);
     folder.release();

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-class TMainForm;
+class MainWindow;
 
 // A main window over a program folder, with silent prompts, shown on the
 // (offscreen) screen and sized so that its plot panel is plotSize. Showing
@@ -18,7 +18,7 @@ public:
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
-    TMainForm& form() { return *form_; }
+    MainWindow& mainWindow() { return *window_; }
     const SilentPrompts::Counts& counts() const { return counts_; }
 
     // The size of the plot panel's drawing area (what a load gives the plot image).
@@ -30,5 +30,5 @@ public:
 
 private:
     SilentPrompts::Counts counts_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> window_;
 };

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
-#include "app/mainform.h"
-#include "app/splashform.h"
+#include "app/mainwindow.h"
+#include "app/splashscreen.h"
 #include "app/vendrelapplication.h"
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
@@ -93,7 +93,7 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
 // Section files named on the command line (the desktop file passes the one
 // the user opened): imported into the Normal library and shown once the
 // window is up. Connected when the import is built in.
-void openFilesInWindow(TMainForm& window, const QStringList& files)
+void openFilesInWindow(MainWindow& window, const QStringList& files)
 {
     Q_UNUSED(window);
     if (!files.isEmpty())
@@ -116,19 +116,19 @@ int openWindow(int& argc, char** argv, const CommandLine& line)
     }
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    auto* splash = new TSplashForm;
+    auto* splash = new SplashScreen;
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
 
-    auto* mainForm = new TMainForm(libraryRoot);
-    mainForm->setAttribute(Qt::WA_DeleteOnClose);
+    auto* window = new MainWindow(libraryRoot);
+    window->setAttribute(Qt::WA_DeleteOnClose);
 
     splash->hide();
     delete splash;
     QGuiApplication::restoreOverrideCursor();
-    mainForm->show();
-    openFilesInWindow(*mainForm, line.files);
+    window->show();
+    openFilesInWindow(*window, line.files);
     return app.exec();
 }
 

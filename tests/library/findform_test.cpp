@@ -1,4 +1,4 @@
-#include "library/ui/findform.h"
+#include "library/ui/finddialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ class FindFormClose : public ::testing::TestWithParam<CloseCase> {};
 TEST_P(FindFormClose, CopiesValuesOnlyOnOk)
 {
     const CloseCase& c = GetParam();
-    TFindForm form;
+    FindDialog form;
     TFindRec rec{QStringLiteral("old"), true, true};
     ModalAnswer answer([&](QDialog& dialog) {
         auto* edit = child<QLineEdit>(dialog, "Edit1");
@@ -69,7 +69,7 @@ TEST_P(FindFormClose, CopiesValuesOnlyOnOk)
         QTest::keyClick(inFile, Qt::Key_Space);
         c.close(dialog);
     });
-    const bool result = form.Execute(rec);
+    const bool result = form.ask(rec);
     ASSERT_TRUE(answer.done());
     EXPECT_EQ(result, c.accepted);
     EXPECT_FALSE(form.isVisible());
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, FindFormClose, ::testing::ValuesIn(closeCases),
 
 TEST(FindForm, ShowsRecordWithWholeTextSelected)
 {
-    TFindForm form;
+    FindDialog form;
     TFindRec rec{QStringLiteral("Clark "), false, true};
     ModalAnswer answer([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find"));
@@ -129,21 +129,21 @@ TEST(FindForm, ShowsRecordWithWholeTextSelected)
         EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
         cancel->click();
     });
-    EXPECT_FALSE(form.Execute(rec));
+    EXPECT_FALSE(form.ask(rec));
     EXPECT_TRUE(answer.done());
 }
 
 // What was typed before a Cancel is not shown again: each showing refills from the record.
 TEST(FindForm, NextShowingRefillsFromRecord)
 {
-    TFindForm form;
+    FindDialog form;
     TFindRec rec{QStringLiteral("old"), true, false};
     ModalAnswer typeAndCancel([](QDialog& dialog) {
         QTest::keyClicks(child<QLineEdit>(dialog, "Edit1"), QStringLiteral("new"));
         QTest::keyClick(child<QCheckBox>(dialog, "CheckBox2"), Qt::Key_Space);
         QTest::keyClick(child<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
     });
-    EXPECT_FALSE(form.Execute(rec));
+    EXPECT_FALSE(form.ask(rec));
     ASSERT_TRUE(typeAndCancel.done());
 
     QString shownText;
@@ -153,7 +153,7 @@ TEST(FindForm, NextShowingRefillsFromRecord)
         shownInFile = child<QCheckBox>(dialog, "CheckBox2")->isChecked();
         dialog.reject();
     });
-    EXPECT_FALSE(form.Execute(rec));
+    EXPECT_FALSE(form.ask(rec));
     ASSERT_TRUE(look.done());
     EXPECT_EQ(shownText, QStringLiteral("old"));
     EXPECT_FALSE(shownInFile);
@@ -161,7 +161,7 @@ TEST(FindForm, NextShowingRefillsFromRecord)
 
 TEST(FindForm, TabOrder)
 {
-    TFindForm form;
+    FindDialog form;
     TFindRec rec;
     QStringList visited;
     ModalAnswer answer([&](QDialog& dialog) {
@@ -173,7 +173,7 @@ TEST(FindForm, TabOrder)
         }
         dialog.reject();
     });
-    form.Execute(rec);
+    form.ask(rec);
     ASSERT_TRUE(answer.done());
     EXPECT_EQ(visited, QStringList({"BitBtn1", "Edit1", "CheckBox1", "CheckBox2", "BitBtn2", "BitBtn1"}));
 }
@@ -185,7 +185,7 @@ TEST(FindForm, CentredAtFirstShowingOnly)
     QWidget owner;
     owner.setGeometry(0, 0, 200, 150);
     owner.show();
-    TFindForm form(&owner);
+    FindDialog form(&owner);
     TFindRec rec;
     QPoint firstCentre;
     ModalAnswer first([&](QDialog& dialog) {
@@ -193,7 +193,7 @@ TEST(FindForm, CentredAtFirstShowingOnly)
         dialog.move(10, 20);
         dialog.reject();
     });
-    form.Execute(rec);
+    form.ask(rec);
     ASSERT_TRUE(first.done());
     const QPoint screenCentre = form.screen()->geometry().center();
     EXPECT_LE((firstCentre - screenCentre).manhattanLength(), 2);
@@ -203,14 +203,14 @@ TEST(FindForm, CentredAtFirstShowingOnly)
         secondPos = dialog.pos();
         dialog.reject();
     });
-    form.Execute(rec);
+    form.ask(rec);
     ASSERT_TRUE(second.done());
     EXPECT_EQ(secondPos, QPoint(10, 20));
 }
 
 TEST(FindForm, DesignedLayout)
 {
-    TFindForm form;
+    FindDialog form;
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(form.size(), QSize(180, 140));

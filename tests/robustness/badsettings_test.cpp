@@ -3,12 +3,13 @@
 // opens, on the screen, lists its libraries and says what it could not use;
 // a damaged file is kept, byte for byte, beside the fresh one.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "robustness/ordinaryuser.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
 #include "support/scriptedprompts.h"
 #include "support/testfolders.h"
+#include "support/windowcontrols.h"
 #include "view/pointtables.h"
 #include "view/ui/plotimage.h"
 #include "view/ui/thicknessspinedit.h"
@@ -17,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -66,9 +67,9 @@ protected:
         ASSERT_EQ(file.write(content), content.size());
     }
 
-    TMainForm& open()
+    MainWindow& open()
     {
-        form = std::make_unique<TMainForm>(folders.programDir(), std::make_unique<ScriptedPrompts>(&log));
+        form = std::make_unique<MainWindow>(folders.programDir(), std::make_unique<ScriptedPrompts>(&log));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return *form;
@@ -76,11 +77,11 @@ protected:
 
     // Opened, listing both libraries, showing the first section, wholly on
     // the primary screen's available area.
-    void expectWorkingWindow(TMainForm& w) const
+    void expectWorkingWindow(MainWindow& w) const
     {
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.ListBox2->count(), 1);
-        EXPECT_EQ(w.ListBox4->count(), 1);
+        EXPECT_EQ(rowCount(findControl<QListView>(w, "ListBox2")), 1);
+        EXPECT_EQ(rowCount(findControl<QListView>(w, "ListBox4")), 1);
         EXPECT_EQ(w.windowTitle(), "Vendrel : First");
         EXPECT_EQ(w.tables().visibleRowCount(), 4);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -95,7 +96,7 @@ protected:
 
     TestFolders folders;
     ScriptedPrompts::Log log;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Damaged files: reported once, the defaults used and stored afresh, and the
@@ -113,10 +114,10 @@ TEST_P(DamagedSettingsFile, IsReportedKeptAsideAndReplacedByTheDefaults)
 {
     const QByteArray damaged = GetParam().content;
     writeStore(damaged);
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_EQ(log.defaultErrors, QStringList{unreadableMessage()});
     expectWorkingWindow(w);
-    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(findControl<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
     EXPECT_EQ(readBytes(folders.settingsFile() + ".unreadable"), damaged);
     const SettingsStore fresh;
     EXPECT_FALSE(fresh.readFailed());
@@ -148,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BadSettingsTest, FolderInPlaceOfTheFileIsReportedAndLeftAlone)
 {
     ASSERT_TRUE(QDir().mkpath(folders.settingsFile()));
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_EQ(log.defaultErrors, QStringList({unreadableMessage(), "Failed to create key Options."}));
     expectWorkingWindow(w);
     EXPECT_TRUE(QFileInfo(folders.settingsFile()).isDir());
     // The drawing uses the default look although none could be stored: a
     // white plot area, not a black one.
-    ASSERT_NE(w.PlotImage, nullptr);
-    EXPECT_EQ(w.PlotImage->surface().pixelColor(20, 3), QColor(Qt::white));
+    ASSERT_NE(findControl<PlotImageWidget>(w, "PlotImage"), nullptr);
+    EXPECT_EQ(findControl<PlotImageWidget>(w, "PlotImage")->surface().pixelColor(20, 3), QColor(Qt::white));
 }
 
 TEST_F(BadSettingsTest, FileThatCannotBeOpenedIsReportedAndLeftAlone)
@@ -168,11 +169,11 @@ TEST_F(BadSettingsTest, FileThatCannotBeOpenedIsReportedAndLeftAlone)
     std::optional<OrdinaryUser> user(std::in_place);
     if (!user->active())
         GTEST_SKIP() << "cannot act as an ordinary user here";
-    TMainForm& w = open();
+    MainWindow& w = open();
     user.reset();
     EXPECT_EQ(log.defaultErrors, QStringList({unreadableMessage(), "Failed to create key Options."}));
     expectWorkingWindow(w);
-    EXPECT_NE(w.RxSpinEdit1->value(), 12.5L) << "nothing of the file is used";
+    EXPECT_NE(findControl<ThicknessSpinEdit>(w, "RxSpinEdit1")->value(), 12.5L) << "nothing of the file is used";
     EXPECT_EQ(readBytes(folders.settingsFile()), stored);
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(folders.settingsFile()).constData(), &info), 0);
@@ -195,11 +196,11 @@ class WrongKindValue : public BadSettingsTest, public ::testing::WithParamInterf
 TEST_P(WrongKindValue, IsReportedAndTheWindowStillOpens)
 {
     writeStore(GetParam().content);
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_EQ(log.defaultErrors, GetParam().defaultErrors);
     EXPECT_EQ(log.dataErrors, GetParam().dataErrors);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.ListBox2->count(), 1);
+    EXPECT_EQ(rowCount(findControl<QListView>(w, "ListBox2")), 1);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w.geometry()));
 }
 
@@ -233,7 +234,7 @@ class AbsurdPlace : public BadSettingsTest, public ::testing::WithParamInterface
 TEST_P(AbsurdPlace, WindowOpensWhollyOnTheScreen)
 {
     writeStore(QByteArray("[Main]\nNormPos=\"") + GetParam().normPos + "\"\nShowCmd=1\n");
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_TRUE(log.defaultErrors.isEmpty()) << log.defaultErrors.join('|').toStdString();
     expectWorkingWindow(w);
     EXPECT_GE(w.width(), 640);

@@ -2,16 +2,17 @@
 // through the main window with all its points and no error box, and saving
 // it back changes nothing but the rounding to five decimals and the line ends.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "library/sectionfile.h"
 #include "support/scriptedprompts.h"
 #include "support/testfolders.h"
+#include "support/windowcontrols.h"
 #include "view/pointtables.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,30 +104,34 @@ TEST(RealDataTest, EveryCorpusFileLoadsWhole)
     ScriptedPrompts::Log log;
     auto prompts = std::make_unique<ScriptedPrompts>(&log);
     ScriptedPrompts* script = prompts.get();
-    TMainForm w(folders.programDir(), std::move(prompts));
+    MainWindow w(folders.programDir(), std::move(prompts));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_EQ(w.ListBox2->count(), files.size());
+    QListView* fileList = findControl<QListView>(w, "ListBox2");
+    QListView* nameList = findControl<QListView>(w, "ListBox1");
+    ASSERT_EQ(rowCount(fileList), files.size());
 
+    QAction* rename = findControl<QAction>(w, "Changeinfo1");
+    QAction* save = findControl<QAction>(w, "Savechanged1");
     int checkedByWords = 0;
-    for (int row = 0; row < w.ListBox2->count(); ++row) {
-        const QString name = w.ListBox2->item(row)->text();
+    for (int row = 0; row < rowCount(fileList); ++row) {
+        const QString name = rowText(fileList, row);
         SCOPED_TRACE(name.toStdString());
         const QByteArray original = readBytes(corpus.filePath(name));
         const SectionFile expected = parseSectionFile(original);
 
-        w.ListBox2->setCurrentRow(row);
-        ASSERT_EQ(w.ListBox1->currentRow(), row);
+        chooseRow(fileList, row);
+        ASSERT_EQ(currentRow(nameList), row);
         ASSERT_TRUE(log.dataErrors.isEmpty()) << log.dataErrors.join('|').toStdString();
         ASSERT_EQ(std::size_t(w.tables().visibleRowCount() - 1), expected.points.size());
 
         // Marked modified by naming it afresh with its own name, then saved.
-        script->nameAnswers.push_back(w.FoilName);
-        w.Changeinfo1->trigger();
-        ASSERT_TRUE(w.Modified);
-        w.Savechanged1->trigger();
+        script->nameAnswers.push_back(w.sectionName());
+        rename->trigger();
+        ASSERT_TRUE(w.hasUnsavedChanges());
+        save->trigger();
         ASSERT_TRUE(log.defaultErrors.isEmpty()) << log.defaultErrors.join('|').toStdString();
-        ASSERT_FALSE(w.Modified);
+        ASSERT_FALSE(w.hasUnsavedChanges());
 
         const QByteArray saved = readBytes(folders.dataDir() + "/" + name);
         ASSERT_TRUE(saved.endsWith("\r\n"));

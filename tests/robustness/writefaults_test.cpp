@@ -3,15 +3,15 @@
 // as it was, nothing half-written is left behind, the user is told what
 // failed, and the program goes on.
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "library/errors.h"
 #include "robustness/ordinaryuser.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
-#include "settings/ui/programsetupform.h"
+#include "settings/ui/optionsdialog.h"
 #include "support/modaldriver.h"
-#include "support/mainformfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/scriptedprompts.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
@@ -23,7 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -62,13 +62,6 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 void setMode(const QString& path, mode_t mode)
 {
@@ -183,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the main window
 
-class MainWindowWriteFault : public MainFormFixture {
+class MainWindowWriteFault : public MainWindowFixture {
 protected:
     const QByteArray first = crlf({"First", "1 0", "0.5 0.0123456789", "0 0"});
     const QByteArray wingExport = crlf({"Old export", "1.00000  0.00000", "0.00000  0.00000"});
@@ -203,7 +196,7 @@ protected:
                                     folders.dataDir() + "/wing1212_7.dat", configFolder()})
             if (QFileInfo::exists(path))
                 chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0700 : 0600);
-        closeForm();
+        closeWindow();
         FormStorage::setDefaultReporter(nullptr);
     }
 
@@ -225,12 +218,12 @@ protected:
 TEST_F(MainWindowWriteFault, StoreThatCannotBeWrittenIsReportedAtEveryWrite)
 {
     ASSERT_TRUE(QDir().mkpath(folders.settingsFile()));
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_EQ(log.defaultErrors,
               QStringList({"The settings file \"" + folders.settingsFile()
                                + "\" could not be read; the default settings are used.",
                            "Failed to create key Options."}));
-    EXPECT_EQ(texts(w.ListBox2), QStringList({"first.dat", "wing1212_7.dat"}));
+    EXPECT_EQ(rowTexts(list("ListBox2")), QStringList({"first.dat", "wing1212_7.dat"}));
     EXPECT_EQ(w.windowTitle(), "Vendrel : First");
     EXPECT_EQ(w.tables().visibleRowCount(), 4);
     log.defaultErrors.clear();
@@ -240,7 +233,7 @@ TEST_F(MainWindowWriteFault, StoreThatCannotBeWrittenIsReportedAtEveryWrite)
         ASSERT_NE(button, nullptr);
         button->click();
     });
-    w.Options1->trigger();
+    action("Options1")->trigger();
     EXPECT_TRUE(ok.done());
     EXPECT_EQ(log.defaultErrors, QStringList({"Failed to create key Options"}));
     EXPECT_EQ(w.windowTitle(), "Vendrel : First"); // reloaded after the dialog
@@ -260,7 +253,7 @@ TEST_F(MainWindowWriteFault, ReadOnlyStoreIsReportedWhenTheWindowCloses)
     const QByteArray stored = readBytes(folders.settingsFile());
     setMode(configFolder(), 0755);
     setMode(folders.settingsFile(), 0444);
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_TRUE(log.defaultErrors.isEmpty());
     {
         OrdinaryUser user;
@@ -294,12 +287,12 @@ TEST_P(SaveToNormalFault, IsReportedWritesNothingAndKeepsTheNormalLists)
         if (c.fault == FolderFault::FileInItsPlace)
             folders.writeFile("Data", "not a folder");
     }
-    TMainForm& w = open();
-    const QStringList names = texts(w.ListBox1);
-    const QStringList files = texts(w.ListBox2);
+    MainWindow& w = open();
+    const QStringList names = rowTexts(list("ListBox1"));
+    const QStringList files = rowTexts(list("ListBox2"));
     const QStringList before = entries(folders.dataDir());
-    w.PageControl1->setCurrentIndex(1);
-    w.RxSpinEdit1->setText("12.7");
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    control<ThicknessSpinEdit>("RxSpinEdit1")->setText("12.7");
     script->nameAnswers.push_back(QString("Wing at 12.7"));
     log.defaultErrors.clear();
 
@@ -316,7 +309,7 @@ TEST_P(SaveToNormalFault, IsReportedWritesNothingAndKeepsTheNormalLists)
                 GTEST_SKIP() << "cannot act as an ordinary user here";
         }
         const auto limit = c.fault == FolderFault::FileSizeLimit ? std::make_unique<FileSizeLimit>(20) : nullptr;
-        w.BitBtn1->click();
+        saveToNormalButton(w)->click();
     }
     const QString path = folders.dataDir() + "/wing1212_7.dat";
     EXPECT_EQ(log.defaultErrors, QStringList({"Cannot save \"" + path + "\": " + c.reason + "."}));
@@ -325,10 +318,10 @@ TEST_P(SaveToNormalFault, IsReportedWritesNothingAndKeepsTheNormalLists)
         EXPECT_EQ(readBytes(path), wingExport);
         EXPECT_EQ(readBytes(folders.dataDir() + "/first.dat"), first);
     }
-    EXPECT_EQ(texts(w.ListBox1), names);
-    EXPECT_EQ(texts(w.ListBox2), files);
+    EXPECT_EQ(rowTexts(list("ListBox1")), names);
+    EXPECT_EQ(rowTexts(list("ListBox2")), files);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Wing");
-    EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+    EXPECT_EQ(control<QTabWidget>("PageControl1")->currentIndex(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,13 +347,13 @@ class SaveChangedFault : public MainWindowWriteFault, public ::testing::WithPara
 TEST_P(SaveChangedFault, KeepsTheOldFileAndTheChanges)
 {
     const SaveFaultCase& c = GetParam();
-    TMainForm& w = open();
-    w.StringGrid1->setCurrentCell(1, 2);
-    w.BeginCellEdit();
-    ASSERT_NE(w.CellEditor, nullptr);
-    w.CellEditor->setText("0.3");
-    QTest::keyClick(w.CellEditor, Qt::Key_Return);
-    ASSERT_TRUE(w.Modified);
+    MainWindow& w = open();
+    control<PointGridView>("StringGrid1")->setCurrentCell(1, 2);
+    QLineEdit* editor = pressEnterOnGrid(w);
+    ASSERT_NE(editor, nullptr);
+    editor->setText("0.3");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(w.hasUnsavedChanges());
 
     setMode(folders.programDir(), 0755);
     c.prepare(folders.dataDir());
@@ -373,24 +366,24 @@ TEST_P(SaveChangedFault, KeepsTheOldFileAndTheChanges)
                 GTEST_SKIP() << "cannot act as an ordinary user here";
         }
         const auto limit = c.fileSizeLimit ? std::make_unique<FileSizeLimit>(first.size()) : nullptr;
-        w.Savechanged1->trigger();
+        action("Savechanged1")->trigger();
     }
     const QString path = folders.dataDir() + "/first.dat";
     EXPECT_EQ(log.defaultErrors, QStringList({"Cannot save \"" + path + "\": " + c.reason(path) + "."}));
     EXPECT_EQ(readBytes(path), first);
     EXPECT_EQ(entries(folders.dataDir()), before);
-    EXPECT_TRUE(w.Modified);
-    EXPECT_TRUE(w.Savechanged1->isEnabled());
+    EXPECT_TRUE(w.hasUnsavedChanges());
+    EXPECT_TRUE(action("Savechanged1")->isEnabled());
     EXPECT_EQ(w.tables().hiddenText(1, 1), "0.3");
 
     // Once the fault is gone the same command saves the changes.
     setMode(folders.dataDir(), 0755);
     setMode(path, 0644);
     log.defaultErrors.clear();
-    w.Savechanged1->trigger();
+    action("Savechanged1")->trigger();
     EXPECT_TRUE(log.defaultErrors.isEmpty());
     EXPECT_EQ(readBytes(path), crlf({"First", "1.00000  0.00000", "0.50000  0.30000", "0.00000  0.00000"}));
-    EXPECT_FALSE(w.Modified);
+    EXPECT_FALSE(w.hasUnsavedChanges());
 }
 
 INSTANTIATE_TEST_SUITE_P(

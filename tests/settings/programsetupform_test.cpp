@@ -1,4 +1,4 @@
-#include "settings/ui/programsetupform.h"
+#include "settings/ui/optionsdialog.h"
 
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
@@ -36,7 +36,7 @@ protected:
 
     void TearDown() override { FormStorage::setDefaultReporter(nullptr); }
 
-    // Runs Execute(); while the dialog is the active modal window, act()
+    // Runs editSettings(); while the dialog is the active modal window, act()
     // inspects it and closes it. False when the dialog never came up.
     bool execute(const std::function<void()>& act)
     {
@@ -56,7 +56,7 @@ protected:
             form.done(0);
         });
         failsafe.start(10000);
-        form.Execute();
+        form.editSettings();
         EXPECT_FALSE(form.isVisible());
         return done;
     }
@@ -85,7 +85,7 @@ protected:
 
     TestFolders folders;
     QStringList reports;
-    TProgramSetupForm form;
+    OptionsDialog form;
 };
 
 TEST_F(ProgramSetupFormTest, FirstShowingIsCentredWithTheSeededChoices)
@@ -136,7 +136,7 @@ TEST_F(ProgramSetupFormTest, OkStoresAllElevenChoices)
 
 struct CloseCase {
     const char* name;
-    std::function<void(TProgramSetupForm&)> close;
+    std::function<void(OptionsDialog&)> close;
 };
 
 class ProgramSetupCloseTest : public ProgramSetupFormTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -156,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, ProgramSetupCloseTest,
     ::testing::Values(
         CloseCase{"OkButton",
-                  [](TProgramSetupForm& f) { QTest::mouseClick(f.findChild<QPushButton*>("bOk"), Qt::LeftButton); }},
+                  [](OptionsDialog& f) { QTest::mouseClick(f.findChild<QPushButton*>("bOk"), Qt::LeftButton); }},
         CloseCase{"EnterInAPicker",
-                  [](TProgramSetupForm& f) { QTest::keyClick(f.findChild<ColorComboBox*>("ColorComboBox3"), Qt::Key_Return); }},
-        CloseCase{"TitleBarClose", [](TProgramSetupForm& f) { f.close(); }}),
+                  [](OptionsDialog& f) { QTest::keyClick(f.findChild<ColorComboBox*>("ColorComboBox3"), Qt::Key_Return); }},
+        CloseCase{"TitleBarClose", [](OptionsDialog& f) { f.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramSetupFormTest, EscDoesNothing)

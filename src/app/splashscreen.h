@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // The small window shown while the libraries are listed at start-up.
-class TSplashForm : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    TSplashForm();
+    SplashScreen();
 };

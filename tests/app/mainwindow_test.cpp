@@ -1,7 +1,7 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "library/errors.h"
 #include "settings/settingsstore.h"
-#include "support/mainformfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
@@ -11,7 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -19,7 +19,7 @@
 
 namespace {
 
-class MainFormTest : public MainFormFixture {
+class MainWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override { folders.makeLibraries(); }
 
@@ -32,79 +32,68 @@ protected:
         folders.writeFile("Original/tail.epr", crlf({"Tail", "1 0", "0 0"}));
     }
 
-    static QStringList texts(const QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
 
 };
 
-TEST_F(MainFormTest, ListsBothLibrariesInPairsAndShowsTheFirstSection)
+TEST_F(MainWindowTest, ListsBothLibrariesInPairsAndShowsTheFirstSection)
 {
     writeSampleLibrary();
-    TMainForm& w = open();
-    EXPECT_EQ(texts(w.ListBox2), QStringList({"A.dat", "b.dat", "c.DAT"}));
-    EXPECT_EQ(texts(w.ListBox1), QStringList({"Alpha", "Beta 12", "Gamma"}));
-    EXPECT_EQ(texts(w.ListBox4), QStringList({"tail.epr", "wing12.epr"}));
-    EXPECT_EQ(texts(w.ListBox3), QStringList({"Tail", "Wing"}));
-    for (QListWidget* list : {w.ListBox1, w.ListBox2, w.ListBox3, w.ListBox4})
-        EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_TRUE(w.NormalFound);
-    EXPECT_TRUE(w.OriginalFound);
-    EXPECT_TRUE(w.Shown);
+    MainWindow& w = open();
+    EXPECT_EQ(rowTexts(list("ListBox2")), QStringList({"A.dat", "b.dat", "c.DAT"}));
+    EXPECT_EQ(rowTexts(list("ListBox1")), QStringList({"Alpha", "Beta 12", "Gamma"}));
+    EXPECT_EQ(rowTexts(list("ListBox4")), QStringList({"tail.epr", "wing12.epr"}));
+    EXPECT_EQ(rowTexts(list("ListBox3")), QStringList({"Tail", "Wing"}));
+    for (QListView* list : {list("ListBox1"), list("ListBox2"), list("ListBox3"), list("ListBox4")})
+        EXPECT_EQ(currentRow(list), 0);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Alpha");
     EXPECT_TRUE(log.dataErrors.isEmpty());
     EXPECT_TRUE(log.defaultErrors.isEmpty());
 }
 
-TEST_F(MainFormTest, ClicksAndArrowKeysKeepEachPairOnOneEntry)
+TEST_F(MainWindowTest, ClicksAndArrowKeysKeepEachPairOnOneEntry)
 {
     writeSampleLibrary();
-    TMainForm& w = open();
-    w.ListBox2->setCurrentRow(1);
-    EXPECT_EQ(w.ListBox1->currentRow(), 1);
+    MainWindow& w = open();
+    chooseRow(list("ListBox2"), 1);
+    EXPECT_EQ(currentRow(list("ListBox1")), 1);
     EXPECT_EQ(w.windowTitle(), "Vendrel :   Beta 12 ");
     EXPECT_EQ(w.tables().visibleRowCount(), 5);
     EXPECT_EQ(w.tables().hiddenRowCount(), 4);
 
-    w.ListBox1->setFocus();
-    QTest::keyClick(w.ListBox1, Qt::Key_Down);
-    EXPECT_EQ(w.ListBox1->currentRow(), 2);
-    EXPECT_EQ(w.ListBox2->currentRow(), 2);
+    list("ListBox1")->setFocus();
+    QTest::keyClick(list("ListBox1"), Qt::Key_Down);
+    EXPECT_EQ(currentRow(list("ListBox1")), 2);
+    EXPECT_EQ(currentRow(list("ListBox2")), 2);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Gamma");
 
-    w.PageControl1->setCurrentIndex(1);
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Tail");
-    w.ListBox4->setCurrentRow(1);
-    EXPECT_EQ(w.ListBox3->currentRow(), 1);
+    chooseRow(list("ListBox4"), 1);
+    EXPECT_EQ(currentRow(list("ListBox3")), 1);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Wing");
-    w.ListBox3->setFocus();
-    QTest::keyClick(w.ListBox3, Qt::Key_Up);
-    EXPECT_EQ(w.ListBox4->currentRow(), 0);
+    list("ListBox3")->setFocus();
+    QTest::keyClick(list("ListBox3"), Qt::Key_Up);
+    EXPECT_EQ(currentRow(list("ListBox4")), 0);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Tail");
 }
 
-TEST_F(MainFormTest, MissingNormalFolderLeavesItsListsEmptyAndSaysNothing)
+TEST_F(MainWindowTest, MissingNormalFolderLeavesItsListsEmptyAndSaysNothing)
 {
     QDir(folders.dataDir()).removeRecursively();
     folders.writeFile("Original/wing12.epr", crlf({"Wing", "1 0", "0 0"}));
-    TMainForm& w = open();
-    EXPECT_FALSE(w.NormalFound);
-    EXPECT_EQ(w.ListBox1->count(), 0);
-    EXPECT_EQ(w.ListBox2->count(), 0);
-    EXPECT_EQ(w.ListBox3->count(), 1);
+    MainWindow& w = open();
+    EXPECT_EQ(rowCount(list("ListBox1")), 0);
+    EXPECT_EQ(rowCount(list("ListBox2")), 0);
+    EXPECT_EQ(rowCount(list("ListBox3")), 1);
     EXPECT_EQ(w.windowTitle(), "Vendrel");
     EXPECT_EQ(w.tables().visibleRowCount(), 2);
     EXPECT_TRUE(log.dataErrors.isEmpty());
     EXPECT_TRUE(log.defaultErrors.isEmpty());
 }
 
-TEST_F(MainFormTest, MenuHasItsCaptionsShortcutsAndStates)
+TEST_F(MainWindowTest, MenuHasItsCaptionsShortcutsAndStates)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     struct Item {
         QAction* action;
         const char* caption;
@@ -112,15 +101,15 @@ TEST_F(MainFormTest, MenuHasItsCaptionsShortcutsAndStates)
         bool enabled;
     };
     const Item items[] = {
-        {w.Options1, "&Options", {}, true},
-        {w.Printsetup1, "Print &setup", {}, false},
-        {w.Print2, "&Print", QKeySequence("Ctrl+P"), true},
-        {w.Find1, "&Find", QKeySequence("Ctrl+F"), true},
-        {w.Findnext1, "Find &next", QKeySequence("F3"), true},
-        {w.Changeinfo1, "&Change info", QKeySequence("Ctrl+I"), true},
-        {w.Savechanged1, "&Save changed", QKeySequence("Ctrl+S"), false},
-        {w.AboutItem, "&About", {}, true},
-        {w.ExitItem, "E&xit", {}, true},
+        {action("Options1"), "&Options", {}, true},
+        {action("Printsetup1"), "Print &setup", {}, false},
+        {action("Print2"), "&Print", QKeySequence("Ctrl+P"), true},
+        {action("Find1"), "&Find", QKeySequence("Ctrl+F"), true},
+        {action("Findnext1"), "Find &next", QKeySequence("F3"), true},
+        {action("Changeinfo1"), "&Change info", QKeySequence("Ctrl+I"), true},
+        {action("Savechanged1"), "&Save changed", QKeySequence("Ctrl+S"), false},
+        {action("AboutItem"), "&About", {}, true},
+        {action("ExitItem"), "E&xit", {}, true},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.caption);
@@ -128,50 +117,50 @@ TEST_F(MainFormTest, MenuHasItsCaptionsShortcutsAndStates)
         EXPECT_EQ(item.action->shortcut(), item.keys);
         EXPECT_EQ(item.action->isEnabled(), item.enabled);
     }
-    w.ExitItem->trigger();
+    action("ExitItem")->trigger();
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(MainFormTest, BadStoredColourIsReportedAndTheLibrariesAreStillListed)
+TEST_F(MainWindowTest, BadStoredColourIsReportedAndTheLibrariesAreStillListed)
 {
     writeSampleLibrary();
     {
         SettingsStore store;
         store.writeText("Options", "ColorComboBox1_ColorValue", "12ab");
     }
-    TMainForm& w = open();
+    open();
     ASSERT_FALSE(log.defaultErrors.isEmpty());
     EXPECT_EQ(log.defaultErrors.first(), "'12ab' is not a valid integer value.");
-    EXPECT_EQ(w.ListBox2->count(), 3);
-    EXPECT_EQ(w.ListBox4->count(), 2);
+    EXPECT_EQ(rowCount(list("ListBox2")), 3);
+    EXPECT_EQ(rowCount(list("ListBox4")), 2);
     // The load reads the same colour and reports it in its own box.
     EXPECT_EQ(log.dataErrors, QStringList({"Error in data file."}));
 }
 
-TEST_F(MainFormTest, OriginalSectionIsScaledByTheThickness)
+TEST_F(MainWindowTest, OriginalSectionIsScaledByTheThickness)
 {
     writeSampleLibrary();
-    TMainForm& w = open();
-    w.PageControl1->setCurrentIndex(1);
-    w.ListBox4->setCurrentRow(1);
-    w.RxSpinEdit1->setText("12.5");
+    MainWindow& w = open();
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    chooseRow(list("ListBox4"), 1);
+    control<ThicknessSpinEdit>("RxSpinEdit1")->setText("12.5");
     EXPECT_EQ(w.tables().visibleText(1, 2), "   0.01000");
     EXPECT_EQ(w.tables().visibleText(0, 2), "   0.50000");
     EXPECT_EQ(w.tables().hiddenText(1, 1), "0.01");
 
     // A thickness of 0 reloads nothing: the table keeps the last one shown.
-    w.RxSpinEdit1->setText("0");
+    control<ThicknessSpinEdit>("RxSpinEdit1")->setText("0");
     EXPECT_EQ(w.tables().visibleText(1, 2), "   0.01000");
     // A list click then loads with every Y equal to 0.
-    w.ListBox4->setCurrentRow(0);
-    w.ListBox4->setCurrentRow(1);
+    chooseRow(list("ListBox4"), 0);
+    chooseRow(list("ListBox4"), 1);
     EXPECT_EQ(w.tables().visibleText(1, 2), "   0.00000");
 }
 
-TEST_F(MainFormTest, PointOutsideThePixelRangeEndsTheLoadWithABox)
+TEST_F(MainWindowTest, PointOutsideThePixelRangeEndsTheLoadWithABox)
 {
     folders.writeFile("Data/far.dat", crlf({"Far", "1 0", "10000000 0.1", "0 0"}));
-    TMainForm& w = open();
+    MainWindow& w = open();
     EXPECT_EQ(log.dataErrors, QStringList({"Error in data file."}));
     EXPECT_EQ(w.tables().visibleRowCount(), 3); // header and the two points read
     EXPECT_EQ(w.tables().hiddenRowCount(), 3);  // the same points and the spare row
@@ -179,12 +168,12 @@ TEST_F(MainFormTest, PointOutsideThePixelRangeEndsTheLoadWithABox)
     EXPECT_EQ(w.windowTitle(), "Vendrel : Far");
 }
 
-TEST_F(MainFormTest, FileThatVanishedLoadsEmptyWithoutAMessage)
+TEST_F(MainWindowTest, FileThatVanishedLoadsEmptyWithoutAMessage)
 {
     writeSampleLibrary();
-    TMainForm& w = open();
+    MainWindow& w = open();
     QFile::remove(folders.dataDir() + "/b.dat");
-    w.ListBox1->setCurrentRow(1);
+    chooseRow(list("ListBox1"), 1);
     EXPECT_EQ(w.windowTitle(), "Vendrel : ");
     EXPECT_EQ(w.tables().visibleRowCount(), 2);
     EXPECT_TRUE(log.dataErrors.isEmpty());

@@ -8,10 +8,10 @@ class QPushButton;
 // The About box: title and version, the contribution note, two web links
 // that open in the user's browser and the contact mail address. It is made
 // for one showing and keeps nothing.
-class TAboutForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     static QString contributionAddress();
     static QString homeAddress();
@@ -20,7 +20,7 @@ public:
     // Click handler of the two link labels: opens the clicked label's address
     // (its caption without the leading blanks) in the default browser. A
     // launch that fails shows nothing.
-    void Label2Click(QObject* sender);
+    void openLinkOf(QObject* sender);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,12 +34,12 @@ private:
     void buildButton();
     void centreOnScreen();
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    QLabel* picture_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QLabel* contributionLink_ = nullptr;
+    QLabel* homeCaption_ = nullptr;
+    QLabel* homeLink_ = nullptr;
+    QLabel* mailLabel_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };

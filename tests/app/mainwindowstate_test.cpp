@@ -1,9 +1,10 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/colorcombobox.h"
 #include "support/modaldriver.h"
 #include "support/scriptedprompts.h"
 #include "support/testfolders.h"
+#include "support/windowcontrols.h"
 #include "view/pointtables.h"
 #include "view/ui/plotimage.h"
 #include "view/ui/thicknessspinedit.h"
@@ -26,9 +27,9 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    std::unique_ptr<TMainForm> start()
+    std::unique_ptr<MainWindow> start()
     {
-        auto form = std::make_unique<TMainForm>(folders.programDir(), std::make_unique<ScriptedPrompts>(&log));
+        auto form = std::make_unique<MainWindow>(folders.programDir(), std::make_unique<ScriptedPrompts>(&log));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return form;
@@ -48,8 +49,8 @@ TEST_F(MainFormStateTest, TabAndThicknessAreStoredWithAPointAndRestoredAtTheNext
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     {
         auto form = start();
-        form->PageControl1->setCurrentIndex(1);
-        form->RxSpinEdit1->setText("12,5");
+        findControl<QTabWidget>(*form, "PageControl1")->setCurrentIndex(1);
+        findControl<ThicknessSpinEdit>(*form, "RxSpinEdit1")->setText("12,5");
         form->close();
     }
     EXPECT_EQ(stored("Main", "PageControl1_ActivePage"), "TabSheet2");
@@ -57,8 +58,8 @@ TEST_F(MainFormStateTest, TabAndThicknessAreStoredWithAPointAndRestoredAtTheNext
     EXPECT_NE(stored("Main", "NormPos"), "<missing>");
 
     auto form = start();
-    EXPECT_EQ(form->PageControl1->currentIndex(), 1);
-    EXPECT_EQ(form->RxSpinEdit1->value(), 12.5L);
+    EXPECT_EQ(findControl<QTabWidget>(*form, "PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(findControl<ThicknessSpinEdit>(*form, "RxSpinEdit1")->value(), 12.5L);
     // The restored thickness reloads the Original section at 12.5 %.
     EXPECT_EQ(form->windowTitle(), "Vendrel : W");
     EXPECT_EQ(form->tables().visibleText(1, 2), "   0,12500");
@@ -76,12 +77,12 @@ TEST_F(MainFormStateTest, OptionsDialogStoresTheChoiceAndTheNextDrawingUsesIt)
         ASSERT_NE(ok, nullptr);
         ok->click();
     });
-    form->Options1->trigger();
+    findControl<QAction>(*form, "Options1")->trigger();
     EXPECT_TRUE(choose.done());
     EXPECT_EQ(stored("Options", "ColorComboBox3_ColorValue"), "16711680");
 
     // The section was drawn again: its outline is blue now.
-    const QImage& plot = form->PlotImage->surface();
+    const QImage& plot = findControl<PlotImageWidget>(*form, "PlotImage")->surface();
     int bluePixels = 0;
     for (int y = 0; y < plot.height(); ++y)
         for (int x = 0; x < plot.width(); ++x)
@@ -119,9 +120,9 @@ TEST_F(MainFormStateTest, ResizeDrawsThePlotAtTheNewPanelSize)
     auto form = start();
     form->resize(1000, 700);
     QTest::qWait(20);
-    ASSERT_NE(form->PlotImage, nullptr);
-    EXPECT_EQ(form->PlotImage->surface().size(), form->Panel3->contentsRect().size());
-    EXPECT_GT(form->PlotImage->surface().width(), 700);
+    ASSERT_NE(findControl<PlotImageWidget>(*form, "PlotImage"), nullptr);
+    EXPECT_EQ(findControl<PlotImageWidget>(*form, "PlotImage")->surface().size(), findControl<QFrame>(*form, "Panel3")->contentsRect().size());
+    EXPECT_GT(findControl<PlotImageWidget>(*form, "PlotImage")->surface().width(), 700);
     form->close();
 }
 

@@ -1,4 +1,4 @@
-#include "about/ui/aboutform.h"
+#include "about/ui/aboutdialog.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -88,7 +88,7 @@ void setTextColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -101,32 +101,32 @@ TAboutForm::TAboutForm(QWidget* parent)
     centreOnScreen();
 }
 
-QString TAboutForm::contributionAddress()
+QString AboutDialog::contributionAddress()
 {
     return QStringLiteral("https://example.org/vendrel/contribute");
 }
 
-QString TAboutForm::homeAddress()
+QString AboutDialog::homeAddress()
 {
     return QStringLiteral("https://example.org/vendrel");
 }
 
-QString TAboutForm::mailAddress()
+QString AboutDialog::mailAddress()
 {
     return QStringLiteral("vendrel@example.org");
 }
 
-void TAboutForm::buildImage()
+void AboutDialog::buildImage()
 {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
     const QPixmap picture = sectionPicture(scaled(32));
-    Image1->setPixmap(picture);
-    Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Image1->setGeometry(0, 0, width(), picture.height());
+    picture_->setPixmap(picture);
+    picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    picture_->setGeometry(0, 0, width(), picture.height());
 }
 
-QLabel* TAboutForm::addLabel(const char* objectName, const QString& text, int designTop, int designHeight)
+QLabel* AboutDialog::addLabel(const char* objectName, const QString& text, int designTop, int designHeight)
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(QLatin1String(objectName));
@@ -136,67 +136,67 @@ QLabel* TAboutForm::addLabel(const char* objectName, const QString& text, int de
     return label;
 }
 
-void TAboutForm::buildLabels()
+void AboutDialog::buildLabels()
 {
-    Label1 = addLabel("Label1", QStringLiteral("Kelfarn Version 1.3."), 32, 20);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont bold = Label1->font();
+    titleLabel_ = addLabel("Label1", QStringLiteral("Kelfarn Version 1.3."), 32, 20);
+    titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont bold = titleLabel_->font();
     bold.setBold(true);
-    Label1->setFont(bold);
-    setTextColour(Label1, Navy);
+    titleLabel_->setFont(bold);
+    setTextColour(titleLabel_, Navy);
 
-    Label2 = addLabel("Label2",
+    noteLabel_ = addLabel("Label2",
                       QStringLiteral("   Program Kelfarn free. If you like our program you may pay $10. Your money "
                                      "will be used on the most further development of program Kelfarn. You can "
                                      "contribute an amount of $10 for Kelfarn at the following URL:"),
                       52, 80);
-    Label2->setWordWrap(true);
+    noteLabel_->setWordWrap(true);
 
-    Label3 = addLabel("Label3", QStringLiteral("  ") + contributionAddress(), 132, 20);
-    setTextColour(Label3, LinkBlue);
-    Label4 = addLabel("Label4", QStringLiteral("  More info our project :"), 152, 20);
-    Label5 = addLabel("Label5", QStringLiteral("  ") + homeAddress(), 172, 20);
-    setTextColour(Label5, LinkBlue);
-    Label6 = addLabel("Label6", QStringLiteral("  Plese send mail to : ") + mailAddress(), 192, 20);
+    contributionLink_ = addLabel("Label3", QStringLiteral("  ") + contributionAddress(), 132, 20);
+    setTextColour(contributionLink_, LinkBlue);
+    homeCaption_ = addLabel("Label4", QStringLiteral("  More info our project :"), 152, 20);
+    homeLink_ = addLabel("Label5", QStringLiteral("  ") + homeAddress(), 172, 20);
+    setTextColour(homeLink_, LinkBlue);
+    mailLabel_ = addLabel("Label6", QStringLiteral("  Plese send mail to : ") + mailAddress(), 192, 20);
 
-    Label3->installEventFilter(this);
-    Label5->installEventFilter(this);
+    contributionLink_->installEventFilter(this);
+    homeLink_->installEventFilter(this);
     fitLabelFont();
 }
 
 // The labels share one font size: the designed one, or smaller where the
 // system's face is wider than the designed one and the paragraph would not
 // fit its area otherwise.
-void TAboutForm::fitLabelFont()
+void AboutDialog::fitLabelFont()
 {
     int pixelSize = scaled(DesignLabelFont);
     for (; pixelSize > MinimumLabelFont; --pixelSize) {
-        QFont font = Label2->font();
+        QFont font = noteLabel_->font();
         font.setPixelSize(pixelSize);
-        Label2->setFont(font);
-        if (Label2->heightForWidth(Label2->width()) <= Label2->height())
+        noteLabel_->setFont(font);
+        if (noteLabel_->heightForWidth(noteLabel_->width()) <= noteLabel_->height())
             break;
     }
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+    for (QLabel* label : {titleLabel_, noteLabel_, contributionLink_, homeCaption_, homeLink_, mailLabel_}) {
         QFont font = label->font();
         font.setPixelSize(pixelSize);
         label->setFont(font);
     }
 }
 
-void TAboutForm::buildButton()
+void AboutDialog::buildButton()
 {
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(QIcon(checkMarkPicture(scaled(24))));
-    BitBtn1->setIconSize(QSize(scaled(24), scaled(24)));
-    BitBtn1->setGeometry(scaled(5), scaled(229), scaled(516), scaled(29));
-    BitBtn1->setDefault(true);
-    BitBtn1->setFocus();
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton_ = new QPushButton(this);
+    closeButton_->setObjectName(QStringLiteral("BitBtn1"));
+    closeButton_->setIcon(QIcon(checkMarkPicture(scaled(24))));
+    closeButton_->setIconSize(QSize(scaled(24), scaled(24)));
+    closeButton_->setGeometry(scaled(5), scaled(229), scaled(516), scaled(29));
+    closeButton_->setDefault(true);
+    closeButton_->setFocus();
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutForm::centreOnScreen()
+void AboutDialog::centreOnScreen()
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -204,7 +204,7 @@ void TAboutForm::centreOnScreen()
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void TAboutForm::Label2Click(QObject* sender)
+void AboutDialog::openLinkOf(QObject* sender)
 {
     const auto* label = qobject_cast<const QLabel*>(sender);
     if (!label)
@@ -212,18 +212,18 @@ void TAboutForm::Label2Click(QObject* sender)
     QDesktopServices::openUrl(QUrl(label->text().trimmed()));
 }
 
-bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Label3 || watched == Label5) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == contributionLink_ || watched == homeLink_) && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* label = static_cast<QWidget*>(watched);
         if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-            Label2Click(watched);
+            openLinkOf(watched);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent* event)
+void AboutDialog::keyPressEvent(QKeyEvent* event)
 {
     // Esc does not close the box; only the button and the title bar do.
     if (event->matches(QKeySequence::Cancel)) {

@@ -1,4 +1,4 @@
-#include "splashform.h"
+#include "splashscreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,12 +31,12 @@ QPixmap splashPicture()
 }
 }
 
-TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+SplashScreen::SplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("Kelfarn"));
     setFixedSize(104, 94);
-    setStyleSheet(QStringLiteral("TSplashForm { border: 1px solid black; background: white; }"));
+    setStyleSheet(QStringLiteral("SplashScreen { border: 1px solid black; background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* image = new QLabel(this);

@@ -1,4 +1,4 @@
-#include "settings/ui/programsetupform.h"
+#include "settings/ui/optionsdialog.h"
 
 #include "settings/appearance.h"
 #include "settings/ui/colorcombobox.h"
@@ -20,7 +20,7 @@ const QSize designSize(250, 320);
 constexpr int rowPitch = 56;
 constexpr int panelHeight = 41;
 
-const char* const rowCaptions[TProgramSetupForm::RowCount] = {"Main area", "Grid", "Contour", "Middle line", ""};
+const char* const rowCaptions[OptionsDialog::RowCount] = {"Main area", "Grid", "Contour", "Middle line", ""};
 
 bool takesBrushStyles(int row)
 {
@@ -29,7 +29,7 @@ bool takesBrushStyles(int row)
 
 } // namespace
 
-TProgramSetupForm::TProgramSetupForm(QWidget* parent)
+OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ProgramSetupForm"));
@@ -40,19 +40,19 @@ TProgramSetupForm::TProgramSetupForm(QWidget* parent)
 }
 
 // The form storage goes first, while the controls it reads still exist.
-TProgramSetupForm::~TProgramSetupForm()
+OptionsDialog::~OptionsDialog()
 {
     storage_.reset();
 }
 
-void TProgramSetupForm::Execute()
+void OptionsDialog::editSettings()
 {
     exec();
     hide();
 }
 
 // Esc would belong to the Cancel button, which is disabled: it does nothing.
-void TProgramSetupForm::keyPressEvent(QKeyEvent* event)
+void OptionsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
@@ -61,25 +61,25 @@ void TProgramSetupForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TProgramSetupForm::createControls()
+void OptionsDialog::createControls()
 {
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    ColorSheet = new QWidget;
-    ColorSheet->setObjectName(QStringLiteral("ColorSheet"));
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl"));
+    colorSheet_ = new QWidget;
+    colorSheet_->setObjectName(QStringLiteral("ColorSheet"));
     for (int row = 1; row <= RowCount; ++row)
-        createRow(ColorSheet, row);
-    PageControl->addTab(ColorSheet, QStringLiteral("Colors and stiles"));
+        createRow(colorSheet_, row);
+    pages_->addTab(colorSheet_, QStringLiteral("Colors and stiles"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PageControl, 1);
+    layout->addWidget(pages_, 1);
     layout->addWidget(createButtonPanel());
     orderTabs();
 }
 
-void TProgramSetupForm::createRow(QWidget* sheet, int row)
+void OptionsDialog::createRow(QWidget* sheet, int row)
 {
     const int top = (row - 1) * rowPitch;
     const std::size_t index = static_cast<std::size_t>(row - 1);
@@ -112,29 +112,29 @@ void TProgramSetupForm::createRow(QWidget* sheet, int row)
     styleBoxes_[index] = styles;
 }
 
-QFrame* TProgramSetupForm::createButtonPanel()
+QFrame* OptionsDialog::createButtonPanel()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setFixedHeight(panelHeight);
+    buttonPanel_ = new QFrame(this);
+    buttonPanel_->setObjectName(QStringLiteral("Panel1"));
+    buttonPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    buttonPanel_->setFixedHeight(panelHeight);
 
-    bOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
-    bOk->setObjectName(QStringLiteral("bOk"));
-    bOk->setGeometry(8, 8, 81, 25);
-    bOk->setDefault(true);
-    connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), buttonPanel_);
+    okButton_->setObjectName(QStringLiteral("bOk"));
+    okButton_->setGeometry(8, 8, 81, 25);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    bCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), Panel1);
-    bCancel->setObjectName(QStringLiteral("bCancel"));
-    bCancel->setGeometry(96, 8, 81, 25);
-    bCancel->setAutoDefault(false);
-    bCancel->setEnabled(false);
-    return Panel1;
+    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), buttonPanel_);
+    cancelButton_->setObjectName(QStringLiteral("bCancel"));
+    cancelButton_->setGeometry(96, 8, 81, 25);
+    cancelButton_->setAutoDefault(false);
+    cancelButton_->setEnabled(false);
+    return buttonPanel_;
 }
 
 // The five colour pickers first, then the five style boxes.
-void TProgramSetupForm::orderTabs()
+void OptionsDialog::orderTabs()
 {
     QWidget* previous = nullptr;
     for (QWidget* widget : colorBoxes_) {
@@ -146,14 +146,14 @@ void TProgramSetupForm::orderTabs()
         QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    QWidget::setTabOrder(previous, bOk);
+    QWidget::setTabOrder(previous, okButton_);
 }
 
-void TProgramSetupForm::createFormStorage()
+void OptionsDialog::createFormStorage()
 {
     storage_ = std::make_unique<FormStorage>(this, Appearance::Section, designSize, true);
     storage_->setObjectName(QStringLiteral("FormStorage"));
-    storage_->addActivePage(PageControl, QStringLiteral("PageControl.ActivePage"));
+    storage_->addActivePage(pages_, QStringLiteral("PageControl.ActivePage"));
     for (ColorComboBox* picker : colorBoxes_)
         storage_->addColorValue(picker, picker->objectName() + QStringLiteral(".ColorValue"));
     for (QComboBox* styles : styleBoxes_)

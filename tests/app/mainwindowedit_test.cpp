@@ -1,6 +1,6 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "support/modaldriver.h"
-#include "support/mainformfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "view/pointtables.h"
@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,7 +22,7 @@ namespace {
 const QByteArray First = crlf({"First", "1 0", "0.5 0.0123456789", "0 0"});
 const QByteArray Second = crlf({"Second", "1.0 0.0", "0.5 -0.04", "0 0"});
 
-class MainFormEditTest : public MainFormFixture {
+class MainWindowEditTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
@@ -35,218 +35,217 @@ protected:
     // Opens the editor on the Y cell of a visible row by a double click path.
     void editY(int row, const QString& text, Qt::Key commitKey)
     {
-        form->StringGrid1->setCurrentCell(1, row);
-        form->BeginCellEdit();
-        ASSERT_NE(form->CellEditor, nullptr);
-        ASSERT_TRUE(form->CellEditor->isVisible());
-        form->CellEditor->setText(text);
-        QTest::keyClick(form->CellEditor, commitKey);
+        control<PointGridView>("StringGrid1")->setCurrentCell(1, row);
+        QLineEdit* editor = pressEnterOnGrid(*window);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        editor->setText(text);
+        QTest::keyClick(editor, commitKey);
     }
 
 };
 
-TEST_F(MainFormEditTest, EditorOpensOnlyOnYCellsOfTheNormalTab)
+TEST_F(MainWindowEditTest, EditorOpensOnlyOnYCellsOfTheNormalTab)
 {
-    TMainForm& w = open();
-    EXPECT_EQ(w.StringGrid1->currentColumn(), 0);
-    EXPECT_EQ(w.StringGrid1->currentRow(), 1);
-    w.BeginCellEdit();
-    EXPECT_TRUE(w.CellEditor == nullptr || !w.CellEditor->isVisible());
+    MainWindow& w = open();
+    EXPECT_EQ(control<PointGridView>("StringGrid1")->currentColumn(), 0);
+    EXPECT_EQ(control<PointGridView>("StringGrid1")->currentRow(), 1);
+    EXPECT_EQ(pressEnterOnGrid(w), nullptr);
 
-    w.StringGrid1->setCurrentCell(1, 2);
-    w.BeginCellEdit();
-    ASSERT_NE(w.CellEditor, nullptr);
-    EXPECT_TRUE(w.CellEditor->isVisible());
-    EXPECT_EQ(w.CellEditor->text(), "0.0123456789");
-    QLineEdit* first = w.CellEditor;
-    QTest::keyClick(w.CellEditor, Qt::Key_Escape);
-    EXPECT_FALSE(w.CellEditor->isVisible());
+    control<PointGridView>("StringGrid1")->setCurrentCell(1, 2);
+    QLineEdit* first = pressEnterOnGrid(w);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->text(), "0.0123456789");
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_FALSE(first->isVisible());
 
-    w.BeginCellEdit();
-    EXPECT_EQ(w.CellEditor, first); // one editor, reused
+    EXPECT_EQ(pressEnterOnGrid(w), first); // one editor, reused
+    EXPECT_TRUE(first->isVisible());
 
-    QTest::keyClick(w.CellEditor, Qt::Key_Escape);
-    w.PageControl1->setCurrentIndex(1);
-    w.StringGrid1->setCurrentCell(1, 2);
-    w.BeginCellEdit();
-    EXPECT_FALSE(w.CellEditor->isVisible());
+    QTest::keyClick(first, Qt::Key_Escape);
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    control<PointGridView>("StringGrid1")->setCurrentCell(1, 2);
+    pressEnterOnGrid(w);
+    EXPECT_FALSE(first->isVisible());
 }
 
-TEST_F(MainFormEditTest, CommitKeysStoreTheValueAndMarkTheSectionModified)
+TEST_F(MainWindowEditTest, CommitKeysStoreTheValueAndMarkTheSectionModified)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Up, Qt::Key_Down}) {
         SCOPED_TRACE(key);
-        TMainForm& w = open();
+        MainWindow& w = open();
         editY(2, "0.1234567", key);
-        EXPECT_FALSE(w.CellEditor->isVisible());
+        EXPECT_FALSE(cellEditor(w)->isVisible());
         EXPECT_EQ(w.tables().visibleText(1, 2), "   0.12346");
         EXPECT_EQ(w.tables().hiddenText(1, 1), "0.1234567");
-        EXPECT_TRUE(w.Modified);
-        EXPECT_TRUE(w.Savechanged1->isEnabled());
-        EXPECT_EQ(w.StringGrid1->currentRow(), 2);
-        EXPECT_EQ(w.StringGrid1->currentColumn(), 1);
-        closeForm();
+        EXPECT_TRUE(w.hasUnsavedChanges());
+        EXPECT_TRUE(action("Savechanged1")->isEnabled());
+        EXPECT_EQ(control<PointGridView>("StringGrid1")->currentRow(), 2);
+        EXPECT_EQ(control<PointGridView>("StringGrid1")->currentColumn(), 1);
+        closeWindow();
     }
 }
 
-TEST_F(MainFormEditTest, EscapeWritesTheShownTextBackWithoutMarkingModified)
+TEST_F(MainWindowEditTest, EscapeWritesTheShownTextBackWithoutMarkingModified)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     editY(2, "0.9", Qt::Key_Escape);
     EXPECT_EQ(w.tables().visibleText(1, 2), "   0.01235");
     EXPECT_EQ(w.tables().hiddenText(1, 1), "0.01235");
-    EXPECT_FALSE(w.Modified);
-    EXPECT_FALSE(w.Savechanged1->isEnabled());
+    EXPECT_FALSE(w.hasUnsavedChanges());
+    EXPECT_FALSE(action("Savechanged1")->isEnabled());
     EXPECT_TRUE(log.dataErrors.isEmpty());
 }
 
-TEST_F(MainFormEditTest, TextThatIsNotANumberChangesNothing)
+TEST_F(MainWindowEditTest, TextThatIsNotANumberChangesNothing)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     editY(2, "abc", Qt::Key_Return);
     EXPECT_EQ(log.dataErrors, QStringList({"Error in data."}));
-    EXPECT_FALSE(w.CellEditor->isVisible());
+    EXPECT_FALSE(cellEditor(w)->isVisible());
     EXPECT_EQ(w.tables().hiddenText(1, 1), "0.0123456789");
-    EXPECT_FALSE(w.Modified);
+    EXPECT_FALSE(w.hasUnsavedChanges());
 }
 
-TEST_F(MainFormEditTest, RenameThenNoKeepsTheFileAndRestoresTheName)
+TEST_F(MainWindowEditTest, RenameThenNoKeepsTheFileAndRestoresTheName)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     script->nameAnswers.push_back(QString("Renamed"));
-    w.Changeinfo1->trigger();
+    action("Changeinfo1")->trigger();
     EXPECT_EQ(w.windowTitle(), "Vendrel : Renamed");
-    EXPECT_EQ(w.ListBox1->item(0)->text(), "Renamed");
-    EXPECT_TRUE(w.Modified);
+    EXPECT_EQ(rowText(list("ListBox1"), 0), "Renamed");
+    EXPECT_TRUE(w.hasUnsavedChanges());
 
     script->saveAnswers.push_back(false);
-    w.ListBox1->setCurrentRow(1);
+    chooseRow(list("ListBox1"), 1);
     EXPECT_EQ(log.confirmations, 1);
-    EXPECT_EQ(w.ListBox1->item(0)->text(), "First");
+    EXPECT_EQ(rowText(list("ListBox1"), 0), "First");
     EXPECT_EQ(folders.readFile("Data/first.dat"), First);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Second");
 }
 
-TEST_F(MainFormEditTest, RenameThenYesWritesTheOldSectionAndLoadsTheClickedOne)
+TEST_F(MainWindowEditTest, RenameThenYesWritesTheOldSectionAndLoadsTheClickedOne)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     script->nameAnswers.push_back(QString(" New name "));
-    w.ListBox1DblClick();
+    QListView* names = list("ListBox1");
+    emit names->doubleClicked(names->model()->index(0, 0));
+    ASSERT_EQ(log.namePrompts, QStringList({"First"}));
+    EXPECT_EQ(rowText(names, 0), " New name ");
     script->saveAnswers.push_back(true);
-    w.ListBox2->setCurrentRow(1);
+    chooseRow(list("ListBox2"), 1);
     EXPECT_EQ(folders.readFile("Data/first.dat"),
               crlf({" New name ", "1.00000  0.00000", "0.50000  0.01235", "0.00000  0.00000"}));
     EXPECT_EQ(w.windowTitle(), "Vendrel : Second");
-    EXPECT_FALSE(w.Modified);
+    EXPECT_FALSE(w.hasUnsavedChanges());
 }
 
-TEST_F(MainFormEditTest, SaveWritesFiveDecimalsWithAPointInACommaLocale)
+TEST_F(MainWindowEditTest, SaveWritesFiveDecimalsWithAPointInACommaLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TMainForm& w = open();
+    MainWindow& w = open();
     editY(2, "0,25", Qt::Key_Return);
-    w.Savechanged1->trigger();
+    action("Savechanged1")->trigger();
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(folders.readFile("Data/first.dat"),
               crlf({"First", "1.00000  0.00000", "0.50000  0.25000", "0.00000  0.00000"}));
-    EXPECT_FALSE(w.Modified);
-    EXPECT_FALSE(w.Savechanged1->isEnabled());
+    EXPECT_FALSE(w.hasUnsavedChanges());
+    EXPECT_FALSE(action("Savechanged1")->isEnabled());
 }
 
-TEST_F(MainFormEditTest, FailedSaveIsReportedKeepsTheFileAndStaysModified)
+TEST_F(MainWindowEditTest, FailedSaveIsReportedKeepsTheFileAndStaysModified)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     editY(2, "0.3", Qt::Key_Return);
     // A folder now stands where the file should be replaced.
     QFile::remove(folders.dataDir() + "/first.dat");
     QDir(folders.dataDir()).mkdir("first.dat");
-    w.Savechanged1->trigger();
+    action("Savechanged1")->trigger();
     ASSERT_EQ(log.defaultErrors.size(), 1);
     EXPECT_TRUE(log.defaultErrors.first().contains("first.dat"));
-    EXPECT_TRUE(w.Modified);
-    EXPECT_TRUE(w.Savechanged1->isEnabled());
+    EXPECT_TRUE(w.hasUnsavedChanges());
+    EXPECT_TRUE(action("Savechanged1")->isEnabled());
     EXPECT_TRUE(QFileInfo(folders.dataDir() + "/first.dat").isDir());
 }
 
-TEST_F(MainFormEditTest, FailedSaveInTheGuardKeepsTheSectionOnShow)
+TEST_F(MainWindowEditTest, FailedSaveInTheGuardKeepsTheSectionOnShow)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     editY(2, "0.3", Qt::Key_Return);
     QFile::remove(folders.dataDir() + "/first.dat");
     QDir(folders.dataDir()).mkdir("first.dat");
     script->saveAnswers.push_back(true);
-    w.ListBox1->setCurrentRow(1);
+    chooseRow(list("ListBox1"), 1);
     EXPECT_EQ(log.defaultErrors.size(), 1);
-    EXPECT_EQ(w.ListBox1->currentRow(), 0);
-    EXPECT_EQ(w.ListBox2->currentRow(), 0);
-    EXPECT_TRUE(w.Modified);
+    EXPECT_EQ(currentRow(list("ListBox1")), 0);
+    EXPECT_EQ(currentRow(list("ListBox2")), 0);
+    EXPECT_TRUE(w.hasUnsavedChanges());
     EXPECT_EQ(w.tables().hiddenText(1, 1), "0.3");
 }
 
-TEST_F(MainFormEditTest, RenameAndSaveAreUnavailableOnTheOriginalTab)
+TEST_F(MainWindowEditTest, RenameAndSaveAreUnavailableOnTheOriginalTab)
 {
-    TMainForm& w = open();
-    w.PageControl1->setCurrentIndex(1);
-    EXPECT_FALSE(w.Changeinfo1->isEnabled());
-    EXPECT_FALSE(w.Savechanged1->isEnabled());
-    w.PageControl1->setCurrentIndex(0);
-    EXPECT_TRUE(w.Changeinfo1->isEnabled());
+    open();
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    EXPECT_FALSE(action("Changeinfo1")->isEnabled());
+    EXPECT_FALSE(action("Savechanged1")->isEnabled());
+    control<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    EXPECT_TRUE(action("Changeinfo1")->isEnabled());
 }
 
-TEST_F(MainFormEditTest, SaveToNormalWritesTheScaledSectionAndRelistsTheLibrary)
+TEST_F(MainWindowEditTest, SaveToNormalWritesTheScaledSectionAndRelistsTheLibrary)
 {
-    TMainForm& w = open();
-    w.PageControl1->setCurrentIndex(1);
-    w.RxSpinEdit1->setText("12.7");
+    MainWindow& w = open();
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    control<ThicknessSpinEdit>("RxSpinEdit1")->setText("12.7");
     script->nameAnswers.push_back(QString("Wing at 12.7"));
-    w.BitBtn1->click();
+    saveToNormalButton(w)->click();
     EXPECT_EQ(log.namePrompts, QStringList({"Wing"}));
     EXPECT_EQ(folders.readFile("Data/wing1212_7.dat"),
               crlf({"Wing at 12.7", "1.00000  0.00000", "0.50000  0.01016", "0.00000  0.00000"}));
-    EXPECT_EQ(w.ListBox2->count(), 3);
-    EXPECT_EQ(w.ListBox2->item(2)->text(), "wing1212_7.dat");
-    EXPECT_EQ(w.ListBox1->item(2)->text(), "Wing at 12.7");
-    EXPECT_EQ(w.ListBox2->currentRow(), 0);
+    EXPECT_EQ(rowCount(list("ListBox2")), 3);
+    EXPECT_EQ(rowText(list("ListBox2"), 2), "wing1212_7.dat");
+    EXPECT_EQ(rowText(list("ListBox1"), 2), "Wing at 12.7");
+    EXPECT_EQ(currentRow(list("ListBox2")), 0);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Wing");
 
     // The same export again replaces the file without asking.
     script->nameAnswers.push_back(QString("Again"));
-    w.BitBtn1->click();
+    saveToNormalButton(w)->click();
     EXPECT_TRUE(folders.readFile("Data/wing1212_7.dat").startsWith("Again\r\n"));
-    EXPECT_EQ(w.ListBox2->count(), 3);
+    EXPECT_EQ(rowCount(list("ListBox2")), 3);
 }
 
-TEST_F(MainFormEditTest, SaveToNormalAtThicknessZeroWritesNothing)
+TEST_F(MainWindowEditTest, SaveToNormalAtThicknessZeroWritesNothing)
 {
-    TMainForm& w = open();
-    w.PageControl1->setCurrentIndex(1);
-    w.RxSpinEdit1->setText("0");
+    MainWindow& w = open();
+    control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    control<ThicknessSpinEdit>("RxSpinEdit1")->setText("0");
     script->nameAnswers.push_back(QString("Zero"));
-    w.BitBtn1->click();
+    saveToNormalButton(w)->click();
     EXPECT_EQ(log.notices.size(), 1);
     EXPECT_FALSE(QFile::exists(folders.dataDir() + "/wing120_0.dat"));
-    EXPECT_EQ(w.ListBox2->count(), 2);
+    EXPECT_EQ(rowCount(list("ListBox2")), 2);
 }
 
-TEST_F(MainFormEditTest, FindSelectsAndLoadsTheHitOnTheActiveTab)
+TEST_F(MainWindowEditTest, FindSelectsAndLoadsTheHitOnTheActiveTab)
 {
-    TMainForm& w = open();
-    w.FindRec.Text = "sec";
-    w.FindFoil(true);
-    EXPECT_EQ(w.ListBox1->currentRow(), 1);
-    EXPECT_EQ(w.ListBox2->currentRow(), 1);
+    MainWindow& w = open();
+    TFindRec request;
+    request.Text = "sec";
+    w.find(request);
+    EXPECT_EQ(currentRow(list("ListBox1")), 1);
+    EXPECT_EQ(currentRow(list("ListBox2")), 1);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Second");
     // From the last entry the search starts again at the top.
-    w.Findnext1->trigger();
-    EXPECT_EQ(w.ListBox1->currentRow(), 1);
-    w.FindRec.Text = "first";
-    w.FindFoil(false);
-    EXPECT_EQ(w.ListBox1->currentRow(), 0);
+    action("Findnext1")->trigger();
+    EXPECT_EQ(currentRow(list("ListBox1")), 1);
 }
 
-TEST_F(MainFormEditTest, RealDialogsAskToSaveAndForTheName)
+TEST_F(MainWindowEditTest, RealDialogsAskToSaveAndForTheName)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     w.setPrompts(std::make_unique<DialogPrompts>());
     ModalDriver rename([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Kelfarn Name");
@@ -258,9 +257,9 @@ TEST_F(MainFormEditTest, RealDialogsAskToSaveAndForTheName)
         edit->setText("Typed");
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    w.Changeinfo1->trigger();
+    action("Changeinfo1")->trigger();
     EXPECT_TRUE(rename.done());
-    EXPECT_EQ(w.FoilName, "Typed");
+    EXPECT_EQ(w.sectionName(), "Typed");
 
     ModalDriver question([](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -271,15 +270,15 @@ TEST_F(MainFormEditTest, RealDialogsAskToSaveAndForTheName)
         EXPECT_NE(box->button(QMessageBox::No), nullptr);
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    w.ListBox1->setCurrentRow(1);
+    chooseRow(list("ListBox1"), 1);
     EXPECT_TRUE(question.done());
     EXPECT_EQ(folders.readFile("Data/first.dat"), First);
     EXPECT_EQ(w.windowTitle(), "Vendrel : Second");
 }
 
-TEST_F(MainFormEditTest, RealDataErrorBoxHasOneYesButtonAndAnErrorIcon)
+TEST_F(MainWindowEditTest, RealDataErrorBoxHasOneYesButtonAndAnErrorIcon)
 {
-    TMainForm& w = open();
+    MainWindow& w = open();
     w.setPrompts(std::make_unique<DialogPrompts>());
     ModalDriver box([](QWidget* dialog) {
         auto* message = qobject_cast<QMessageBox*>(dialog);
@@ -292,8 +291,8 @@ TEST_F(MainFormEditTest, RealDataErrorBoxHasOneYesButtonAndAnErrorIcon)
     });
     editY(2, "abc", Qt::Key_Return);
     EXPECT_TRUE(box.done());
-    EXPECT_FALSE(w.CellEditor->isVisible());
-    EXPECT_FALSE(w.Modified);
+    EXPECT_FALSE(cellEditor(w)->isVisible());
+    EXPECT_FALSE(w.hasUnsavedChanges());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "about/ui/aboutform.h"
+#include "about/ui/aboutdialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -38,7 +38,7 @@ protected:
     QLabel* label(const char* name) const { return form.findChild<QLabel*>(name); }
 
     UrlRecorder recorder;
-    TAboutForm form;
+    AboutDialog form;
 };
 
 struct LabelCase {
@@ -156,4 +156,4 @@ TEST_F(AboutFormTest, EscapeDoesNotCloseButEnterAcceptsAsTheButtonDoes)
 
 } // namespace
 
-#include "aboutform_test.moc"
+#include "aboutdialog_test.moc"

@@ -15,18 +15,18 @@ class QTabWidget;
 // The Options dialog: colour and style of the plot's appearance rows. Its
 // form storage keeps the choices in the section "Options" under the names
 // the drawing reads; they are saved whenever the dialog closes.
-class TProgramSetupForm : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int RowCount = 5;
 
-    explicit TProgramSetupForm(QWidget* parent = nullptr);
-    ~TProgramSetupForm() override;
+    explicit OptionsDialog(QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // Shows the dialog modally and hides it afterwards; the choices have been
     // saved when it returns.
-    void Execute();
+    void editSettings();
 
     FormStorage& formStorage() const { return *storage_; }
 
@@ -40,13 +40,13 @@ private:
     void orderTabs();
     void createFormStorage();
 
-    QTabWidget* PageControl = nullptr;
-    QWidget* ColorSheet = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* colorSheet_ = nullptr;
     std::array<QLabel*, RowCount> labels_{};
     std::array<ColorComboBox*, RowCount> colorBoxes_{};
     std::array<QComboBox*, RowCount> styleBoxes_{};
-    QFrame* Panel1 = nullptr;
-    QPushButton* bOk = nullptr;
-    QPushButton* bCancel = nullptr;
+    QFrame* buttonPanel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     std::unique_ptr<FormStorage> storage_;
 };

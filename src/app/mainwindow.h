@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/prompts.h"
+#include "edit/section.h"
+#include "edit/ui/celleditor.h"
+#include "library/findrec.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <memory>
+
+class AboutDialog;
+class FindDialog;
+class FormStorage;
+class LibraryPanel;
+class OptionsDialog;
+class PlotPanel;
+class PointGridView;
+class PointTables;
+class QAction;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class ThicknessSpinEdit;
+
+// The main window: builds the layout and the menu, owns the parts (the two
+// library panels, the section on show with its point tables, the plot, the
+// cell editor and the dialogs) and wires them together. Its public
+// operations are the commands the user gives.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const QString& programDir = QCoreApplication::applicationDirPath(),
+                        std::unique_ptr<Prompts> prompts = {});
+    ~MainWindow() override;
+
+    void setPrompts(std::unique_ptr<Prompts> prompts);
+    PointTables& tables() { return *tables_; }
+    QString sectionName() const { return section_.name(); }
+    bool hasUnsavedChanges() const { return section_.isModified(); }
+
+    void scanFolders();            // both libraries listed again, first entries selected
+    void showSection();            // the entry selected on the active tab, read afresh
+    void showNormalSection();
+    void showOriginalSection();
+    void redrawOutline();          // from the tables, keeping unsaved changes
+    void renameSection();          // "&Change info" and a double click on a Normal name
+    void saveChanges();            // "&Save changed"
+    void saveToNormal();           // "Save to normal"
+    void openFind();               // "&Find": asks, then searches from the first entry
+    void find(const TFindRec& request);   // as the Find dialog's OK does
+    void findNext();               // "Find &next"
+    void print();
+    void openOptions();
+    void openAbout();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildLayout();
+    QWidget* buildNormalTab();
+    QWidget* buildOriginalTab();
+    QWidget* buildPointPanel();
+    void buildMenu();
+    void connectParts();
+    void restoreSettings();
+    void reportUnreadableSettings();
+
+    void loadSection(LibraryPanel& library, bool scaled);
+    void followNormalChoice(int row, bool askOnlyWhenModified);
+    void followOriginalChoice(int row);
+    bool leaveNormalSection(bool askOnlyWhenModified);
+    void restoreSavedName();
+    void searchFrom(bool fromFirst);
+    void beginCellEdit();
+    void cellEditFinished(CellEditor::Outcome outcome);
+    void showCaption(bool withName);
+    void updateCommandStates();
+    bool onOriginalTab() const;
+    LibraryPanel& activeLibrary() const;
+    long double thickness() const;
+    void showError(const std::exception& error);
+    template <typename Work> void guarded(Work&& work);
+    template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (MainWindow::*command)());
+
+    QString programDir_;
+    std::unique_ptr<Prompts> prompts_;
+    std::unique_ptr<PointTables> tables_;
+    Section section_;
+    TFindRec findRequest_;
+    bool shown_ = false;
+
+    QTabWidget* pages_ = nullptr;
+    LibraryPanel* normalLibrary_ = nullptr;
+    LibraryPanel* originalLibrary_ = nullptr;
+    ThicknessSpinEdit* thicknessEdit_ = nullptr;
+    QPushButton* saveToNormalButton_ = nullptr;
+    PlotPanel* plot_ = nullptr;
+    QWidget* pointPanel_ = nullptr;
+    PointGridView* pointGrid_ = nullptr;
+    QTableView* hiddenGrid_ = nullptr;
+    CellEditor* cellEditor_ = nullptr;
+    QAction* renameAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    FindDialog* findDialog_ = nullptr;
+    OptionsDialog* optionsDialog_ = nullptr;
+    std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads
+};

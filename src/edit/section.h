@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class OutlineTracer;
+class PointTables;
+struct SectionPoint;
+
+// The section on show: its name (as shown and as last saved), the bytes of
+// its name line, the list entry it came from and whether it holds unsaved
+// changes. Loading reads a section file into the point tables and hands each
+// point to the outline; saving writes the visible table back to a file.
+class Section : public QObject {
+    Q_OBJECT
+public:
+    // What the unsaved-changes guard does before another Normal entry is shown.
+    enum class GuardStep {
+        Proceed,            // nothing to do
+        RestoreName,        // put the saved name back, then go on
+        AskToSave,          // ask; Yes saves, No restores the name
+    };
+
+    explicit Section(QObject* parent = nullptr);
+
+    QString name() const { return name_; }
+    QString savedName() const { return savedName_; }
+    QByteArray nameBytes() const { return nameBytes_; }
+    int entry() const { return entry_; }
+    bool isModified() const { return modified_; }
+    // True when the last load got as far as the name line.
+    bool hasName() const { return nameRead_; }
+
+    void setModified(bool modified);
+    void rename(const QString& name) { name_ = name; }
+    void restoreSavedName() { name_ = savedName_; }
+
+    // Starts a load: no unsaved changes, no name read yet.
+    void beginLoad();
+    // Reads the file: its name line (kept as soon as it is read, so a load
+    // that fails later still has it), then every point, Y scaled by
+    // scalePercent / 100 when scaled, appended to the tables and traced.
+    // A point that cannot be drawn throws; what was read so far stays.
+    void load(const QString& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
+              OutlineTracer& outline);
+
+    // Writes the visible table under the name on show over path; throws
+    // SaveError and keeps the changes unsaved when the write fails.
+    void save(const QString& path, const PointTables& tables);
+
+    // Leaving this section for another entry: a click in the names list asks
+    // only when there are changes, one in the file list also restores the name.
+    GuardStep guardStep(bool askOnlyWhenModified) const;
+
+signals:
+    void modifiedChanged(bool modified);
+
+private:
+    QString name_;
+    QString savedName_;
+    QByteArray nameBytes_;   // as read, so an unchanged name is saved byte for byte
+    int entry_ = 0;
+    bool modified_ = false;
+    bool nameRead_ = false;
+};
+
+// The points of the visible table, as its five-decimal texts read back.
+std::vector<SectionPoint> visibleTablePoints(const PointTables& tables);

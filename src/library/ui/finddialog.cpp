@@ -1,0 +1,95 @@
+#include "library/ui/finddialog.h"
+
+#include "settings/ui/formstorage.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Designed size; the window cannot be made smaller than this.
+constexpr QSize designSize(180, 140);
+
+} // namespace
+
+FindDialog::FindDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FindForm"));
+    setWindowTitle(QStringLiteral("Find"));
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPixelSize(13);
+    setFont(designFont);
+    resize(designSize);
+    createControls();
+    storage_ = std::make_unique<FormStorage>(this, QStringLiteral("Find"), designSize, true);
+}
+
+FindDialog::~FindDialog()
+{
+    storage_.reset();
+}
+
+void FindDialog::createControls()
+{
+    // Created in tab order: okButton_, textEdit_, inNameBox_, inFileBox_, cancelButton_.
+    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("BitBtn1"));
+    okButton_->setGeometry(0, 80, 81, 25);
+    okButton_->setDefault(true);
+
+    textEdit_ = new QLineEdit(this);
+    textEdit_->setObjectName(QStringLiteral("Edit1"));
+    textEdit_->setGeometry(0, 0, 169, 24);
+
+    inNameBox_ = new QCheckBox(QStringLiteral("Find in foil name"), this);
+    inNameBox_->setObjectName(QStringLiteral("CheckBox1"));
+    inNameBox_->setGeometry(8, 32, 161, 17);
+
+    inFileBox_ = new QCheckBox(QStringLiteral("Find in file name"), this);
+    inFileBox_->setObjectName(QStringLiteral("CheckBox2"));
+    inFileBox_->setGeometry(8, 56, 161, 17);
+
+    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
+    cancelButton_->setGeometry(88, 80, 83, 25);
+
+    setTabOrder(okButton_, textEdit_);
+    setTabOrder(textEdit_, inNameBox_);
+    setTabOrder(inNameBox_, inFileBox_);
+    setTabOrder(inFileBox_, cancelButton_);
+
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool FindDialog::ask(TFindRec& rec)
+{
+    textEdit_->setText(rec.Text);
+    inNameBox_->setChecked(rec.InName);
+    inFileBox_->setChecked(rec.InFile);
+    textEdit_->setFocus(Qt::OtherFocusReason);
+    textEdit_->selectAll();
+
+    const bool ok = exec() == QDialog::Accepted;
+    hide();
+    if (ok) {
+        rec.Text = textEdit_->text();
+        rec.InName = inNameBox_->isChecked();
+        rec.InFile = inFileBox_->isChecked();
+    }
+    return ok;
+}
+
+void FindDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Esc presses the Cancel button itself rather than rejecting directly.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

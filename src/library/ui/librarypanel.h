@@ -1,0 +1,77 @@
+#pragma once
+
+#include "library/findrec.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class LibraryListModel;
+class QListView;
+class QModelIndex;
+
+// One library on its tab: the list of section names beside the list of file
+// names, filled by a scan of the library's folder, each kept on the same
+// entry as the other. A click or arrow key in either list is reported with
+// the row it chose; the window decides whether to follow it (select()).
+class LibraryPanel : public QWidget {
+    Q_OBJECT
+public:
+    // The object names of one list and the two panels and heading around it.
+    struct ListNames {
+        QString outerPanel;
+        QString innerPanel;
+        QString heading;
+        QString list;
+    };
+
+    // How a scan lets the window breathe: not at all (a rescan that nothing
+    // watches), or by handling pending events about every 16 ms.
+    enum class Pacing { Straight, KeepResponsive };
+
+    LibraryPanel(const QString& folder, const QString& suffix, const ListNames& names, const ListNames& files,
+                 QWidget* parent = nullptr);
+
+    QString folder() const { return folder_; }
+
+    // Lists the folder: file names on the right, each file's trimmed name
+    // line on the left, entry 0 selected. True when it held an entry.
+    bool scan(Pacing pacing);
+    bool found() const { return found_; }
+
+    int count() const;
+    int currentRow() const;               // the file list's selected row; -1 for none
+    void select(int row);                 // both lists, without reporting it
+    // The file selected, or the text of a row; both throw VendrelError
+    // "List index out of bounds (n)" for a row that is not there.
+    QString currentFile() const;
+    QString name(int row) const;
+    QString file(int row) const;
+    void setName(int row, const QString& text);
+    const QStringList& names() const;
+    const QStringList& files() const;
+
+    // Selects the next entry that matches the search, from the first entry
+    // or from the one after the selected one; false when none matches.
+    bool selectMatch(const TFindRec& request, bool fromFirst);
+
+signals:
+    void nameRowChosen(int row);
+    void fileRowChosen(int row);
+    void nameDoubleClicked();
+
+private:
+    QWidget* buildList(const ListNames& names, const QString& heading, QListView* list);
+    QListView* makeList(const QString& name, LibraryListModel* model);
+    void fill(LibraryListModel* model, QListView* view, QStringList entries);
+    void connectList(QListView* view, void (LibraryPanel::*chosen)(int));
+
+    QString folder_;
+    QString suffix_;
+    bool found_ = false;
+    bool selecting_ = false;   // select() moves the lists; that is no user's choice
+    LibraryListModel* nameModel_;
+    LibraryListModel* fileModel_;
+    QListView* nameList_;
+    QListView* fileList_;
+};

@@ -1,0 +1,38 @@
+#include "panels.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+QFrame* makePanel(const QString& name, QWidget* parent, QFrame::Shadow bevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    if (bevel == QFrame::Plain) {
+        panel->setFrameStyle(QFrame::NoFrame);
+    } else {
+        panel->setFrameStyle(QFrame::Panel | bevel);
+        panel->setLineWidth(1);
+    }
+    return panel;
+}
+
+QVBoxLayout* fillLayout(QWidget* owner)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(20);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(17);
+    label->setFont(font);
+    return label;
+}

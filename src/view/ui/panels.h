@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QVBoxLayout;
+
+// The building blocks of the main window's layout.
+
+// A panel with a one-pixel raised or lowered bevel, or none (Plain).
+QFrame* makePanel(const QString& name, QWidget* parent, QFrame::Shadow bevel);
+// A column layout without margins or spacing, so its widgets fill the owner.
+QVBoxLayout* fillLayout(QWidget* owner);
+// A centred bold heading 20 pixels high.
+QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent);

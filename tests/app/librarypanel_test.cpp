@@ -1,0 +1,109 @@
+#include "library/ui/librarypanel.h"
+
+#include "support/testfiles.h"
+#include "support/testfolders.h"
+#include "support/windowcontrols.h"
+
+#include <QDir>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LibraryPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override { folders.makeLibraries(); }
+
+    LibraryPanel& make()
+    {
+        panel = std::make_unique<LibraryPanel>(
+            folders.dataDir() + "/", ".dat", LibraryPanel::ListNames{"Panel2", "Panel7", "Label1", "ListBox1"},
+            LibraryPanel::ListNames{"Panel6", "Panel8", "Label2", "ListBox2"});
+        panel->resize(520, 180);
+        return *panel;
+    }
+
+    QListView* names() const { return findControl<QListView>(*panel, "ListBox1"); }
+    QListView* files() const { return findControl<QListView>(*panel, "ListBox2"); }
+
+    TestFolders folders;
+    std::unique_ptr<LibraryPanel> panel;
+};
+
+TEST_F(LibraryPanelTest, ScanListsNameAndFileOfEachEntryAndSelectsTheFirst)
+{
+    folders.writeFile("Data/b.dat", crlf({" \tBeta ", "1 0"}));
+    folders.writeFile("Data/A.DAT", crlf({"Alpha", "1 0"}));
+    folders.writeFile("Data/c.txt", crlf({"Not listed"}));
+    LibraryPanel& library = make();
+    EXPECT_TRUE(library.scan(LibraryPanel::Pacing::KeepResponsive));
+    EXPECT_EQ(rowTexts(files()), QStringList({"A.DAT", "b.dat"}));
+    EXPECT_EQ(rowTexts(names()), QStringList({"Alpha", "Beta"}));
+    EXPECT_EQ(currentRow(names()), 0);
+    EXPECT_EQ(currentRow(files()), 0);
+    EXPECT_EQ(library.currentFile(), "A.DAT");
+
+    QDir(folders.dataDir()).removeRecursively();
+    EXPECT_FALSE(library.scan(LibraryPanel::Pacing::Straight));
+    EXPECT_FALSE(library.found());
+    EXPECT_EQ(rowCount(names()), 0);
+    EXPECT_EQ(currentRow(files()), -1);
+    EXPECT_THROW(library.currentFile(), std::exception);
+}
+
+// A click reports the row; the pair moves together only when the window
+// follows it, and that move reports nothing.
+TEST_F(LibraryPanelTest, ChoiceIsReportedAndSelectMovesBothListsSilently)
+{
+    for (const char* file : {"a.dat", "b.dat", "c.dat"})
+        folders.writeFile(QString("Data/") + file, crlf({file, "1 0"}));
+    LibraryPanel& library = make();
+    library.scan(LibraryPanel::Pacing::Straight);
+    QSignalSpy nameChoices(&library, &LibraryPanel::nameRowChosen);
+    QSignalSpy fileChoices(&library, &LibraryPanel::fileRowChosen);
+
+    chooseRow(files(), 2);
+    ASSERT_EQ(fileChoices.size(), 1);
+    EXPECT_EQ(fileChoices.first().first().toInt(), 2);
+    EXPECT_EQ(currentRow(names()), 0);
+
+    library.select(1);
+    EXPECT_EQ(currentRow(names()), 1);
+    EXPECT_EQ(currentRow(files()), 1);
+    EXPECT_EQ(nameChoices.size(), 0);
+    EXPECT_EQ(fileChoices.size(), 1);
+
+    chooseRow(names(), 0);
+    ASSERT_EQ(nameChoices.size(), 1);
+    EXPECT_EQ(nameChoices.first().first().toInt(), 0);
+}
+
+// Rows all have the size of the widest entry, wherever it stands, so the
+// list scrolls sideways to show it whole instead of cutting it short.
+TEST_F(LibraryPanelTest, LongEntryAnywhereInTheListGetsAHorizontalScrollRange)
+{
+    const QString longName = "A section with a name far too long for the list " + QString(60, 'x');
+    folders.writeFile("Data/a.dat", crlf({"Short", "1 0"}));
+    folders.writeFile("Data/b.dat", (longName + "\r\n1 0\r\n").toLatin1());
+    folders.writeFile("Data/c.dat", crlf({"Tiny", "1 0"}));
+    LibraryPanel& library = make();
+    library.scan(LibraryPanel::Pacing::Straight);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QCoreApplication::processEvents();
+
+    const QRect row = names()->visualRect(names()->model()->index(1, 0));
+    EXPECT_GE(row.width(), names()->fontMetrics().horizontalAdvance(longName));
+    EXPECT_GT(names()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(files()->horizontalScrollBar()->maximum(), 0);
+
+    folders.writeFile("Data/b.dat", crlf({"Middle", "1 0"}));
+    library.scan(LibraryPanel::Pacing::Straight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(names()->horizontalScrollBar()->maximum(), 0);
+    panel->close();
+}
+
+} // namespace

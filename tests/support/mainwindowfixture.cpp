@@ -1,0 +1,21 @@
+#include "mainwindowfixture.h"
+
+#include <QTest>
+
+MainWindow& MainWindowFixture::open()
+{
+    auto prompts = std::make_unique<ScriptedPrompts>(&log);
+    script = prompts.get();
+    window = std::make_unique<MainWindow>(folders.programDir(), std::move(prompts));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    return *window;
+}
+
+void MainWindowFixture::closeWindow()
+{
+    if (window)
+        window->close();
+    window.reset();
+}
