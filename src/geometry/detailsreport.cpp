@@ -11,7 +11,7 @@ namespace {
 
 QString number(const std::optional<double>& value, int decimals)
 {
-    return value ? QString::number(*value, 'f', decimals) : QString();
+    return value ? QString::number(withoutNegativeZero(*value, decimals), 'f', decimals) : QString();
 }
 
 // A name as one field: tabs and other control characters become blanks.

@@ -407,11 +407,17 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
     return details;
 }
 
+double withoutNegativeZero(double value, int decimals)
+{
+    return std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+}
+
 QString detailsStatusText(const SectionDetails& details, const QLocale& locale)
 {
     const QString none = QStringLiteral("\u2014");
     const auto figure = [&](std::optional<double> value, int decimals) {
-        return value ? locale.toString(*value, 'f', decimals) + QStringLiteral(" %") : none;
+        return value ? locale.toString(withoutNegativeZero(*value, decimals), 'f', decimals) + QStringLiteral(" %")
+                     : none;
     };
     const QString points = details.pointCount == 1
         ? QStringLiteral("1 point")

@@ -32,6 +32,10 @@ struct SectionDetails {
 // either way round, may repeat a point, and need not be normalised.
 SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points);
 
+// The value, or 0 when it rounds to zero at that many decimals, so that no
+// figure shows as "-0.00".
+double withoutNegativeZero(double value, int decimals);
+
 // One line for the status bar, for example
 // "t 12.00 % at 29.9 %   f 2.00 % at 40.0 %   r 1.58 %   TE 0.13 %   61 points",
 // numbers in the given locale, "—" for a figure that is absent.

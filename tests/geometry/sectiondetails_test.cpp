@@ -324,7 +324,7 @@ TEST(SectionDetailsStatusText, showsADashForAFigureThatIsAbsent)
     d.pointCount = 1;
     EXPECT_EQ(detailsStatusText(d, QLocale::c()), QStringLiteral("t \u2014 at \u2014   f \u2014 at \u2014   r \u2014   TE \u2014   1 point"));
     d.pointCount = 61;
-    d.camberPercent = 0.0;
+    d.camberPercent = -0.000001;
     EXPECT_EQ(detailsStatusText(d, QLocale::c()), QStringLiteral("t \u2014 at \u2014   f 0.00 % at \u2014   r \u2014   TE \u2014   61 points"));
 }
 
