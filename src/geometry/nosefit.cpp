@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-// x = D y + A y² + E y³ + C y⁴ + B |y - k|³ in the tip frame (y along the
+// x = D y + A y² + E y³ + C y⁴ + B |y|³ in the tip frame (y along the
 // tangent, x inwards, both divided by the window).
 constexpr int terms = 5;
 using Row = std::array<long double, terms>;
@@ -18,20 +17,18 @@ struct LocalPoint {
     long double x = 0;
 };
 
-Row termsAt(long double y, long double kink)
+Row termsAt(long double y)
 {
-    const long double off = std::fabs(y - kink);
-    return {y, y * y, y * y * y, y * y * y * y, off * off * off};
+    return {y, y * y, y * y * y, y * y * y * y, std::fabs(y) * y * y};
 }
 
 // Least squares by the normal equations, Gaussian elimination with partial
-// pivoting; absent when the system is singular. Also gives the sum of
-// squared residuals.
-std::optional<std::pair<Coefficients, long double>> leastSquares(const std::vector<LocalPoint>& points, long double kink)
+// pivoting; absent when the system is singular.
+std::optional<Coefficients> leastSquares(const std::vector<LocalPoint>& points)
 {
     std::array<std::array<long double, terms + 1>, terms> system{};
     for (const LocalPoint& point : points) {
-        const Row row = termsAt(point.y, kink);
+        const Row row = termsAt(point.y);
         for (int i = 0; i < terms; ++i) {
             for (int j = 0; j < terms; ++j)
                 system[i][j] += row[i] * row[j];
@@ -58,15 +55,7 @@ std::optional<std::pair<Coefficients, long double>> leastSquares(const std::vect
     Coefficients solution{};
     for (int i = 0; i < terms; ++i)
         solution[i] = system[i][terms] / system[i][i];
-    long double residual = 0;
-    for (const LocalPoint& point : points) {
-        const Row row = termsAt(point.y, kink);
-        long double fitted = 0;
-        for (int i = 0; i < terms; ++i)
-            fitted += solution[i] * row[i];
-        residual += (fitted - point.x) * (fitted - point.x);
-    }
-    return std::pair{solution, residual};
+    return solution;
 }
 
 struct Frame {
@@ -148,35 +137,30 @@ long double noseTip(const OutlineSpline& spline, long double start, long double 
     return start;
 }
 
-// Section files nearly always list the leading edge itself. The tip found
-// from the outline's symmetry can sit a little round the nose from it on a
-// cambered section (the surfaces stand off the bending mean line unevenly),
-// so a point that lies much closer to the tip than to its neighbours is
-// taken as the tip. Halfway between two points, as on a list that has no
-// point at the leading edge, the tip stays where it was found.
-long double snappedToPoint(const std::vector<long double>& knots, long double tip)
+
+} // namespace
+
+std::optional<long double> listedPointAt(const std::vector<long double>& knots, long double tip)
 {
     const auto next = std::lower_bound(knots.begin(), knots.end(), tip);
     std::size_t nearest = static_cast<std::size_t>(next - knots.begin());
     if (nearest == knots.size() || (nearest > 0 && tip - knots[nearest - 1] < knots[nearest] - tip))
         nearest = nearest == 0 ? 0 : nearest - 1;
     if (nearest == 0 || nearest + 1 >= knots.size())
-        return tip;
+        return std::nullopt;
     const long double spacing = std::min(knots[nearest] - knots[nearest - 1], knots[nearest + 1] - knots[nearest]);
-    return std::fabs(tip - knots[nearest]) <= 0.25L * spacing ? knots[nearest] : tip;
+    if (std::fabs(tip - knots[nearest]) <= 0.25L * spacing)
+        return knots[nearest];
+    return std::nullopt;
 }
 
-} // namespace
+namespace {
 
-std::optional<NoseFit> fitNose(const OutlineSpline& spline, const std::vector<SectionPoint>& points,
-                               long double start, SectionPoint trailingEdge)
+// The radius of the nose curve fitted in the frame at parameter tip.
+std::optional<long double> fittedRadius(const OutlineSpline& spline, const std::vector<SectionPoint>& points,
+                                        long double tip, long double roughRadius, SectionPoint trailingEdge)
 {
-    const long double roughCurvature = std::fabs(spline.signedCurvature(start));
-    if (!(roughCurvature > 0) || !std::isfinite(roughCurvature))
-        return std::nullopt;
-    const long double roughRadius = 1 / roughCurvature;
     const auto& knots = spline.knots();
-    const long double tip = snappedToPoint(knots, noseTip(spline, start, roughRadius));
     const long double window = windowAt(knots, tip, roughRadius);
     if (!(window > 0))
         return std::nullopt;
@@ -196,13 +180,46 @@ std::optional<NoseFit> fitNose(const OutlineSpline& spline, const std::vector<Se
     }
     if (before < 3 || after < 3)
         return std::nullopt;
-    const auto fit = leastSquares(local, 0);
+    const std::optional<Coefficients> fit = leastSquares(local);
     if (!fit)
         return std::nullopt;
-    const Coefficients& c = fit->first;
+    const Coefficients& c = *fit;
     const long double bend = 2 * c[1] / window;
     if (!(bend > 0))
         return std::nullopt;
-    const long double radius = std::pow(1 + c[0] * c[0], 1.5L) / bend;
-    return NoseFit{tip, radius};
+    return std::pow(1 + c[0] * c[0], 1.5L) / bend;
+}
+
+std::optional<long double> roughRadiusAt(const OutlineSpline& spline, long double s)
+{
+    const long double curvature = std::fabs(spline.signedCurvature(s));
+    if (!(curvature > 0) || !std::isfinite(curvature))
+        return std::nullopt;
+    return 1 / curvature;
+}
+
+} // namespace
+
+std::optional<NoseFit> fitNose(const OutlineSpline& spline, const std::vector<SectionPoint>& points,
+                               long double start, SectionPoint trailingEdge)
+{
+    const std::optional<long double> roughRadius = roughRadiusAt(spline, start);
+    if (!roughRadius)
+        return std::nullopt;
+    const long double foundTip = noseTip(spline, start, *roughRadius);
+    const std::optional<long double> listedTip = listedPointAt(spline.knots(), foundTip);
+    const long double tip = listedTip.value_or(foundTip);
+    const std::optional<long double> radius = fittedRadius(spline, points, tip, *roughRadius, trailingEdge);
+    if (!radius)
+        return std::nullopt;
+    return NoseFit{tip, *radius, listedTip.has_value()};
+}
+
+std::optional<long double> noseRadiusAt(const OutlineSpline& spline, const std::vector<SectionPoint>& points,
+                                        long double s, SectionPoint trailingEdge)
+{
+    const std::optional<long double> roughRadius = roughRadiusAt(spline, s);
+    if (!roughRadius)
+        return std::nullopt;
+    return fittedRadius(spline, points, s, *roughRadius, trailingEdge);
 }

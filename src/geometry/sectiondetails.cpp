@@ -25,9 +25,9 @@ constexpr std::size_t maxStations = 2000;
 // Below this (in chord units) the middle line counts as lying on the chord:
 // it shows as 0.00 %, and a position would only name rounding noise.
 constexpr long double flatCamber = 0.00005L;
-// The nose circle is taken from the spline only where the points next to the
-// leading edge lie within this many radii of it along the outline; coarser
-// points leave the nose's shape to the spline's guess.
+// The nose radius is given only where the points next to the leading edge
+// lie within this many radii of it along the outline; coarser points leave
+// the nose's shape to guesswork.
 constexpr long double noseResolution = 1.5L;
 
 // The points without non-finite values and without a point that repeats its
@@ -163,6 +163,22 @@ long double bisect(const std::function<long double(long double)>& f, long double
             b = mid;
     }
     return a + (b - a) / 2;
+}
+
+// The point of the spline farthest from the trailing edge, next to the
+// farthest listed point: where the distance stops growing.
+long double leadingEdgeParameter(const OutlineSpline& spline, std::size_t nearest, SectionPoint trailingEdge)
+{
+    const auto& knots = spline.knots();
+    const auto outward = [&](long double s) { return dot(spline.point(s) - trailingEdge, spline.tangent(s)); };
+    const long double here = outward(knots[nearest]);
+    if (here == 0)
+        return knots[nearest];
+    const long double lo = here > 0 ? knots[nearest] : knots[nearest - 1];
+    const long double hi = here > 0 ? knots[nearest + 1] : knots[nearest];
+    if ((outward(lo) > 0) == (outward(hi) > 0))
+        return knots[nearest];
+    return bisect(outward, lo, hi);
 }
 
 // Coordinates along the chord (xi, 0 at the leading edge, 1 at the trailing
@@ -311,19 +327,21 @@ std::vector<long double> parametersBetween(const std::vector<long double>& knots
 
 // The nose radius, when the points next to the tip lie close enough to it
 // along the outline to show the nose's shape.
-std::optional<long double> leadingEdgeRadius(const OutlineSpline& spline, const std::optional<NoseFit>& nose,
-                                             long double chord)
+std::optional<long double> leadingEdgeRadius(const OutlineSpline& spline, const Points& points,
+                                             long double noseParameter, SectionPoint trailingEdge, long double chord)
 {
-    if (!nose)
+    const std::optional<long double> radius = noseRadiusAt(spline, points, noseParameter, trailingEdge);
+    if (!radius)
         return std::nullopt;
     const auto& knots = spline.knots();
-    const auto next = std::upper_bound(knots.begin(), knots.end(), nose->vertex);
-    if (next == knots.begin() || next == knots.end())
+    const auto before = std::lower_bound(knots.begin(), knots.end(), noseParameter);
+    const auto after = std::upper_bound(knots.begin(), knots.end(), noseParameter);
+    if (before == knots.begin() || after == knots.end())
         return std::nullopt;
-    const long double span = std::max(nose->vertex - *(next - 1), *next - nose->vertex);
-    if (span > noseResolution * nose->radius)
+    const long double span = std::max(noseParameter - *(before - 1), *after - noseParameter);
+    if (span > noseResolution * *radius)
         return std::nullopt;
-    return nose->radius / chord;
+    return *radius / chord;
 }
 
 std::optional<double> percent(std::optional<long double> fraction)
@@ -380,14 +398,22 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
     if (nearest == 0 || nearest + 1 >= outline->size())
         return details;
     const OutlineSpline spline(*outline);
-    // A round nose puts the leading edge at its tip, where the mean line
-    // meets the outline; the point farthest from the trailing edge lies a
-    // little round the nose from there on a cambered section and would tilt
-    // the chord. Without a nose that the points resolve, that farthest point
-    // is the leading edge: a spline between sparse points would only guess.
-    const long double farthestParameter = spline.knots()[nearest];
-    const std::optional<NoseFit> nose = fitNose(spline, *outline, farthestParameter, trailingEdge);
-    const long double noseParameter = nose ? nose->vertex : farthestParameter;
+    // The leading edge is the point farthest from the trailing edge, on the
+    // spline when the points resolve the nose, else the farthest point itself
+    // (a spline between sparse points would only guess). Where thickness is
+    // laid off across a sloping mean line (the NACA sections) the farthest
+    // point lies a little round the nose from where the mean line meets the
+    // outline, and would tilt the chord: when the nose's symmetric tip is a
+    // listed point, that point is the leading edge. A listed point right at
+    // the farthest point on the spline is taken over it likewise.
+    const std::optional<NoseFit> nose = fitNose(spline, *outline, spline.knots()[nearest], trailingEdge);
+    long double noseParameter = spline.knots()[nearest];
+    if (nose && nose->listed) {
+        noseParameter = nose->vertex;
+    } else if (nose) {
+        const long double farthest = leadingEdgeParameter(spline, nearest, trailingEdge);
+        noseParameter = listedPointAt(spline.knots(), farthest).value_or(farthest);
+    }
     const ChordFrame frame{spline.point(noseParameter), trailingEdge, length(trailingEdge - spline.point(noseParameter))};
     if (!(frame.chord > 0) || !std::isfinite(frame.chord))
         return details;
@@ -403,7 +429,10 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
     const Surface first(spline, frame, parametersBetween(spline.knots(), noseParameter, false));
     const Surface second(spline, frame, parametersBetween(spline.knots(), noseParameter, true));
     measureSurfaces(details, orientation > 0 ? first : second, orientation > 0 ? second : first);
-    details.leadingEdgeRadiusPercent = percent(leadingEdgeRadius(spline, nose, frame.chord));
+    if (nose) {
+        details.leadingEdgeRadiusPercent
+            = percent(leadingEdgeRadius(spline, *outline, noseParameter, trailingEdge, frame.chord));
+    }
     return details;
 }
 

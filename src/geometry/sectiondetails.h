@@ -25,11 +25,13 @@ struct SectionDetails {
     std::optional<double> area;                     // inside the closed outline, in chord²
 };
 
-// The outline is split at the leading edge (its point farthest from the
-// trailing edge, found on a spline through the points); the trailing edge is
-// the middle of the first and last points. Both surfaces are compared at
-// common positions along the chord by spline interpolation. Points may run
-// either way round, may repeat a point, and need not be normalised.
+// The trailing edge is the middle of the first and last points; the outline
+// is split at the leading edge, its point farthest from the trailing edge
+// (or, on a round nose, the listed point at the nose's tip), and both
+// surfaces are compared at common positions along the chord by spline
+// interpolation. Points may run either way round, may repeat a point, need
+// not be normalised, and may be followed by the stray points that remark
+// lines in a file read as.
 SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points);
 
 // The value, or 0 when it rounds to zero at that many decimals, so that no

@@ -24,6 +24,7 @@ struct NacaFourDigit {
     long double camberAt = 0;       // p, in chords
     long double thickness = 0;      // t, in chords
     bool openTrailingEdge = false;  // the original -0.1015 term instead of the closing -0.1036
+    bool upright = false;           // thickness added to Y, as the base sections are made
 
     long double halfThickness(long double x) const
     {
@@ -49,10 +50,11 @@ struct NacaFourDigit {
         return std::atan(2 * camber / run * (camberAt - x));
     }
 
-    // The surfaces at chord station x, thickness laid off at right angles to the mean line.
+    // The surfaces at chord station x, thickness laid off at right angles to
+    // the mean line (or upright).
     SectionPoint surface(long double x, int side) const
     {
-        const long double angle = meanLineAngle(x);
+        const long double angle = upright ? 0 : meanLineAngle(x);
         const long double half = side * halfThickness(x);
         return {x - half * std::sin(angle), meanLine(x) + half * std::cos(angle)};
     }
@@ -145,16 +147,18 @@ TEST_P(NacaFigures, matchTheFormula)
         EXPECT_FALSE(details.camberPositionPercent) << *details.camberPositionPercent;
     }
     // A sloping mean line leans the nose: the outline's radius there is the
-    // thickness form's 1.1019 t², times the cosine of the mean line's angle.
-    const double radius = 110.19 * static_cast<double>(naca.thickness * naca.thickness * std::cos(naca.meanLineAngle(0)));
+    // thickness form's 1.1019 t², times the cosine of the mean line's angle
+    // where the thickness stands at right angles to it.
+    const long double lean = naca.upright ? 1 : std::cos(naca.meanLineAngle(0));
+    const double radius = 110.19 * static_cast<double>(naca.thickness * naca.thickness * lean);
     EXPECT_NEAR(*details.leadingEdgeRadiusPercent, radius, 0.02 * radius);
     const double gap = 200 * static_cast<double>(naca.halfThickness(1));
     EXPECT_NEAR(*details.trailingEdgeGapPercent, gap, 0.001);
 }
 
-NacaFourDigit naca(int m, int p, int t, bool open = false)
+NacaFourDigit naca(int m, int p, int t, bool open = false, bool upright = false)
 {
-    return {m / 100.0L, p / 10.0L, t / 100.0L, open};
+    return {m / 100.0L, p / 10.0L, t / 100.0L, open, upright};
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
@@ -164,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
         NacaCase{"naca1408", naca(1, 4, 8)}, NacaCase{"naca2412", naca(2, 4, 12)},
         NacaCase{"naca2415", naca(2, 4, 15)}, NacaCase{"naca4412", naca(4, 4, 12)},
         NacaCase{"naca4415open", naca(4, 4, 15, true)}, NacaCase{"naca6409", naca(6, 4, 9)},
-NacaCase{"naca5612", naca(5, 6, 12)}),
+        NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)}),
     [](const auto& info) { return info.param.name; });
 
 // The same outline handed over in the ways real files hold it gives the
