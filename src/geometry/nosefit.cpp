@@ -140,7 +140,7 @@ long double noseTip(const OutlineSpline& spline, long double start, long double 
 
 } // namespace
 
-std::optional<long double> listedPointAt(const std::vector<long double>& knots, long double tip)
+std::optional<long double> listedPointAt(const std::vector<long double>& knots, long double tip, long double reach)
 {
     const auto next = std::lower_bound(knots.begin(), knots.end(), tip);
     std::size_t nearest = static_cast<std::size_t>(next - knots.begin());
@@ -149,7 +149,7 @@ std::optional<long double> listedPointAt(const std::vector<long double>& knots, 
     if (nearest == 0 || nearest + 1 >= knots.size())
         return std::nullopt;
     const long double spacing = std::min(knots[nearest] - knots[nearest - 1], knots[nearest + 1] - knots[nearest]);
-    if (std::fabs(tip - knots[nearest]) <= 0.25L * spacing)
+    if (std::fabs(tip - knots[nearest]) <= reach * spacing)
         return knots[nearest];
     return std::nullopt;
 }
@@ -207,7 +207,7 @@ std::optional<NoseFit> fitNose(const OutlineSpline& spline, const std::vector<Se
     if (!roughRadius)
         return std::nullopt;
     const long double foundTip = noseTip(spline, start, *roughRadius);
-    const std::optional<long double> listedTip = listedPointAt(spline.knots(), foundTip);
+    const std::optional<long double> listedTip = listedPointAt(spline.knots(), foundTip, 0.25L);
     const long double tip = listedTip.value_or(foundTip);
     const std::optional<long double> radius = fittedRadius(spline, points, tip, *roughRadius, trailingEdge);
     if (!radius)

@@ -34,4 +34,4 @@ std::optional<long double> noseRadiusAt(const OutlineSpline& spline, const std::
 // bending mean line unevenly. The listed point there, when it lies much
 // closer to the place than to its neighbours; absent otherwise (halfway
 // between two points, as on a list without a point at the leading edge).
-std::optional<long double> listedPointAt(const std::vector<long double>& knots, long double s);
+std::optional<long double> listedPointAt(const std::vector<long double>& knots, long double s, long double reach);

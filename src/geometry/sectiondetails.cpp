@@ -325,23 +325,23 @@ std::vector<long double> parametersBetween(const std::vector<long double>& knots
     return parameters;
 }
 
-// The nose radius, when the points next to the tip lie close enough to it
-// along the outline to show the nose's shape.
-std::optional<long double> leadingEdgeRadius(const OutlineSpline& spline, const Points& points,
-                                             long double noseParameter, SectionPoint trailingEdge, long double chord)
+// The nose radius: the radius at the nose's tip, its sharpest point, when
+// the points next to the tip lie close enough to it along the outline to
+// show the nose's shape.
+std::optional<long double> leadingEdgeRadius(const OutlineSpline& spline, const std::optional<NoseFit>& nose,
+                                             long double chord)
 {
-    const std::optional<long double> radius = noseRadiusAt(spline, points, noseParameter, trailingEdge);
-    if (!radius)
+    if (!nose)
         return std::nullopt;
     const auto& knots = spline.knots();
-    const auto before = std::lower_bound(knots.begin(), knots.end(), noseParameter);
-    const auto after = std::upper_bound(knots.begin(), knots.end(), noseParameter);
+    const auto before = std::lower_bound(knots.begin(), knots.end(), nose->vertex);
+    const auto after = std::upper_bound(knots.begin(), knots.end(), nose->vertex);
     if (before == knots.begin() || after == knots.end())
         return std::nullopt;
-    const long double span = std::max(noseParameter - *(before - 1), *after - noseParameter);
-    if (span > noseResolution * *radius)
+    const long double span = std::max(nose->vertex - *(before - 1), *after - nose->vertex);
+    if (span > noseResolution * nose->radius)
         return std::nullopt;
-    return *radius / chord;
+    return nose->radius / chord;
 }
 
 std::optional<double> percent(std::optional<long double> fraction)
@@ -412,7 +412,7 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
         noseParameter = nose->vertex;
     } else if (nose) {
         const long double farthest = leadingEdgeParameter(spline, nearest, trailingEdge);
-        noseParameter = listedPointAt(spline.knots(), farthest).value_or(farthest);
+        noseParameter = listedPointAt(spline.knots(), farthest, 0.25L).value_or(farthest);
     }
     const ChordFrame frame{spline.point(noseParameter), trailingEdge, length(trailingEdge - spline.point(noseParameter))};
     if (!(frame.chord > 0) || !std::isfinite(frame.chord))
@@ -429,10 +429,7 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
     const Surface first(spline, frame, parametersBetween(spline.knots(), noseParameter, false));
     const Surface second(spline, frame, parametersBetween(spline.knots(), noseParameter, true));
     measureSurfaces(details, orientation > 0 ? first : second, orientation > 0 ? second : first);
-    if (nose) {
-        details.leadingEdgeRadiusPercent
-            = percent(leadingEdgeRadius(spline, *outline, noseParameter, trailingEdge, frame.chord));
-    }
+    details.leadingEdgeRadiusPercent = percent(leadingEdgeRadius(spline, nose, frame.chord));
     return details;
 }
 

@@ -146,12 +146,15 @@ TEST_P(NacaFigures, matchTheFormula)
     } else {
         EXPECT_FALSE(details.camberPositionPercent) << *details.camberPositionPercent;
     }
-    // A sloping mean line leans the nose: the outline's radius there is the
-    // thickness form's 1.1019 t², times the cosine of the mean line's angle
-    // where the thickness stands at right angles to it.
-    const long double lean = naca.upright ? 1 : std::cos(naca.meanLineAngle(0));
-    const double radius = 110.19 * static_cast<double>(naca.thickness * naca.thickness * lean);
-    EXPECT_NEAR(*details.leadingEdgeRadiusPercent, radius, 0.02 * radius);
+    // A sloping mean line leans the nose: the outline's radius at its tip is
+    // the thickness form's 1.1019 t², times the cosine of the mean line's
+    // angle there. (Thickness added upright instead shears the nose, whose
+    // sharpest point then has no closed form to check against.)
+    if (!naca.upright) {
+        const double radius
+            = 110.19 * static_cast<double>(naca.thickness * naca.thickness * std::cos(naca.meanLineAngle(0)));
+        EXPECT_NEAR(*details.leadingEdgeRadiusPercent, radius, 0.02 * radius);
+    }
     const double gap = 200 * static_cast<double>(naca.halfThickness(1));
     EXPECT_NEAR(*details.trailingEdgeGapPercent, gap, 0.001);
 }
@@ -168,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
         NacaCase{"naca1408", naca(1, 4, 8)}, NacaCase{"naca2412", naca(2, 4, 12)},
         NacaCase{"naca2415", naca(2, 4, 15)}, NacaCase{"naca4412", naca(4, 4, 12)},
         NacaCase{"naca4415open", naca(4, 4, 15, true)}, NacaCase{"naca6409", naca(6, 4, 9)},
+        NacaCase{"naca4415upright", naca(4, 4, 15, false, true)},
         NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)}),
     [](const auto& info) { return info.param.name; });
 
