@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Natural cubic spline through (t[i], v[i]) over strictly increasing knots,
+// in extended precision throughout (the point values are long double from
+// reading to drawing, and the section figures keep that precision).
+class CubicSpline {
+public:
+    // Needs at least two knots, strictly increasing; throws std::invalid_argument otherwise.
+    CubicSpline(std::vector<long double> knots, std::vector<long double> values);
+
+    long double value(long double t) const;
+    long double derivative(long double t) const;
+    long double secondDerivative(long double t) const;
+
+    const std::vector<long double>& knots() const { return knots_; }
+
+private:
+    std::size_t segmentOf(long double t) const;
+
+    std::vector<long double> knots_;
+    std::vector<long double> values_;
+    std::vector<long double> curvatures_; // second derivative at each knot
+};

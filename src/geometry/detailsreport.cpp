@@ -1,0 +1,96 @@
+#include "geometry/detailsreport.h"
+
+#include "geometry/sectiondetails.h"
+#include "library/sectionfile.h"
+#include "library/trimmedtext.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString number(const std::optional<double>& value, int decimals)
+{
+    return value ? QString::number(withoutNegativeZero(*value, decimals), 'f', decimals) : QString();
+}
+
+// A name as one field: tabs and other control characters become blanks.
+QString nameField(const QByteArray& nameLine)
+{
+    QString name = trimControlCharacters(decodeSectionName(nameLine));
+    for (QChar& c : name) {
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+bool isBaseSection(const QString& file)
+{
+    return file.endsWith(QStringLiteral(".epr"), Qt::CaseInsensitive);
+}
+
+// Y as the Original tab scales it: (T · Y) · 0.01, the product taken first.
+void scaleToThickness(std::vector<SectionPoint>& points, long double thickness)
+{
+    for (SectionPoint& point : points)
+        point.y = (thickness * point.y) * 0.01L;
+}
+
+QString reportLine(const QString& file, const SectionFile& section, const SectionDetails& d)
+{
+    const QStringList fields{file,
+                             nameField(section.name),
+                             QString::number(d.pointCount),
+                             number(d.chord, 6),
+                             number(d.thicknessPercent, 4),
+                             number(d.thicknessPositionPercent, 3),
+                             number(d.camberPercent, 4),
+                             number(d.camberPositionPercent, 3),
+                             number(d.leadingEdgeRadiusPercent, 4),
+                             number(d.trailingEdgeGapPercent, 4),
+                             number(d.area, 6)};
+    return fields.join(QLatin1Char('\t'));
+}
+
+// The section reader reads a file it cannot open as empty; the report must
+// tell that apart from an empty section.
+std::optional<QString> unreadableReason(const QString& file)
+{
+    if (QFileInfo(file).isDir())
+        return QStringLiteral("is a folder");
+    QFile probe(file);
+    if (!probe.open(QIODevice::ReadOnly))
+        return probe.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+int printSectionDetails(const QStringList& files, std::optional<double> thicknessPercent,
+                        QTextStream& out, QTextStream& err)
+{
+    if (files.isEmpty()) {
+        err << "vendrel --details: no section file given\n";
+        err.flush();
+        return 2;
+    }
+    out << "file\tname\tpoints\tchord\tthickness_pct\tthickness_at_pct\tcamber_pct\tcamber_at_pct"
+           "\tle_radius_pct\tte_gap_pct\tarea\n";
+    const long double thickness = thicknessPercent.value_or(defaultOriginalThicknessPercent);
+    int result = 0;
+    for (const QString& file : files) {
+        if (const auto reason = unreadableReason(file)) {
+            err << "vendrel --details: cannot read " << file << ": " << *reason << '\n';
+            result = 1;
+            continue;
+        }
+        SectionFile section = readSectionFile(file);
+        if (isBaseSection(file))
+            scaleToThickness(section.points, thickness);
+        out << reportLine(file, section, computeSectionDetails(section.points)) << '\n';
+    }
+    out.flush();
+    err.flush();
+    return result;
+}

@@ -1,0 +1,455 @@
+#include "geometry/sectiondetails.h"
+
+#include "geometry/nosefit.h"
+#include "geometry/outlinespline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using Points = std::vector<SectionPoint>;
+using Profile = std::function<std::optional<long double>(long double)>;
+
+SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y - b.y}; }
+long double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
+long double cross(SectionPoint a, SectionPoint b) { return a.x * b.y - a.y * b.x; }
+long double length(SectionPoint a) { return std::hypot(a.x, a.y); }
+SectionPoint midpoint(SectionPoint a, SectionPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// Enough stations along the chord to find the largest thickness and camber
+// of any real section before the local refinement; more only cost time.
+constexpr std::size_t maxStations = 2000;
+// Below this (in chord units) the middle line counts as lying on the chord:
+// it shows as 0.00 %, and a position would only name rounding noise.
+constexpr long double flatCamber = 0.00005L;
+// The nose radius is given only where the points next to the leading edge
+// lie within this many radii of it along the outline; coarser points leave
+// the nose's shape to guesswork.
+constexpr long double noseResolution = 1.5L;
+
+// The points without non-finite values and without a point that repeats its
+// neighbour (a doubled leading-edge point, say), which would give the spline
+// a zero-length step. Absent when a value is not finite.
+std::optional<Points> distinctPoints(const Points& points)
+{
+    long double extent = 0;
+    for (const SectionPoint& point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return std::nullopt;
+        extent = std::max({extent, std::fabs(point.x), std::fabs(point.y)});
+    }
+    const long double tolerance = extent * 1e-15L;
+    Points distinct;
+    distinct.reserve(points.size());
+    for (const SectionPoint& point : points) {
+        if (distinct.empty() || length(point - distinct.back()) > tolerance)
+            distinct.push_back(point);
+    }
+    return distinct;
+}
+
+std::size_t farthestFrom(const Points& points, SectionPoint from)
+{
+    std::size_t farthest = 0;
+    long double best = -1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const long double distance = dot(points[i] - from, points[i] - from);
+        if (distance > best) {
+            best = distance;
+            farthest = i;
+        }
+    }
+    return farthest;
+}
+
+// The outline is drawn closed back to its first point. Usually both end
+// points sit at the trailing edge (closed, or open by a small gap). When one
+// of them lies well short of the other along the chord, the closing stroke
+// is part of a surface rather than a gap: the far end point is the trailing
+// edge and the outline is closed there explicitly.
+void closeAtTrailingEnd(Points& points)
+{
+    const SectionPoint ends = midpoint(points.front(), points.back());
+    const SectionPoint nose = points[farthestFrom(points, ends)];
+    const SectionPoint axis = ends - nose;
+    const long double axisSquared = dot(axis, axis);
+    if (axisSquared == 0)
+        return;
+    const long double first = dot(points.front() - nose, axis) / axisSquared;
+    const long double last = dot(points.back() - nose, axis) / axisSquared;
+    if (std::min(first, last) >= 0.9L * std::max(first, last))
+        return;
+    if (first > last)
+        points.push_back(points.front());
+    else
+        points.insert(points.begin(), points.back());
+}
+
+// Section files often end (or start) with lines of remarks, whose words
+// read as stray points such as (0, 0) or (0, 19): on show they are strokes
+// that jump off the outline after it has come back to the trailing edge.
+// A section runs from its trailing edge round to its trailing edge, so the
+// figures are taken between the outermost pair of points, among the first
+// and last few, that lie close together (within a tenth of their distance
+// from the leading edge) with no jump between them and the outline's
+// middle. A list whose ends are all far apart is taken whole.
+Points trimmedToTrailingEdge(const Points& points)
+{
+    constexpr std::size_t strayLines = 20;
+    constexpr std::size_t fewPoints = 8;
+    const std::size_t n = points.size();
+    if (n < fewPoints)
+        return points;
+    const std::size_t ends = std::min(strayLines, n / 4);
+    // A step of half the distance to the leading edge within the ends.
+    const auto jumps = [&](std::size_t from, std::size_t to, long double size) {
+        for (std::size_t i = from + 1; i <= to; ++i) {
+            if (length(points[i] - points[i - 1]) > size / 2)
+                return true;
+        }
+        return false;
+    };
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    for (std::size_t first = 0; first < ends; ++first) {
+        const SectionPoint start = points[first];
+        long double size = 0; // from the middle half, where the leading edge lies
+        for (std::size_t i = n / 4; i < n - n / 4; ++i)
+            size = std::max(size, length(points[i] - start));
+        // Points are left off only when a jump sets them apart.
+        if (jumps(first, ends, size) || (first > 0 && !jumps(0, first, size)))
+            continue;
+        for (std::size_t last = n - 1; last + ends >= n; --last) {
+            if (length(points[last] - start) > size / 10 || jumps(n - 1 - ends, last, size)
+                || (last < n - 1 && !jumps(last, n - 1, size)))
+                continue;
+            if (!best || last - first > best->second - best->first)
+                best = std::pair{first, last};
+            break;
+        }
+    }
+    if (!best)
+        return points;
+    return Points(points.begin() + static_cast<std::ptrdiff_t>(best->first),
+                  points.begin() + static_cast<std::ptrdiff_t>(best->second) + 1);
+}
+
+// Twice the signed area of the polygon, positive when it runs anticlockwise.
+long double doubleSignedArea(const Points& points)
+{
+    long double sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const SectionPoint& a = points[i];
+        const SectionPoint& b = points[(i + 1) % points.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
+// Bisection for a sign change of f between a and b (f(a) and f(b) of
+// opposite signs or zero; a may lie above b), to the last bit of long double.
+long double bisect(const std::function<long double(long double)>& f, long double a, long double b)
+{
+    const bool aLow = f(a) <= 0;
+    for (int i = 0; i < 100; ++i) {
+        const long double mid = a + (b - a) / 2;
+        if (mid == a || mid == b)
+            break;
+        if ((f(mid) <= 0) == aLow)
+            a = mid;
+        else
+            b = mid;
+    }
+    return a + (b - a) / 2;
+}
+
+// The point of the spline farthest from the trailing edge, next to the
+// farthest listed point: where the distance stops growing.
+long double leadingEdgeParameter(const OutlineSpline& spline, std::size_t nearest, SectionPoint trailingEdge)
+{
+    const auto& knots = spline.knots();
+    const auto outward = [&](long double s) { return dot(spline.point(s) - trailingEdge, spline.tangent(s)); };
+    const long double here = outward(knots[nearest]);
+    if (here == 0)
+        return knots[nearest];
+    const long double lo = here > 0 ? knots[nearest] : knots[nearest - 1];
+    const long double hi = here > 0 ? knots[nearest + 1] : knots[nearest];
+    if ((outward(lo) > 0) == (outward(hi) > 0))
+        return knots[nearest];
+    return bisect(outward, lo, hi);
+}
+
+// Coordinates along the chord (xi, 0 at the leading edge, 1 at the trailing
+// edge) and across it (eta, towards the upper side), both in chords.
+struct ChordFrame {
+    SectionPoint leadingEdge;
+    SectionPoint trailingEdge;
+    long double chord = 0;
+
+    long double xi(SectionPoint p) const { return dot(p - leadingEdge, trailingEdge - leadingEdge) / (chord * chord); }
+    long double eta(SectionPoint p) const { return cross(trailingEdge - leadingEdge, p - leadingEdge) / (chord * chord); }
+};
+
+// One surface, from the leading edge out to its end point, looked up by xi.
+class Surface {
+public:
+    Surface(const OutlineSpline& spline, const ChordFrame& frame, std::vector<long double> parameters)
+        : spline_(spline)
+        , frame_(frame)
+        , parameters_(std::move(parameters))
+    {
+        long double reach = 0;
+        for (long double s : parameters_) {
+            reach = std::max(reach, xiAt(s));
+            reachBefore_.push_back(reach);
+        }
+    }
+
+    // How far along the chord the surface runs, without turning back.
+    long double reach() const { return reachBefore_.back(); }
+    std::size_t pointCount() const { return parameters_.size(); }
+    long double pointXi(std::size_t i) const { return xiAt(parameters_[i]); }
+
+    // Eta where the surface, followed from the leading edge, first reaches xi.
+    std::optional<long double> etaAt(long double xi) const
+    {
+        if (xi < 0 || xi > reach())
+            return std::nullopt;
+        const auto end = std::lower_bound(reachBefore_.begin(), reachBefore_.end(), xi);
+        const std::size_t j = static_cast<std::size_t>(end - reachBefore_.begin());
+        if (j == 0)
+            return frame_.eta(spline_.point(parameters_[0]));
+        const auto offset = [&](long double s) { return xiAt(s) - xi; };
+        const long double s = bisect(offset, parameters_[j - 1], parameters_[j]);
+        return frame_.eta(spline_.point(s));
+    }
+
+private:
+    long double xiAt(long double s) const { return frame_.xi(spline_.point(s)); }
+
+    const OutlineSpline& spline_;
+    const ChordFrame& frame_;
+    std::vector<long double> parameters_; // from the leading edge outwards
+    std::vector<long double> reachBefore_; // largest xi up to each point
+};
+
+// Stations along the chord: the points of both surfaces, thinned out for
+// very long sections, within the stretch both surfaces cover.
+std::vector<long double> stations(const Surface& upper, const Surface& lower)
+{
+    const long double reach = std::min(upper.reach(), lower.reach());
+    std::vector<long double> all;
+    for (const Surface* surface : {&upper, &lower}) {
+        const std::size_t step = std::max<std::size_t>(1, 2 * surface->pointCount() / maxStations);
+        for (std::size_t i = 0; i < surface->pointCount(); i += step) {
+            const long double xi = surface->pointXi(i);
+            if (xi > 0 && xi < reach)
+                all.push_back(xi);
+        }
+    }
+    all.push_back(0);
+    all.push_back(reach);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+struct Extreme {
+    long double position = 0;
+    long double value = 0;
+};
+
+// The largest value of the profile: the best station, then a golden-section
+// search between its neighbours.
+std::optional<Extreme> largest(const Profile& profile, const std::vector<long double>& at)
+{
+    const auto valueAt = [&](long double xi) {
+        return profile(xi).value_or(-std::numeric_limits<long double>::infinity());
+    };
+    std::optional<std::size_t> best;
+    long double bestValue = -std::numeric_limits<long double>::infinity();
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const long double value = valueAt(at[i]);
+        if (value > bestValue) {
+            bestValue = value;
+            best = i;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    long double lo = at[*best > 0 ? *best - 1 : 0];
+    long double hi = at[std::min(*best + 1, at.size() - 1)];
+    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+    long double a = hi - ratio * (hi - lo);
+    long double b = lo + ratio * (hi - lo);
+    long double fa = valueAt(a);
+    long double fb = valueAt(b);
+    for (int i = 0; i < 90 && hi - lo > 1e-15L; ++i) {
+        if (fa >= fb) {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - ratio * (hi - lo);
+            fa = valueAt(a);
+        } else {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + ratio * (hi - lo);
+            fb = valueAt(b);
+        }
+    }
+    const long double position = (lo + hi) / 2;
+    const long double value = valueAt(position);
+    if (value >= bestValue)
+        return Extreme{position, value};
+    return Extreme{at[*best], bestValue};
+}
+
+std::vector<long double> parametersBetween(const std::vector<long double>& knots, long double from, bool outwardUp)
+{
+    std::vector<long double> parameters{from};
+    if (outwardUp) {
+        for (long double s : knots) {
+            if (s > from)
+                parameters.push_back(s);
+        }
+    } else {
+        for (auto it = knots.rbegin(); it != knots.rend(); ++it) {
+            if (*it < from)
+                parameters.push_back(*it);
+        }
+    }
+    return parameters;
+}
+
+// The nose radius: the radius at the nose's tip, its sharpest point, when
+// the points next to the tip lie close enough to it along the outline to
+// show the nose's shape.
+std::optional<long double> leadingEdgeRadius(const OutlineSpline& spline, const std::optional<NoseFit>& nose,
+                                             long double chord)
+{
+    if (!nose)
+        return std::nullopt;
+    const auto& knots = spline.knots();
+    const auto before = std::lower_bound(knots.begin(), knots.end(), nose->vertex);
+    const auto after = std::upper_bound(knots.begin(), knots.end(), nose->vertex);
+    if (before == knots.begin() || after == knots.end())
+        return std::nullopt;
+    const long double span = std::max(nose->vertex - *(before - 1), *after - nose->vertex);
+    if (span > noseResolution * nose->radius)
+        return std::nullopt;
+    return nose->radius / chord;
+}
+
+std::optional<double> percent(std::optional<long double> fraction)
+{
+    if (!fraction || !std::isfinite(*fraction))
+        return std::nullopt;
+    return static_cast<double>(*fraction * 100);
+}
+
+void measureSurfaces(SectionDetails& details, const Surface& upper, const Surface& lower)
+{
+    const std::vector<long double> at = stations(upper, lower);
+    const auto both = [&](long double xi, auto combine) -> std::optional<long double> {
+        const auto top = upper.etaAt(xi);
+        const auto bottom = lower.etaAt(xi);
+        if (!top || !bottom)
+            return std::nullopt;
+        return combine(*top, *bottom);
+    };
+    const Profile thickness = [&](long double xi) { return both(xi, [](long double t, long double b) { return t - b; }); };
+    const Profile camber = [&](long double xi) { return both(xi, [](long double t, long double b) { return (t + b) / 2; }); };
+    const Profile sagging = [&](long double xi) { return both(xi, [](long double t, long double b) { return -(t + b) / 2; }); };
+
+    if (const auto widest = largest(thickness, at)) {
+        details.thicknessPercent = percent(widest->value);
+        details.thicknessPositionPercent = percent(widest->position);
+    }
+    const auto up = largest(camber, at);
+    const auto down = largest(sagging, at);
+    if (!up || !down)
+        return;
+    const Extreme camberExtreme = up->value >= down->value ? *up : Extreme{down->position, -down->value};
+    details.camberPercent = percent(camberExtreme.value);
+    if (std::fabs(camberExtreme.value) >= flatCamber)
+        details.camberPositionPercent = percent(camberExtreme.position);
+}
+
+} // namespace
+
+SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
+{
+    SectionDetails details;
+    details.pointCount = points.size();
+    std::optional<Points> outline = distinctPoints(points);
+    if (!outline)
+        return details;
+    *outline = trimmedToTrailingEdge(*outline);
+    if (outline->size() < 3)
+        return details;
+    closeAtTrailingEnd(*outline);
+
+    const SectionPoint trailingEdge = midpoint(outline->front(), outline->back());
+    const std::size_t nearest = farthestFrom(*outline, trailingEdge);
+    if (nearest == 0 || nearest + 1 >= outline->size())
+        return details;
+    const OutlineSpline spline(*outline);
+    // The leading edge is the point farthest from the trailing edge, on the
+    // spline when the points resolve the nose, else the farthest point itself
+    // (a spline between sparse points would only guess). Where thickness is
+    // laid off across a sloping mean line (the NACA sections) the farthest
+    // point lies a little round the nose from where the mean line meets the
+    // outline, and would tilt the chord: when the nose's symmetric tip is a
+    // listed point, that point is the leading edge. A listed point right at
+    // the farthest point on the spline is taken over it likewise.
+    const std::optional<NoseFit> nose = fitNose(spline, *outline, spline.knots()[nearest], trailingEdge);
+    long double noseParameter = spline.knots()[nearest];
+    if (nose && nose->listed) {
+        noseParameter = nose->vertex;
+    } else if (nose) {
+        const long double farthest = leadingEdgeParameter(spline, nearest, trailingEdge);
+        noseParameter = listedPointAt(spline.knots(), farthest, 0.25L).value_or(farthest);
+    }
+    const ChordFrame frame{spline.point(noseParameter), trailingEdge, length(trailingEdge - spline.point(noseParameter))};
+    if (!(frame.chord > 0) || !std::isfinite(frame.chord))
+        return details;
+
+    const long double signedArea = doubleSignedArea(*outline) / 2;
+    details.chord = static_cast<double>(frame.chord);
+    details.area = static_cast<double>(std::fabs(signedArea) / (frame.chord * frame.chord));
+    details.trailingEdgeGapPercent = percent(length(outline->front() - outline->back()) / frame.chord);
+
+    // Running from the trailing edge over the first surface to the leading
+    // edge and back anticlockwise means the first surface is the upper one.
+    const long double orientation = signedArea < 0 ? -1 : 1;
+    const Surface first(spline, frame, parametersBetween(spline.knots(), noseParameter, false));
+    const Surface second(spline, frame, parametersBetween(spline.knots(), noseParameter, true));
+    measureSurfaces(details, orientation > 0 ? first : second, orientation > 0 ? second : first);
+    details.leadingEdgeRadiusPercent = percent(leadingEdgeRadius(spline, nose, frame.chord));
+    return details;
+}
+
+double withoutNegativeZero(double value, int decimals)
+{
+    return std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+}
+
+QString detailsStatusText(const SectionDetails& details, const QLocale& locale)
+{
+    const QString none = QStringLiteral("\u2014");
+    const auto figure = [&](std::optional<double> value, int decimals) {
+        return value ? locale.toString(withoutNegativeZero(*value, decimals), 'f', decimals) + QStringLiteral(" %")
+                     : none;
+    };
+    const QString points = details.pointCount == 1
+        ? QStringLiteral("1 point")
+        : locale.toString(static_cast<qulonglong>(details.pointCount)) + QStringLiteral(" points");
+    return QStringLiteral("t %1 at %2   f %3 at %4   r %5   TE %6   %7")
+        .arg(figure(details.thicknessPercent, 2), figure(details.thicknessPositionPercent, 1),
+             figure(details.camberPercent, 2), figure(details.camberPositionPercent, 1),
+             figure(details.leadingEdgeRadiusPercent, 2), figure(details.trailingEdgeGapPercent, 2), points);
+}

@@ -1,0 +1,364 @@
+// Section figures measured on points: against the closed-form NACA
+// four-digit sections, on awkward point lists, and on the real files.
+
+#include "geometry/sectiondetails.h"
+#include "library/sectionfile.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+using Points = std::vector<SectionPoint>;
+
+// A NACA four-digit section from its defining formulas.
+struct NacaFourDigit {
+    long double camber = 0;         // m, in chords
+    long double camberAt = 0;       // p, in chords
+    long double thickness = 0;      // t, in chords
+    bool openTrailingEdge = false;  // the original -0.1015 term instead of the closing -0.1036
+    bool upright = false;           // thickness added to Y, as the base sections are made
+
+    long double halfThickness(long double x) const
+    {
+        const long double last = openTrailingEdge ? 0.1015L : 0.1036L;
+        return std::max(0.0L, 5 * thickness * (0.2969L * std::sqrt(x) - 0.1260L * x - 0.3516L * x * x
+                                               + 0.2843L * x * x * x - last * x * x * x * x));
+    }
+
+    long double meanLine(long double x) const
+    {
+        if (camber == 0)
+            return 0;
+        if (x < camberAt)
+            return camber / (camberAt * camberAt) * (2 * camberAt * x - x * x);
+        return camber / ((1 - camberAt) * (1 - camberAt)) * (1 - 2 * camberAt + 2 * camberAt * x - x * x);
+    }
+
+    long double meanLineAngle(long double x) const
+    {
+        if (camber == 0)
+            return 0;
+        const long double run = x < camberAt ? camberAt * camberAt : (1 - camberAt) * (1 - camberAt);
+        return std::atan(2 * camber / run * (camberAt - x));
+    }
+
+    // The surfaces at chord station x, thickness laid off at right angles to
+    // the mean line (or upright).
+    SectionPoint surface(long double x, int side) const
+    {
+        const long double angle = upright ? 0 : meanLineAngle(x);
+        const long double half = side * halfThickness(x);
+        return {x - half * std::sin(angle), meanLine(x) + half * std::cos(angle)};
+    }
+
+    // From the trailing edge over the upper surface to the leading edge and
+    // back along the lower one, cosine-spaced, the leading edge once.
+    Points points(int perSide) const
+    {
+        const auto station = [&](int i) {
+            return 0.5L * (1 - std::cos(std::numbers::pi_v<long double> * i / (perSide - 1)));
+        };
+        Points result;
+        for (int i = perSide - 1; i >= 0; --i)
+            result.push_back(surface(station(i), +1));
+        for (int i = 1; i < perSide; ++i)
+            result.push_back(surface(station(i), -1));
+        return result;
+    }
+
+    // Y of a surface at chord position X, found on the formula itself (the
+    // surfaces lean where the mean line slopes, so X is not the station).
+    long double surfaceAt(long double x, int side) const
+    {
+        long double lo = 0.001L;
+        long double hi = 1;
+        for (int i = 0; i < 100; ++i) {
+            const long double mid = (lo + hi) / 2;
+            (surface(mid, side).x < x ? lo : hi) = mid;
+        }
+        return surface((lo + hi) / 2, side).y;
+    }
+};
+
+struct Peak {
+    long double position = 0;
+    long double value = 0;
+};
+
+// The largest value of f over the chord: a scan, then a fine scan around the best.
+template <typename F>
+Peak densePeak(F f)
+{
+    Peak best{0, -1e9L};
+    for (long double x = 0.02L; x <= 0.98L; x += 0.001L) {
+        if (const long double v = f(x); v > best.value)
+            best = {x, v};
+    }
+    const long double centre = best.position;
+    for (long double x = centre - 0.001L; x <= centre + 0.001L; x += 1e-6L) {
+        if (const long double v = f(x); v > best.value)
+            best = {x, v};
+    }
+    return best;
+}
+
+struct NacaCase {
+    std::string name;
+    NacaFourDigit section;
+};
+
+void PrintTo(const NacaCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NacaFigures : public ::testing::TestWithParam<NacaCase> {};
+
+// Thickness and camber within 0.01 % of chord of the formula's surfaces
+// compared at common X, their positions within 0.5 % of chord, the nose
+// radius within 2 % of 1.1019 t² (the thickness form's own radius).
+TEST_P(NacaFigures, matchTheFormula)
+{
+    const NacaFourDigit& naca = GetParam().section;
+    const SectionDetails details = computeSectionDetails(naca.points(100));
+
+    const Peak thickness = densePeak([&](long double x) { return naca.surfaceAt(x, +1) - naca.surfaceAt(x, -1); });
+    const Peak camber = densePeak([&](long double x) { return (naca.surfaceAt(x, +1) + naca.surfaceAt(x, -1)) / 2; });
+
+    EXPECT_EQ(details.pointCount, 199u);
+    ASSERT_TRUE(details.chord && details.thicknessPercent && details.thicknessPositionPercent);
+    ASSERT_TRUE(details.camberPercent && details.leadingEdgeRadiusPercent && details.trailingEdgeGapPercent);
+    EXPECT_NEAR(*details.chord, 1.0, 0.001);
+    EXPECT_NEAR(*details.thicknessPercent, 100 * thickness.value, 0.01);
+    EXPECT_NEAR(*details.thicknessPositionPercent, 100 * thickness.position, 0.5);
+    EXPECT_NEAR(*details.camberPercent, 100 * camber.value, 0.01);
+    if (naca.camber > 0) {
+        ASSERT_TRUE(details.camberPositionPercent);
+        EXPECT_NEAR(*details.camberPositionPercent, 100 * camber.position, 0.5);
+    } else {
+        EXPECT_FALSE(details.camberPositionPercent) << *details.camberPositionPercent;
+    }
+    // A sloping mean line leans the nose: the outline's radius at its tip is
+    // the thickness form's 1.1019 t², times the cosine of the mean line's
+    // angle there. (Thickness added upright instead shears the nose, whose
+    // sharpest point then has no closed form to check against.)
+    if (!naca.upright) {
+        const double radius
+            = 110.19 * static_cast<double>(naca.thickness * naca.thickness * std::cos(naca.meanLineAngle(0)));
+        EXPECT_NEAR(*details.leadingEdgeRadiusPercent, radius, 0.02 * radius);
+    }
+    const double gap = 200 * static_cast<double>(naca.halfThickness(1));
+    EXPECT_NEAR(*details.trailingEdgeGapPercent, gap, 0.001);
+}
+
+NacaFourDigit naca(int m, int p, int t, bool open = false, bool upright = false)
+{
+    return {m / 100.0L, p / 10.0L, t / 100.0L, open, upright};
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
+    ::testing::Values(NacaCase{"naca0006", naca(0, 0, 6)}, NacaCase{"naca0009", naca(0, 0, 9)},
+        NacaCase{"naca0012", naca(0, 0, 12)}, NacaCase{"naca0018", naca(0, 0, 18)},
+        NacaCase{"naca0024", naca(0, 0, 24)}, NacaCase{"naca0012open", naca(0, 0, 12, true)},
+        NacaCase{"naca1408", naca(1, 4, 8)}, NacaCase{"naca2412", naca(2, 4, 12)},
+        NacaCase{"naca2415", naca(2, 4, 15)}, NacaCase{"naca4412", naca(4, 4, 12)},
+        NacaCase{"naca4415open", naca(4, 4, 15, true)}, NacaCase{"naca6409", naca(6, 4, 9)},
+        NacaCase{"naca4415upright", naca(4, 4, 15, false, true)},
+        NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)}),
+    [](const auto& info) { return info.param.name; });
+
+// The same outline handed over in the ways real files hold it gives the
+// same figures.
+struct Variant {
+    std::string name;
+    std::function<Points(Points)> change;
+    double chord = 1;
+};
+
+void PrintTo(const Variant& v, std::ostream* out)
+{
+    *out << v.name;
+}
+
+class SameSection : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(SameSection, givesTheSameFigures)
+{
+    const Points original = naca(2, 4, 12).points(100);
+    const SectionDetails expected = computeSectionDetails(original);
+    const Points changed = GetParam().change(original);
+    const SectionDetails actual = computeSectionDetails(changed);
+
+    EXPECT_EQ(actual.pointCount, changed.size());
+    ASSERT_TRUE(actual.chord);
+    EXPECT_NEAR(*actual.chord, GetParam().chord * *expected.chord, 1e-9 * GetParam().chord);
+    const auto same = [](const std::optional<double>& a, const std::optional<double>& b, const char* what) {
+        ASSERT_TRUE(a && b) << what;
+        EXPECT_NEAR(*a, *b, 1e-6) << what;
+    };
+    same(actual.thicknessPercent, expected.thicknessPercent, "thickness");
+    same(actual.thicknessPositionPercent, expected.thicknessPositionPercent, "thickness position");
+    same(actual.camberPercent, expected.camberPercent, "camber");
+    same(actual.camberPositionPercent, expected.camberPositionPercent, "camber position");
+    same(actual.leadingEdgeRadiusPercent, expected.leadingEdgeRadiusPercent, "nose radius");
+    same(actual.trailingEdgeGapPercent, expected.trailingEdgeGapPercent, "trailing edge gap");
+    same(actual.area, expected.area, "area");
+}
+
+Points reversed(Points points)
+{
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
+Points leadingEdgeTwice(Points points)
+{
+    points.insert(points.begin() + 99, points[99]);
+    return points;
+}
+
+// In millimetres, turned by 10 degrees and moved.
+Points placedElsewhere(Points points)
+{
+    const long double turn = 10 * std::numbers::pi_v<long double> / 180;
+    for (SectionPoint& p : points)
+        p = {30 + 250 * (p.x * std::cos(turn) - p.y * std::sin(turn)), -12 + 250 * (p.x * std::sin(turn) + p.y * std::cos(turn))};
+    return points;
+}
+
+// Remark lines after the points read as stray points.
+Points remarksAfter(Points points)
+{
+    points.insert(points.end(), {{0, 0}, {0, 19}, {400, 0}, {0, 0}});
+    return points;
+}
+
+// A header line before the points reads as one stray point.
+Points headerBefore(Points points)
+{
+    points.insert(points.begin(), SectionPoint{-2, 3});
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SameSection,
+    ::testing::Values(Variant{"reversed", reversed}, Variant{"leadingEdgeTwice", leadingEdgeTwice},
+        Variant{"placedElsewhere", placedElsewhere, 250}, Variant{"remarksAfter", remarksAfter},
+        Variant{"headerBefore", headerBefore}),
+    [](const auto& info) { return info.param.name; });
+
+// Lists that cannot give a figure leave it absent instead of guessing.
+TEST(SectionDetails, givesNoFigureItCannotMake)
+{
+    const std::vector<std::pair<std::string, Points>> cases{
+        {"empty", {}},
+        {"one point", {{1, 0}}},
+        {"two points", {{1, 0}, {0, 0}}},
+        {"the same point thrice", {{0.5L, 0.1L}, {0.5L, 0.1L}, {0.5L, 0.1L}}},
+        {"a point beyond range", [] {
+             Points p = naca(0, 0, 12).points(20);
+             p[7].y = std::numeric_limits<long double>::infinity();
+             return p;
+         }()},
+    };
+    for (const auto& [name, points] : cases) {
+        SCOPED_TRACE(name);
+        const SectionDetails d = computeSectionDetails(points);
+        EXPECT_EQ(d.pointCount, points.size());
+        EXPECT_FALSE(d.chord || d.thicknessPercent || d.thicknessPositionPercent || d.camberPercent
+                     || d.camberPositionPercent || d.leadingEdgeRadiusPercent || d.trailingEdgeGapPercent || d.area);
+    }
+}
+
+// Four points, the last not back at the trailing edge: the closing stroke
+// is part of the lower surface. Too few points near the nose for a radius.
+TEST(SectionDetails, measuresAFewPointsAsDrawn)
+{
+    const SectionDetails d = computeSectionDetails({{1, 0}, {0.5L, 0.06L}, {0, 0}, {0.5L, -0.04L}});
+    ASSERT_TRUE(d.chord && d.thicknessPercent && d.thicknessPositionPercent && d.area && d.trailingEdgeGapPercent);
+    EXPECT_DOUBLE_EQ(*d.chord, 1.0);
+    EXPECT_NEAR(*d.area, 0.05, 1e-12);
+    EXPECT_NEAR(*d.trailingEdgeGapPercent, 0.0, 1e-9);
+    // The surfaces pass through 0.06 and -0.04 at mid-chord.
+    EXPECT_GE(*d.thicknessPercent, 10.0 - 1e-6);
+    EXPECT_LT(*d.thicknessPercent, 12.0);
+    EXPECT_NEAR(*d.thicknessPositionPercent, 50.0, 10.0);
+    EXPECT_FALSE(d.leadingEdgeRadiusPercent);
+}
+
+// A base section at thickness 0 lies flat on the chord: no thickness, no
+// camber and so no camber position, no nose.
+TEST(SectionDetails, flatOutlineHasNoThicknessOrNose)
+{
+    Points points = naca(2, 4, 12).points(30);
+    for (SectionPoint& p : points)
+        p.y = 0;
+    const SectionDetails d = computeSectionDetails(points);
+    ASSERT_TRUE(d.chord && d.thicknessPercent && d.camberPercent && d.area);
+    EXPECT_NEAR(*d.chord, 1.0, 1e-12);
+    EXPECT_EQ(*d.thicknessPercent, 0.0);
+    EXPECT_EQ(*d.camberPercent, 0.0);
+    EXPECT_FALSE(d.camberPositionPercent);
+    EXPECT_FALSE(d.leadingEdgeRadiusPercent);
+    EXPECT_EQ(*d.area, 0.0);
+}
+
+TEST(SectionDetailsStatusText, showsFiguresInTheLocale)
+{
+    SectionDetails d;
+    d.pointCount = 1234;
+    d.thicknessPercent = 12.004;
+    d.thicknessPositionPercent = 29.94;
+    d.camberPercent = -2.0;
+    d.camberPositionPercent = 40.0;
+    d.leadingEdgeRadiusPercent = 1.5849;
+    d.trailingEdgeGapPercent = 0.126;
+    EXPECT_EQ(detailsStatusText(d, QLocale(QLocale::English, QLocale::UnitedStates)).toStdString(),
+              "t 12.00 % at 29.9 %   f -2.00 % at 40.0 %   r 1.58 %   TE 0.13 %   1,234 points");
+    EXPECT_EQ(detailsStatusText(d, QLocale(QLocale::German, QLocale::Germany)).toStdString(),
+              "t 12,00 % at 29,9 %   f -2,00 % at 40,0 %   r 1,58 %   TE 0,13 %   1.234 points");
+}
+
+TEST(SectionDetailsStatusText, showsADashForAFigureThatIsAbsent)
+{
+    SectionDetails d;
+    d.pointCount = 1;
+    EXPECT_EQ(detailsStatusText(d, QLocale::c()), QStringLiteral("t \u2014 at \u2014   f \u2014 at \u2014   r \u2014   TE \u2014   1 point"));
+    d.pointCount = 61;
+    d.camberPercent = -0.000001;
+    EXPECT_EQ(detailsStatusText(d, QLocale::c()), QStringLiteral("t \u2014 at \u2014   f 0.00 % at \u2014   r \u2014   TE \u2014   61 points"));
+}
+
+// Every real file gives figures that are numbers and sensible: thickness
+// between 0 and 100 % of the chord, a chord above zero.
+TEST(SectionDetailsCorpus, realFilesGiveSensibleFigures)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2174);
+    for (const QString& file : files) {
+        const SectionFile section = readSectionFile(corpus.filePath(file));
+        const SectionDetails d = computeSectionDetails(section.points);
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(d.pointCount, section.points.size());
+        for (const auto& figure : {d.chord, d.thicknessPercent, d.thicknessPositionPercent, d.camberPercent,
+                 d.camberPositionPercent, d.leadingEdgeRadiusPercent, d.trailingEdgeGapPercent, d.area}) {
+            if (figure) {
+                EXPECT_TRUE(std::isfinite(*figure));
+            }
+        }
+        ASSERT_TRUE(d.thicknessPercent);
+        EXPECT_GE(*d.thicknessPercent, 0.0);
+        EXPECT_LE(*d.thicknessPercent, 100.0);
+        EXPECT_GT(d.chord.value_or(0), 0.0);
+    }
+}
+
+} // namespace
