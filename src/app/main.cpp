@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
 #include "app/vendrelapplication.h"
+#include "geometry/detailsreport.h"
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
 #include "library/librarylocation.h"
@@ -54,12 +55,6 @@ QString prepareLibraries(const QString& executableDir, const QString& libraryOpt
     return root.path;
 }
 
-int notAvailable(const QString& option)
-{
-    printError(option + QStringLiteral(" is not available in this build."));
-    return 1;
-}
-
 OutputRequest outputRequest(const CommandLine& line)
 {
     OutputRequest request;
@@ -81,7 +76,7 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (line.action) {
-    case CommandLine::Action::Details: return notAvailable(QStringLiteral("--details"));
+    case CommandLine::Action::Details: return printSectionDetails(line.files, line.thicknessPercent, out, err);
     case CommandLine::Action::Template: return writeTemplateCommand(outputRequest(line), err);
     case CommandLine::Action::Outline: return writeOutlineCommand(outputRequest(line), err);
     case CommandLine::Action::Import:

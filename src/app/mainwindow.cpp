@@ -2,6 +2,7 @@
 
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
+#include "app/detailsstatus.h"
 #include "edit/exporttonormal.h"
 #include "library/ui/finddialog.h"
 #include "library/ui/librarypanel.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -119,7 +121,10 @@ void MainWindow::buildLayout()
     row->addWidget(panel4, 1);
     row->addWidget(buildPointPanel());
     setCentralWidget(central);
-    setMinimumSize(640, 450);
+    // The status bar lies below the designed area, which keeps its minimum size.
+    details_ = new DetailsStatus;
+    statusBar()->addWidget(details_, 1);
+    setMinimumSize(640, 450 + statusBar()->sizeHint().height());
 }
 
 QWidget* MainWindow::buildNormalTab()
@@ -401,6 +406,7 @@ void MainWindow::loadSection(LibraryPanel& library, bool scaled)
     tables_->finishTables();
     if (plot_->image())
         plot_->image()->update();
+    details_->showFor(*tables_);
 }
 
 void MainWindow::redrawOutline()
@@ -429,6 +435,7 @@ void MainWindow::cellEditFinished(CellEditor::Outcome outcome)
     if (outcome == CellEditor::Outcome::Stored)
         section_.setModified(true);
     redrawOutline();
+    details_->showFor(*tables_);
 }
 
 void MainWindow::renameSection()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AboutDialog;
+class DetailsStatus;
 class FindDialog;
 class FormStorage;
 class LibraryPanel;
@@ -98,6 +99,7 @@ private:
     ThicknessSpinEdit* thicknessEdit_ = nullptr;
     QPushButton* saveToNormalButton_ = nullptr;
     PlotPanel* plot_ = nullptr;
+    DetailsStatus* details_ = nullptr;
     QWidget* pointPanel_ = nullptr;
     PointGridView* pointGrid_ = nullptr;
     QTableView* hiddenGrid_ = nullptr;
