@@ -4,6 +4,7 @@
 #include "app/busycursor.h"
 #include "app/detailsstatus.h"
 #include "edit/exporttonormal.h"
+#include "library/sectionfile.h"
 #include "library/ui/finddialog.h"
 #include "library/ui/librarypanel.h"
 #include "print/ui/sheetprinter.h"
@@ -43,7 +44,12 @@ LibraryPanel::ListNames listNames(const char* outer, const char* inner, const ch
 } // namespace
 
 MainWindow::MainWindow(const QString& programDir, std::unique_ptr<Prompts> prompts)
-    : programDir_(programDir.endsWith(u'/') ? programDir : programDir + u'/'),
+    : MainWindow(NativePath::fromText(programDir), std::move(prompts))
+{
+}
+
+MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> prompts)
+    : programDir_(programDir),
       prompts_(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>()),
       tables_(std::make_unique<PointTables>())
 {
@@ -131,7 +137,7 @@ QWidget* MainWindow::buildNormalTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabSheet1"));
-    normalLibrary_ = new LibraryPanel(programDir_ + QStringLiteral("Data/"), QStringLiteral(".dat"),
+    normalLibrary_ = new LibraryPanel(programDir_.child("Data"), QStringLiteral(".dat"),
                                       listNames("Panel2", "Panel7", "Label1", "ListBox1"),
                                       listNames("Panel6", "Panel8", "Label2", "ListBox2"), tab);
     fillLayout(tab)->addWidget(normalLibrary_);
@@ -142,7 +148,7 @@ QWidget* MainWindow::buildOriginalTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabSheet2"));
-    originalLibrary_ = new LibraryPanel(programDir_ + QStringLiteral("Original/"), QStringLiteral(".epr"),
+    originalLibrary_ = new LibraryPanel(programDir_.child("Original"), QStringLiteral(".epr"),
                                         listNames("Panel9", "Panel10", "Label3", "ListBox3"),
                                         listNames("Panel11", "Panel12", "Label4", "ListBox4"), tab);
 
@@ -297,6 +303,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     if (!shown_)
         return;
     guarded([this] {
+        endPendingEdit();
         if (section_.isModified())
             redrawOutline();
         else
@@ -332,6 +339,7 @@ void MainWindow::followOriginalChoice(int row)
 // undone, so the section with its changes stays on show.
 bool MainWindow::leaveNormalSection(bool askOnlyWhenModified)
 {
+    endPendingEdit();
     switch (section_.guardStep(askOnlyWhenModified)) {
     case Section::GuardStep::Proceed:
         return true;
@@ -349,16 +357,31 @@ bool MainWindow::leaveNormalSection(bool askOnlyWhenModified)
         saveChanges();
     } catch (const std::exception& error) {
         showError(error);
-        normalLibrary_->select(section_.entry());
+        reselectSectionOnShow();
+        return false;
+    }
+    if (section_.isModified()) { // the save was declined: stay
+        reselectSectionOnShow();
         return false;
     }
     return true;
+}
+
+// Both lists back on the entry on show. The clicked list may still be in the
+// middle of its click (it moves its selection after reporting the new row),
+// so the lists are set again once the click has been handled.
+void MainWindow::reselectSectionOnShow()
+{
+    normalLibrary_->select(section_.entry());
+    QMetaObject::invokeMethod(
+        this, [this] { normalLibrary_->select(section_.entry()); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- showing
 
 void MainWindow::showSection()
 {
+    endPendingEdit();
     updateCommandStates();
     if (onOriginalTab())
         showOriginalSection();
@@ -381,6 +404,7 @@ void MainWindow::showOriginalSection()
 // "Error in data file." and the load ends with what it got so far.
 void MainWindow::loadSection(LibraryPanel& library, bool scaled)
 {
+    endPendingEdit();
     showCaption(false);
     BusyCursor cursor;
     try {
@@ -394,7 +418,7 @@ void MainWindow::loadSection(LibraryPanel& library, bool scaled)
             PlotCanvas canvas(image);
             OutlineTracer outline(canvas.painter(), image.width(), image.height(), store);
             // The thickness cannot change while a load runs, so it is read once.
-            section_.load(library.folder() + library.currentFile(), library.currentRow(), scaled,
+            section_.load(library.filePath(library.currentRow()), library.currentRow(), scaled,
                           scaled ? thickness() : 0, *tables_, outline);
         }
         showCaption(section_.hasName());
@@ -417,7 +441,7 @@ void MainWindow::redrawOutline()
 
 void MainWindow::showCaption(bool withName)
 {
-    setWindowTitle(withName ? AppTitle + QStringLiteral(" : ") + section_.name() : AppTitle);
+    setWindowTitle(withName ? AppTitle + QStringLiteral(" : ") + section_.displayName() : AppTitle);
 }
 
 // ---------------------------------------------------------------- editing and saving
@@ -426,6 +450,15 @@ void MainWindow::beginCellEdit()
 {
     if (!onOriginalTab())
         cellEditor_->begin();
+}
+
+// A value still being typed belongs to the cell and section it was opened
+// on: it is stored there (and marks that section changed) before anything
+// else is loaded, redrawn or saved.
+void MainWindow::endPendingEdit()
+{
+    if (cellEditor_->isOpen())
+        cellEditor_->commit();
 }
 
 void MainWindow::cellEditFinished(CellEditor::Outcome outcome)
@@ -442,12 +475,13 @@ void MainWindow::renameSection()
 {
     if (onOriginalTab())
         return;
-    const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
-    if (!name)
+    endPendingEdit();
+    const std::optional<QString> answer = prompts_->askFoilName(this, section_.name());
+    if (!answer)
         return;
-    section_.rename(*name);
+    section_.rename(storableSectionName(*answer));
     showCaption(true);
-    normalLibrary_->setName(normalLibrary_->currentRow(), *name);
+    normalLibrary_->setName(normalLibrary_->currentRow(), section_.displayName());
     section_.setModified(true);
 }
 
@@ -455,7 +489,7 @@ void MainWindow::restoreSavedName()
 {
     const int entry = section_.entry();
     if (entry >= 0 && entry < normalLibrary_->count())
-        normalLibrary_->setName(entry, section_.savedName());
+        normalLibrary_->setName(entry, boundedDisplayText(section_.savedName()));
     section_.restoreSavedName();
     showCaption(true);
 }
@@ -466,23 +500,37 @@ void MainWindow::saveChanges()
 {
     if (onOriginalTab())
         return;
-    section_.save(normalLibrary_->folder() + normalLibrary_->file(section_.entry()), *tables_);
+    endPendingEdit();
+    if (!incompleteSaveAgreed())
+        return;
+    section_.save(normalLibrary_->folder(), normalLibrary_->fileBytes(section_.entry()), *tables_);
+}
+
+// A section whose file could not be read to its end holds only the points
+// before the error: writing it replaces the whole file, so the user is asked
+// first (and No, the default, writes nothing).
+bool MainWindow::incompleteSaveAgreed()
+{
+    return section_.isWhole() || prompts_->confirmSaveIncomplete(this);
 }
 
 // Writes the Original section as shown into the Normal library under a name
 // built from its file name and the thickness, then lists the Normal library again.
 void MainWindow::saveToNormal()
 {
+    endPendingEdit();
     const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
     if (!name)
         return;
-    const QString originalFile = originalLibrary_->currentFile();
+    const QByteArray originalFile = originalLibrary_->fileBytes(originalLibrary_->currentRow());
     if (!exportThicknessAccepted(thickness())) {
         prompts_->showNotice(this, QStringLiteral("The relative thickness must be above 0."));
         return;
     }
-    exportToNormal(normalLibrary_->folder(), originalFile, thicknessEdit_->text(), *name, section_.nameBytes(),
-                   *tables_);
+    if (!incompleteSaveAgreed())
+        return;
+    exportToNormal(normalLibrary_->folder(), originalFile, thicknessEdit_->text(), storableSectionName(*name),
+                   section_.nameBytes(), *tables_);
     normalLibrary_->scan(LibraryPanel::Pacing::Straight);
 }
 
@@ -509,6 +557,7 @@ void MainWindow::findNext()
 
 void MainWindow::searchFrom(bool fromFirst)
 {
+    endPendingEdit();
     LibraryPanel& library = activeLibrary();
     if (library.selectMatch(findRequest_, fromFirst))
         loadSection(library, &library == originalLibrary_);
@@ -518,6 +567,7 @@ void MainWindow::searchFrom(bool fromFirst)
 
 void MainWindow::print()
 {
+    endPendingEdit();
     printSheetOrOfferPdf(this, *tables_, section_.name());
 }
 

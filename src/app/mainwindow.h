@@ -4,6 +4,7 @@
 #include "edit/section.h"
 #include "edit/ui/celleditor.h"
 #include "library/findrec.h"
+#include "library/nativepath.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -31,8 +32,9 @@ class ThicknessSpinEdit;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(const QString& programDir = QCoreApplication::applicationDirPath(),
-                        std::unique_ptr<Prompts> prompts = {});
+    // programDir holds Data/ and Original/; its bytes name it, whatever their encoding.
+    explicit MainWindow(const NativePath& programDir = programFolder(), std::unique_ptr<Prompts> prompts = {});
+    explicit MainWindow(const QString& programDir, std::unique_ptr<Prompts> prompts = {});
     ~MainWindow() override;
 
     void setPrompts(std::unique_ptr<Prompts> prompts);
@@ -76,6 +78,9 @@ private:
     void restoreSavedName();
     void searchFrom(bool fromFirst);
     void beginCellEdit();
+    void endPendingEdit();
+    bool incompleteSaveAgreed();
+    void reselectSectionOnShow();
     void cellEditFinished(CellEditor::Outcome outcome);
     void showCaption(bool withName);
     void updateCommandStates();
@@ -86,7 +91,7 @@ private:
     template <typename Work> void guarded(Work&& work);
     template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (MainWindow::*command)());
 
-    QString programDir_;
+    NativePath programDir_;
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<PointTables> tables_;
     Section section_;

@@ -1,19 +1,55 @@
 #include "prompts.h"
 
+#include "edit/section.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QValidator>
+#include <limits>
 
 namespace {
+
 const QString AppTitle = QStringLiteral("Vendrel");
-}
+
+// Keeps a name storable while it is typed or pasted: the characters a name
+// line cannot hold are dropped and the cursor stays where it was in the rest.
+class StorableNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString kept = storableSectionName(input);
+        if (kept.size() != input.size()) {
+            pos -= int(input.left(pos).size() - storableSectionName(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+const QString IncompleteSaveQuestion = QStringLiteral(
+    "This section was read only in part: its file has an error after the points shown. "
+    "Saving replaces the whole file with the points shown, and the rest of the file is lost.\n\n"
+    "Save anyway?");
 
 bool DialogPrompts::confirmSave(QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, AppTitle, QStringLiteral("Save changed?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool DialogPrompts::confirmSaveIncomplete(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Warning, AppTitle, IncompleteSaveQuestion, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -26,8 +62,9 @@ std::optional<QString> DialogPrompts::askFoilName(QWidget* parent, const QString
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(initial);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        edit->setMaxLength(255);
-        edit->setText(initial.left(255));
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setValidator(new StorableNameValidator(edit));
+        edit->setText(initial);
         edit->selectAll();
     }
     if (dialog.exec() != QDialog::Accepted)

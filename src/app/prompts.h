@@ -14,8 +14,14 @@ public:
     // "Save changed?" with Yes (default) and No; Esc answers No.
     virtual bool confirmSave(QWidget* parent) = 0;
 
+    // Before saving a section whose file was read only in part: the save
+    // would drop the points after the error. Yes and No (default); Esc answers No.
+    // Without a box to ask in, the answer is No: the file stays as it is.
+    virtual bool confirmSaveIncomplete(QWidget* /*parent*/) { return false; }
+
     // The name prompt: caption "Kelfarn Name", prompt "New name", the edit
-    // box pre-filled and selected, at most 255 characters, OK and Cancel.
+    // box pre-filled and selected, OK and Cancel. A name of any length is
+    // taken; line ends and Ctrl+Z are dropped as they are typed or pasted.
     virtual std::optional<QString> askFoilName(QWidget* parent, const QString& initial) = 0;
 
     // An error box with the given text and a single Yes button
@@ -34,11 +40,15 @@ public:
 class DialogPrompts : public Prompts {
 public:
     bool confirmSave(QWidget* parent) override;
+    bool confirmSaveIncomplete(QWidget* parent) override;
     std::optional<QString> askFoilName(QWidget* parent, const QString& initial) override;
     void showDataError(QWidget* parent, const QString& text) override;
     void showDefaultError(QWidget* parent, const QString& text) override;
     void showNotice(QWidget* parent, const QString& text) override;
 };
+
+// The question asked before a section read only in part is saved.
+extern const QString IncompleteSaveQuestion;
 
 // The default error box text: the message, followed by a full stop when its
 // last character has a code above that of the full stop.

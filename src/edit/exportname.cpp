@@ -179,3 +179,11 @@ QString exportFileName(const QString& originalFileName, const QString& thickness
     const QString base = originalFileName.section(u'.', 0, 0);
     return base + (decimal ? integerAndTenths(*decimal) : QStringLiteral("0_0")) + QStringLiteral(".dat");
 }
+
+QByteArray exportFileBytes(const QByteArray& originalFileName, const QString& thicknessText, const QLocale& locale)
+{
+    // The part after the base is digits, "_" and ".dat": plain ASCII.
+    const qsizetype dot = originalFileName.indexOf('.');
+    const QByteArray base = dot < 0 ? originalFileName : originalFileName.left(dot);
+    return base + exportFileName(QString(), thicknessText, locale).toLatin1();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -16,3 +17,8 @@ long double thicknessValue(const QString& text, const QLocale& locale = QLocale(
 // Example: ("wing12.epr", "12.75") -> "wing1212_7.dat".
 QString exportFileName(const QString& originalFileName, const QString& thicknessText,
                        const QLocale& locale = QLocale());
+
+// The same for a file name held as the bytes the folder listing gave: the
+// bytes up to the first "." are kept as they are, whatever their encoding.
+QByteArray exportFileBytes(const QByteArray& originalFileName, const QString& thicknessText,
+                           const QLocale& locale = QLocale());

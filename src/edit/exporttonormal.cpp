@@ -4,10 +4,10 @@
 #include "edit/section.h"
 #include "library/sectionfile.h"
 
-QString exportToNormal(const QString& normalFolder, const QString& originalFile, const QString& thicknessText,
-                       const QString& name, const QByteArray& originalNameBytes, const PointTables& tables)
+QByteArray exportToNormal(const NativePath& normalFolder, const QByteArray& originalFile, const QString& thicknessText,
+                          const QString& name, const QByteArray& originalNameBytes, const PointTables& tables)
 {
-    const QString path = normalFolder + exportFileName(originalFile, thicknessText);
-    writeSectionFile(path, encodeSectionName(name, originalNameBytes), visibleTablePoints(tables));
-    return path;
+    const QByteArray fileName = exportFileBytes(originalFile, thicknessText);
+    writeSectionFile(normalFolder, fileName, encodeSectionName(name, originalNameBytes), visibleTablePoints(tables));
+    return fileName;
 }

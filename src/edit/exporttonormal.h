@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/nativepath.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,11 +9,11 @@ class PointTables;
 
 // "Save to normal": the Original section as the visible table shows it
 // (scaled by the thickness) written into the Normal folder under the name
-// exportFileName gives for its file and the thickness text, replacing a file
-// of that name. Returns the path written; throws SaveError when the write
-// fails, leaving any old file as it was.
-QString exportToNormal(const QString& normalFolder, const QString& originalFile, const QString& thicknessText,
-                       const QString& name, const QByteArray& originalNameBytes, const PointTables& tables);
+// exportFileBytes gives for its file and the thickness text, replacing a file
+// of that name. Returns the name of the file written; throws SaveError when
+// the write fails, leaving any old file as it was.
+QByteArray exportToNormal(const NativePath& normalFolder, const QByteArray& originalFile, const QString& thicknessText,
+                          const QString& name, const QByteArray& originalNameBytes, const PointTables& tables);
 
 // An export needs a thickness above 0; below that nothing is written.
 inline bool exportThicknessAccepted(long double thickness) { return thickness > 0; }

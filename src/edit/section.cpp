@@ -14,13 +14,25 @@ void Section::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+QString Section::displayName() const
+{
+    return boundedDisplayText(name_);
+}
+
 void Section::beginLoad()
 {
     nameRead_ = false;
+    whole_ = false;
     setModified(false);
 }
 
 void Section::load(const QString& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
+                   OutlineTracer& outline)
+{
+    load(NativePath::fromText(path), entry, scaled, scalePercent, tables, outline);
+}
+
+void Section::load(const NativePath& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
                    OutlineTracer& outline)
 {
     SectionReader reader(path);
@@ -41,14 +53,22 @@ void Section::load(const QString& path, int entry, bool scaled, long double scal
     }
     outline.close();
     tables.removeSpareHiddenRow();
+    whole_ = true;
 }
 
 void Section::save(const QString& path, const PointTables& tables)
 {
+    const NativePath file = NativePath::fromText(path);
+    save(file.folder(), file.fileName(), tables);
+}
+
+void Section::save(const NativePath& folder, const QByteArray& fileName, const PointTables& tables)
+{
     const std::vector<SectionPoint> points = visibleTablePoints(tables);
     const QByteArray name = encodeSectionName(name_, nameBytes_);
-    writeSectionFile(path, name, points);
+    writeSectionFile(folder, fileName, name, points);
     nameBytes_ = name;
+    whole_ = true;
     setModified(false);
     savedName_ = name_;
 }
@@ -58,6 +78,13 @@ Section::GuardStep Section::guardStep(bool askOnlyWhenModified) const
     if (modified_)
         return GuardStep::AskToSave;
     return askOnlyWhenModified ? GuardStep::Proceed : GuardStep::RestoreName;
+}
+
+QString storableSectionName(const QString& text)
+{
+    QString name = text;
+    name.removeIf([](QChar c) { return c == u'\r' || c == u'\n' || c == QChar(0x1A); });
+    return name;
 }
 
 std::vector<SectionPoint> visibleTablePoints(const PointTables& tables)

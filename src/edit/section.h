@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/nativepath.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -32,6 +34,11 @@ public:
     bool isModified() const { return modified_; }
     // True when the last load got as far as the name line.
     bool hasName() const { return nameRead_; }
+    // True when the last load read every point of its file (or the tables
+    // were saved since): a save then cannot drop points the tables never got.
+    bool isWhole() const { return whole_; }
+    // The name as the caption shows it: cut to a bounded length.
+    QString displayName() const;
 
     void setModified(bool modified);
     void rename(const QString& name) { name_ = name; }
@@ -43,11 +50,15 @@ public:
     // that fails later still has it), then every point, Y scaled by
     // scalePercent / 100 when scaled, appended to the tables and traced.
     // A point that cannot be drawn throws; what was read so far stays.
+    void load(const NativePath& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
+              OutlineTracer& outline);
     void load(const QString& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
               OutlineTracer& outline);
 
-    // Writes the visible table under the name on show over path; throws
-    // SaveError and keeps the changes unsaved when the write fails.
+    // Writes the visible table under the name on show over the file fileName
+    // of the library folder; throws SaveError and keeps the changes unsaved
+    // when the write fails.
+    void save(const NativePath& folder, const QByteArray& fileName, const PointTables& tables);
     void save(const QString& path, const PointTables& tables);
 
     // Leaving this section for another entry: a click in the names list asks
@@ -64,7 +75,13 @@ private:
     int entry_ = 0;
     bool modified_ = false;
     bool nameRead_ = false;
+    bool whole_ = false;
 };
+
+// A name as typed or pasted, without the characters a name line cannot hold:
+// CR and LF would end the line (the rest would read as points) and Ctrl+Z
+// ends the data of the file. What is left reads back exactly as shown.
+QString storableSectionName(const QString& text);
 
 // The points of the visible table, as its five-decimal texts read back.
 std::vector<SectionPoint> visibleTablePoints(const PointTables& tables);

@@ -253,7 +253,6 @@ TEST_F(MainWindowEditTest, RealDialogsAskToSaveAndForTheName)
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), "First");
         EXPECT_EQ(edit->selectedText(), "First");
-        EXPECT_EQ(edit->maxLength(), 255);
         edit->setText("Typed");
         QTest::keyClick(edit, Qt::Key_Return);
     });

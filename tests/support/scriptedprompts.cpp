@@ -10,6 +10,16 @@ bool ScriptedPrompts::confirmSave(QWidget*)
     return answer;
 }
 
+bool ScriptedPrompts::confirmSaveIncomplete(QWidget*)
+{
+    ++log->incompleteSaveQuestions;
+    if (incompleteSaveAnswers.empty())
+        return false;
+    const bool answer = incompleteSaveAnswers.front();
+    incompleteSaveAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompts::askFoilName(QWidget*, const QString& initial)
 {
     log->namePrompts << initial;

@@ -12,6 +12,7 @@ class ScriptedPrompts : public Prompts {
 public:
     struct Log {
         int confirmations = 0;
+        int incompleteSaveQuestions = 0;
         QStringList dataErrors;
         QStringList defaultErrors;
         QStringList notices;
@@ -19,12 +20,14 @@ public:
     };
 
     std::deque<bool> saveAnswers;                     // empty: answer No
+    std::deque<bool> incompleteSaveAnswers;           // empty: answer No
     std::deque<std::optional<QString>> nameAnswers;   // empty: Cancel
     Log* log;
 
     explicit ScriptedPrompts(Log* sharedLog) : log(sharedLog) {}
 
     bool confirmSave(QWidget*) override;
+    bool confirmSaveIncomplete(QWidget*) override;
     std::optional<QString> askFoilName(QWidget*, const QString& initial) override;
     void showDataError(QWidget*, const QString& text) override { log->dataErrors << text; }
     void showDefaultError(QWidget*, const QString& text) override { log->defaultErrors << text; }

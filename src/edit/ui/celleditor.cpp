@@ -86,6 +86,12 @@ bool CellEditor::handleKey(int key)
     }
 }
 
+void CellEditor::commit()
+{
+    if (isOpen())
+        finish();
+}
+
 void CellEditor::finish()
 {
     if (finishing_ || !editor_->isVisible())

@@ -26,6 +26,9 @@ public:
     // Opens the box over the current cell when it is a Y cell.
     void begin();
     bool isOpen() const;
+    // Closes an open box as leaving it does: the typed value is stored in
+    // the cell it was opened on.
+    void commit();
 
 signals:
     // The text is not a number; sent while the box is still open.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -115,6 +116,12 @@ private:
 
 LibraryPanel::LibraryPanel(const QString& folder, const QString& suffix, const ListNames& names,
                            const ListNames& files, QWidget* parent)
+    : LibraryPanel(NativePath::fromText(folder), suffix, names, files, parent)
+{
+}
+
+LibraryPanel::LibraryPanel(const NativePath& folder, const QString& suffix, const ListNames& names,
+                           const ListNames& files, QWidget* parent)
     : QWidget(parent), folder_(folder), suffix_(suffix), nameModel_(new LibraryListModel(this)),
       fileModel_(new LibraryListModel(this)), nameList_(makeList(names.list, nameModel_)),
       fileList_(makeList(files.list, fileModel_))
@@ -170,19 +177,25 @@ void LibraryPanel::connectList(QListView* view, void (LibraryPanel::*chosen)(int
 bool LibraryPanel::scan(Pacing pacing)
 {
     EventPacer pacer(pacing == Pacing::KeepResponsive);
-    const QStringList entries = listLibraryEntries(folder_, suffix_);
+    const std::vector<LibraryEntry> entries = listLibraryFiles(folder_, QFile::encodeName(suffix_));
     QStringList names;
-    names.reserve(entries.size());
-    for (const QString& entry : entries) {
-        names.append(listNameForLine(readSectionName(folder_ + entry)));
+    QStringList files;
+    fileBytes_.clear();
+    names.reserve(qsizetype(entries.size()));
+    files.reserve(qsizetype(entries.size()));
+    fileBytes_.reserve(qsizetype(entries.size()));
+    for (const LibraryEntry& entry : entries) {
+        names.append(listNameForLine(readSectionName(folder_.child(entry.fileName))));
+        files.append(entry.displayName);
+        fileBytes_.append(entry.fileName);
         pacer.tick();
     }
-    fill(fileModel_, fileList_, entries);
+    fill(fileModel_, fileList_, files);
     fill(nameModel_, nameList_, names);
     pacer.flush();
     select(count() > 0 ? 0 : -1);
     pacer.flush();
-    found_ = !entries.isEmpty();
+    found_ = !entries.empty();
     return found_;
 }
 
@@ -220,6 +233,12 @@ QString LibraryPanel::currentFile() const
 QString LibraryPanel::file(int row) const
 {
     return fileModel_->text(row);
+}
+
+QByteArray LibraryPanel::fileBytes(int row) const
+{
+    file(row); // the same check of the row
+    return fileBytes_[row];
 }
 
 QString LibraryPanel::name(int row) const

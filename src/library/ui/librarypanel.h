@@ -1,7 +1,9 @@
 #pragma once
 
 #include "library/findrec.h"
+#include "library/nativepath.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -29,10 +31,12 @@ public:
     // watches), or by handling pending events about every 16 ms.
     enum class Pacing { Straight, KeepResponsive };
 
+    LibraryPanel(const NativePath& folder, const QString& suffix, const ListNames& names, const ListNames& files,
+                 QWidget* parent = nullptr);
     LibraryPanel(const QString& folder, const QString& suffix, const ListNames& names, const ListNames& files,
                  QWidget* parent = nullptr);
 
-    QString folder() const { return folder_; }
+    const NativePath& folder() const { return folder_; }
 
     // Lists the folder: file names on the right, each file's trimmed name
     // line on the left, entry 0 selected. True when it held an entry.
@@ -47,6 +51,10 @@ public:
     QString currentFile() const;
     QString name(int row) const;
     QString file(int row) const;
+    // A row's file name as the folder listing gave it: the bytes every open
+    // and save uses (the list shows them decoded). Throws as file() does.
+    QByteArray fileBytes(int row) const;
+    NativePath filePath(int row) const { return folder_.child(fileBytes(row)); }
     void setName(int row, const QString& text);
     const QStringList& names() const;
     const QStringList& files() const;
@@ -66,8 +74,9 @@ private:
     void fill(LibraryListModel* model, QListView* view, QStringList entries);
     void connectList(QListView* view, void (LibraryPanel::*chosen)(int));
 
-    QString folder_;
+    NativePath folder_;
     QString suffix_;
+    QByteArrayList fileBytes_;   // one per row of the file list
     bool found_ = false;
     bool selecting_ = false;   // select() moves the lists; that is no user's choice
     LibraryListModel* nameModel_;
