@@ -6,6 +6,7 @@
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
 #include "library/librarylocation.h"
+#include "library/nativepath.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +55,20 @@ QString prepareLibraries(const QString& executableDir, const QString& libraryOpt
     }
     prepareLibraryRoot(root, samples);
     return root.path;
+}
+
+// The libraries beside the program, named by the folder's own bytes: a
+// folder whose name is not valid UTF-8 (unpacked from another system's
+// archive) still holds them. Empty when the run takes its libraries elsewhere.
+NativePath librariesBesideProgram(const CommandLine& line)
+{
+    if (!line.libraryDir.isEmpty())
+        return {};
+    const NativePath folder = programFolder();
+    struct stat data {};
+    if (::stat(folder.child("Data").bytes().constData(), &data) != 0 || !S_ISDIR(data.st_mode))
+        return {};
+    return folder;
 }
 
 OutputRequest outputRequest(const CommandLine& line)
@@ -101,13 +117,15 @@ int openWindow(int& argc, char** argv, const CommandLine& line)
     QGuiApplication::setDesktopFileName(desktopId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(desktopId));
 
-    QString libraryRoot;
-    try {
-        libraryRoot = prepareLibraries(QCoreApplication::applicationDirPath(), line.libraryDir);
-    } catch (const LibraryLocationError& error) {
-        printError(error.message());
-        showEscapedError(error.message());
-        return 1;
+    NativePath libraryRoot = librariesBesideProgram(line);
+    if (libraryRoot.isEmpty()) {
+        try {
+            libraryRoot = NativePath::fromText(prepareLibraries(QCoreApplication::applicationDirPath(), line.libraryDir));
+        } catch (const LibraryLocationError& error) {
+            printError(error.message());
+            showEscapedError(error.message());
+            return 1;
+        }
     }
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
