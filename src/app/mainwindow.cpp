@@ -146,6 +146,7 @@ QWidget* MainWindow::buildOriginalTab()
     QLabel* caption = makeHeading(QStringLiteral("Label5"), QStringLiteral("Relative thickness (%)"), thicknessRow);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setGeometry(2, 2, 201, 20);
+    fitTextToWidth(caption);
     thicknessEdit_ = new ThicknessSpinEdit(thicknessRow);
     thicknessEdit_->setObjectName(QStringLiteral("RxSpinEdit1"));
     thicknessEdit_->setGeometry(204, 1, 81, 25);
@@ -167,9 +168,8 @@ QWidget* MainWindow::buildPointPanel()
     pointPanel_->setFixedWidth(208);
     pointGrid_ = new PointGridView(*tables_, pointPanel_);
     pointGrid_->setObjectName(QStringLiteral("StringGrid1"));
-    auto* layout = fillLayout(pointPanel_);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(pointGrid_);
+    // The panel's own frame keeps the one-pixel bevel free; the grid fills the rest.
+    fillLayout(pointPanel_)->addWidget(pointGrid_);
     hiddenGrid_ = new QTableView(pointPanel_);
     hiddenGrid_->setObjectName(QStringLiteral("StringGrid2"));
     hiddenGrid_->setModel(tables_->hiddenModel());
@@ -227,7 +227,12 @@ void MainWindow::wire(Sender* sender, Signal signal, void (MainWindow::*command)
 
 void MainWindow::connectParts()
 {
-    wire(pages_, &QTabWidget::currentChanged, &MainWindow::showSection);
+    // Before the first show the tab and the thickness are only being restored:
+    // the show itself loads the section, once.
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        if (shown_)
+            guarded([this] { showSection(); });
+    });
     connect(normalLibrary_, &LibraryPanel::nameRowChosen, this,
             [this](int row) { guarded([&] { followNormalChoice(row, true); }); });
     connect(normalLibrary_, &LibraryPanel::fileRowChosen, this,
@@ -237,7 +242,7 @@ void MainWindow::connectParts()
         connect(originalLibrary_, chosen, this, [this](int row) { guarded([&] { followOriginalChoice(row); }); });
     connect(thicknessEdit_, &ThicknessSpinEdit::changed, this, [this] {
         guarded([this] {
-            if (thickness() != 0)
+            if (shown_ && thickness() != 0)
                 showSection();
         });
     });
@@ -466,14 +471,15 @@ void MainWindow::saveChanges()
 // built from its file name and the thickness, then lists the Normal library again.
 void MainWindow::saveToNormal()
 {
-    const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
-    if (!name)
-        return;
-    const QString originalFile = originalLibrary_->currentFile();
+    // A thickness of 0 is refused before the user is asked for a name.
     if (!exportThicknessAccepted(thickness())) {
         prompts_->showNotice(this, QStringLiteral("The relative thickness must be above 0."));
         return;
     }
+    const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
+    if (!name)
+        return;
+    const QString originalFile = originalLibrary_->currentFile();
     exportToNormal(normalLibrary_->folder(), originalFile, thicknessEdit_->text(), *name, section_.nameBytes(),
                    *tables_);
     normalLibrary_->scan(LibraryPanel::Pacing::Straight);

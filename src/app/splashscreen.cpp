@@ -31,12 +31,15 @@ QPixmap splashPicture()
 }
 }
 
-SplashScreen::SplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+// An ordinary window to the window manager, so that it gets a frame with a
+// caption bar, but one that carries only the caption: no buttons, no resizing.
+SplashScreen::SplashScreen()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("Kelfarn"));
     setFixedSize(104, 94);
-    setStyleSheet(QStringLiteral("SplashScreen { border: 1px solid black; background: white; }"));
+    setStyleSheet(QStringLiteral("SplashScreen { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* image = new QLabel(this);

@@ -12,11 +12,13 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -89,6 +91,30 @@ LibraryListModel::Widest widestEntry(const QStringList& entries, const QFontMetr
     return widest;
 }
 
+// A list of a pair: one entry is always selected once the list has entries.
+// A click on the empty area below the last entry, a drag onto it or a
+// Ctrl+click on the selected entry would clear the selection of this list
+// alone and leave the pair showing different entries, so they change nothing.
+// A double click anywhere in the list is reported, on an entry or below them.
+class PairedListView : public QListView {
+public:
+    using QListView::QListView;
+    std::function<void()> onDoubleClick;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent*) const override
+    {
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QListView::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton && onDoubleClick)
+            onDoubleClick();
+    }
+};
+
 // Handles pending events whenever the budget has run out since the last time.
 class EventPacer {
 public:
@@ -128,12 +154,12 @@ LibraryPanel::LibraryPanel(const QString& folder, const QString& suffix, const L
     row->addWidget(filesPanel);
     connectList(nameList_, &LibraryPanel::nameRowChosen);
     connectList(fileList_, &LibraryPanel::fileRowChosen);
-    connect(nameList_, &QListView::doubleClicked, this, &LibraryPanel::nameDoubleClicked);
+    static_cast<PairedListView*>(nameList_)->onDoubleClick = [this] { emit nameDoubleClicked(); };
 }
 
 QListView* LibraryPanel::makeList(const QString& name, LibraryListModel* model)
 {
-    auto* list = new QListView;
+    auto* list = new PairedListView;
     list->setObjectName(name);
     list->setModel(model);
     list->setItemDelegate(new WidestEntryDelegate(list));

@@ -96,6 +96,7 @@ private:
     QString readPositionText(const SettingsStore& store, const QString& name) const;
     void applyNormPos(const std::array<int, 4>& normPos);
     QRect placedOnScreen(const std::array<int, 4>& normPos) const;
+    void keepFrameOnScreen();
     void centreOnScreen();
     void applyShowCmd(int showCmd);
     void restoreProperties(const SettingsStore& store);
@@ -111,6 +112,7 @@ private:
     int flags_ = 0;
     std::array<int, 4> minMaxPos_{-1, -1, -1, -1};
     bool shownBefore_ = false;
+    bool frameCheckPending_ = false;  // the restored place waits for the window's frame
     bool restored_ = false;
     bool savedSinceRestore_ = false;
 };

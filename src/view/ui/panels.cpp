@@ -36,3 +36,17 @@ QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
     label->setFont(font);
     return label;
 }
+
+void fitTextToWidth(QLabel* label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    // Each step narrows the letters by 1 %; the fonts of a desktop are at
+    // most about a third wider than the ones this layout was drawn for.
+    for (int stretch = 100; stretch >= 50; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+    }
+    label->setFont(font);
+}
