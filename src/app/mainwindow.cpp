@@ -290,14 +290,16 @@ void MainWindow::showEvent(QShowEvent* event)
 }
 
 // A resize shows the section again at the new size; unsaved changes are
-// redrawn from the tables instead of being read over from the file.
+// redrawn from the tables instead of being read over from the file. So is
+// the section just loaded by the first show when the window's placement
+// then makes room for its frame: it is not read a second time.
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (!shown_)
         return;
     guarded([this] {
-        if (section_.isModified())
+        if (section_.isModified() || (formStorage_ && formStorage_->isPlacingWindow()))
             redrawOutline();
         else
             showSection();

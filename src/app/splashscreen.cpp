@@ -32,9 +32,13 @@ QPixmap splashPicture()
 }
 
 // An ordinary window to the window manager, so that it gets a frame with a
-// caption bar, but one that carries only the caption: no buttons, no resizing.
+// caption bar, of a fixed size. Qt asks the window manager to restrict the
+// window's functions only when some button is named; naming the close
+// button alone is what takes minimize and maximize off the caption bar
+// (window managers such as Openbox keep a close button in any case).
 SplashScreen::SplashScreen()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("Kelfarn"));

@@ -315,8 +315,11 @@ void FormStorage::keepFrameOnScreen()
     const QRect current = window_->geometry();
     const QRect placed = placedOnScreen({current.left(), current.top(), current.left() + current.width(),
                                          current.top() + current.height()});
-    if (placed != current)
-        window_->setGeometry(placed);
+    if (placed == current)
+        return;
+    placing_ = true;
+    window_->setGeometry(placed);
+    placing_ = false;
 }
 
 // Computed in 64 bits: the four stored numbers may be any int, and their
