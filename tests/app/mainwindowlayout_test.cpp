@@ -134,9 +134,9 @@ TEST_F(MainWindowLayoutTest, BadStoredColourOnTheOriginalTabIsReportedByOneLoad)
     EXPECT_EQ(log.dataErrors, QStringList({"Error in data file."}));
 }
 
-// The plot image and the point grid fill their panels inside the one-pixel
-// bevel, whatever the window's size.
-TEST_F(MainWindowLayoutTest, PlotAndGridFillTheirPanelsInsideTheBevel)
+// The plot image, the point grid and the lists' panels fill their panels
+// inside the one-pixel bevel, whatever the window's size.
+TEST_F(MainWindowLayoutTest, PlotGridAndListsFillTheirPanelsInsideTheBevel)
 {
     MainWindow& w = open();
     for (const QSize size : {QSize(640, 450), QSize(1000, 700)}) {
@@ -152,6 +152,9 @@ TEST_F(MainWindowLayoutTest, PlotAndGridFillTheirPanelsInsideTheBevel)
         const auto* grid = control<PointGridView>("StringGrid1");
         EXPECT_EQ(grid->geometry(), pointPanel->rect().adjusted(1, 1, -1, -1));
         EXPECT_EQ(grid->parentWidget(), pointPanel);
+        // Each list's inner panel fills its bevelled panel the same way.
+        for (const auto& [outer, inner] : {std::pair{"Panel2", "Panel7"}, std::pair{"Panel6", "Panel8"}})
+            EXPECT_EQ(control(inner)->geometry(), control(outer)->rect().adjusted(1, 1, -1, -1)) << inner;
     }
 }
 

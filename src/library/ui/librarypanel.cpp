@@ -174,9 +174,8 @@ QWidget* LibraryPanel::buildList(const ListNames& names, const QString& heading,
 {
     QFrame* outer = makePanel(names.outerPanel, this, QFrame::Raised);
     auto* inner = makePanel(names.innerPanel, outer, QFrame::Plain);
-    auto* outerLayout = fillLayout(outer);
-    outerLayout->setContentsMargins(1, 1, 1, 1);
-    outerLayout->addWidget(inner);
+    // The outer panel's own frame keeps its one-pixel bevel free.
+    fillLayout(outer)->addWidget(inner);
     auto* innerLayout = fillLayout(inner);
     innerLayout->addWidget(makeHeading(names.heading, heading, inner));
     list->setParent(inner);
