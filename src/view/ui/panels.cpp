@@ -39,11 +39,12 @@ QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
 
 void fitTextToWidth(QLabel* label)
 {
-    QFont font = label->font();
     const int room = label->contentsRect().width() - 2 * label->margin();
-    // Each step narrows the letters by 1 %; the fonts of a desktop are at
-    // most about a third wider than the ones this layout was drawn for.
-    for (int stretch = 100; stretch >= 50; --stretch) {
+    QFont font = label->font();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+        return;
+    // Narrower by 1 % a step, down to half the width at most.
+    for (int stretch = 99; stretch > 50; --stretch) {
         font.setStretch(stretch);
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
             break;
