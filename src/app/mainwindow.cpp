@@ -157,6 +157,7 @@ QWidget* MainWindow::buildOriginalTab()
     QLabel* caption = makeHeading(QStringLiteral("Label5"), QStringLiteral("Relative thickness (%)"), thicknessRow);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setGeometry(2, 2, 201, 20);
+    fitTextToWidth(caption);
     thicknessEdit_ = new ThicknessSpinEdit(thicknessRow);
     thicknessEdit_->setObjectName(QStringLiteral("RxSpinEdit1"));
     thicknessEdit_->setGeometry(204, 1, 81, 25);
@@ -178,9 +179,8 @@ QWidget* MainWindow::buildPointPanel()
     pointPanel_->setFixedWidth(208);
     pointGrid_ = new PointGridView(*tables_, pointPanel_);
     pointGrid_->setObjectName(QStringLiteral("StringGrid1"));
-    auto* layout = fillLayout(pointPanel_);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(pointGrid_);
+    // The panel's own frame keeps the one-pixel bevel free; the grid fills the rest.
+    fillLayout(pointPanel_)->addWidget(pointGrid_);
     hiddenGrid_ = new QTableView(pointPanel_);
     hiddenGrid_->setObjectName(QStringLiteral("StringGrid2"));
     hiddenGrid_->setModel(tables_->hiddenModel());
@@ -238,7 +238,12 @@ void MainWindow::wire(Sender* sender, Signal signal, void (MainWindow::*command)
 
 void MainWindow::connectParts()
 {
-    wire(pages_, &QTabWidget::currentChanged, &MainWindow::showSection);
+    // Before the first show the tab and the thickness are only being restored:
+    // the show itself loads the section, once.
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        if (shown_)
+            guarded([this] { showSection(); });
+    });
     connect(normalLibrary_, &LibraryPanel::nameRowChosen, this,
             [this](int row) { guarded([&] { followNormalChoice(row, true); }); });
     connect(normalLibrary_, &LibraryPanel::fileRowChosen, this,
@@ -248,7 +253,7 @@ void MainWindow::connectParts()
         connect(originalLibrary_, chosen, this, [this](int row) { guarded([&] { followOriginalChoice(row); }); });
     connect(thicknessEdit_, &ThicknessSpinEdit::changed, this, [this] {
         guarded([this] {
-            if (thickness() != 0)
+            if (shown_ && thickness() != 0)
                 showSection();
         });
     });
@@ -296,7 +301,9 @@ void MainWindow::showEvent(QShowEvent* event)
 }
 
 // A resize shows the section again at the new size; unsaved changes are
-// redrawn from the tables instead of being read over from the file.
+// redrawn from the tables instead of being read over from the file. So is
+// the section just loaded by the first show when the window's placement
+// then makes room for its frame: it is not read a second time.
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -304,7 +311,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         return;
     guarded([this] {
         endPendingEdit();
-        if (section_.isModified())
+        if (section_.isModified() || (formStorage_ && formStorage_->isPlacingWindow()))
             redrawOutline();
         else
             showSection();
@@ -519,14 +526,15 @@ bool MainWindow::incompleteSaveAgreed()
 void MainWindow::saveToNormal()
 {
     endPendingEdit();
-    const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
-    if (!name)
-        return;
-    const QByteArray originalFile = originalLibrary_->fileBytes(originalLibrary_->currentRow());
+    // A thickness of 0 is refused before the user is asked for a name.
     if (!exportThicknessAccepted(thickness())) {
         prompts_->showNotice(this, QStringLiteral("The relative thickness must be above 0."));
         return;
     }
+    const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
+    if (!name)
+        return;
+    const QByteArray originalFile = originalLibrary_->fileBytes(originalLibrary_->currentRow());
     if (!incompleteSaveAgreed())
         return;
     exportToNormal(normalLibrary_->folder(), originalFile, thicknessEdit_->text(), storableSectionName(*name),

@@ -31,12 +31,19 @@ QPixmap splashPicture()
 }
 }
 
-SplashScreen::SplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+// An ordinary window to the window manager, so that it gets a frame with a
+// caption bar, of a fixed size. Qt asks the window manager to restrict the
+// window's functions only when some button is named; naming the close
+// button alone is what takes minimize and maximize off the caption bar
+// (window managers such as Openbox keep a close button in any case).
+SplashScreen::SplashScreen()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("Kelfarn"));
     setFixedSize(104, 94);
-    setStyleSheet(QStringLiteral("SplashScreen { border: 1px solid black; background: white; }"));
+    setStyleSheet(QStringLiteral("SplashScreen { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* image = new QLabel(this);

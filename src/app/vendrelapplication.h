@@ -16,3 +16,7 @@ public:
 // Shows an error that escaped a handler in the default error box
 // (captioned "Vendrel", error icon, one OK button, full-stop rule).
 void showEscapedError(const QString& message);
+
+// Qt's dialogs keep their state for the run only and write no settings file
+// of their own; the program's settings live in its one store.
+void keepQtDialogStateInMemory();

@@ -81,28 +81,77 @@ TEST_F(LibraryPanelTest, ChoiceIsReportedAndSelectMovesBothListsSilently)
 }
 
 // Rows all have the size of the widest entry, wherever it stands, so the
-// list scrolls sideways to show it whole instead of cutting it short.
+// list scrolls sideways far enough to show it whole instead of cutting it short.
 TEST_F(LibraryPanelTest, LongEntryAnywhereInTheListGetsAHorizontalScrollRange)
 {
-    const QString longName = "A section with a name far too long for the list " + QString(60, 'x');
-    folders.writeFile("Data/a.dat", crlf({"Short", "1 0"}));
-    folders.writeFile("Data/b.dat", (longName + "\r\n1 0\r\n").toLatin1());
-    folders.writeFile("Data/c.dat", crlf({"Tiny", "1 0"}));
+    const QString longName = "NASA/AMES 63A108 MOD (with a name far too long for the list) " + QString(40, 'W');
+    for (int longRow : {0, 2, 4}) {
+        SCOPED_TRACE(longRow);
+        for (int row = 0; row < 5; ++row)
+            folders.writeFile(QString("Data/%1.dat").arg(row),
+                              (row == longRow ? longName.toLatin1() : "Short " + QByteArray::number(row)) + "\r\n1 0\r\n");
+        LibraryPanel& library = make();
+        library.scan(LibraryPanel::Pacing::Straight);
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        ASSERT_EQ(rowText(names(), longRow), longName);
+
+        QScrollBar* sideways = names()->horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), 0);
+        sideways->setValue(sideways->maximum());
+        QCoreApplication::processEvents();
+        const QRect row = names()->visualRect(names()->model()->index(longRow, 0));
+        const int textEnd = row.left() + names()->fontMetrics().horizontalAdvance(longName);
+        EXPECT_LE(textEnd, names()->viewport()->width());
+        EXPECT_LE(textEnd, row.right() + 1);
+        EXPECT_EQ(files()->horizontalScrollBar()->maximum(), 0);
+
+        // Once the long entry is gone, the range goes with it.
+        folders.writeFile(QString("Data/%1.dat").arg(longRow), crlf({"Middle", "1 0"}));
+        library.scan(LibraryPanel::Pacing::Straight);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(names()->horizontalScrollBar()->maximum(), 0);
+        panel->close();
+    }
+}
+
+// Clicks that would leave a list without a selected entry change nothing, so
+// both lists of the pair keep showing the same entry.
+TEST_F(LibraryPanelTest, ClicksOffTheEntriesKeepTheSelectionOfBothLists)
+{
+    for (const char* file : {"a.dat", "b.dat", "c.dat"})
+        folders.writeFile(QString("Data/") + file, crlf({file, "1 0"}));
     LibraryPanel& library = make();
     library.scan(LibraryPanel::Pacing::Straight);
     panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-    QCoreApplication::processEvents();
+    QSignalSpy choices(&library, &LibraryPanel::nameRowChosen);
+    QSignalSpy fileChoices(&library, &LibraryPanel::fileRowChosen);
 
-    const QRect row = names()->visualRect(names()->model()->index(1, 0));
-    EXPECT_GE(row.width(), names()->fontMetrics().horizontalAdvance(longName));
-    EXPECT_GT(names()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(files()->horizontalScrollBar()->maximum(), 0);
-
-    folders.writeFile("Data/b.dat", crlf({"Middle", "1 0"}));
-    library.scan(LibraryPanel::Pacing::Straight);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(names()->horizontalScrollBar()->maximum(), 0);
+    const struct {
+        const char* what;
+        QListView* list;
+        Qt::KeyboardModifiers keys;
+        bool belowEntries;
+    } cases[] = {{"click below the names", names(), Qt::NoModifier, true},
+                 {"click below the files", files(), Qt::NoModifier, true},
+                 {"Ctrl+click on the selected name", names(), Qt::ControlModifier, false},
+                 {"Ctrl+click on the selected file", files(), Qt::ControlModifier, false},
+                 {"Ctrl+click below the names", names(), Qt::ControlModifier, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        library.select(1);
+        const QPoint point = c.belowEntries ? QPoint(10, c.list->viewport()->height() - 3)
+                                            : c.list->visualRect(c.list->model()->index(1, 0)).center();
+        ASSERT_EQ(c.list->indexAt(point).isValid(), !c.belowEntries);
+        QTest::mouseClick(c.list->viewport(), Qt::LeftButton, c.keys, point);
+        for (QListView* list : {names(), files()}) {
+            EXPECT_EQ(currentRow(list), 1);
+            EXPECT_EQ(list->selectionModel()->selectedIndexes(), QModelIndexList({list->model()->index(1, 0)}));
+        }
+    }
+    EXPECT_EQ(choices.size(), 0);
+    EXPECT_EQ(fileChoices.size(), 0);
     panel->close();
 }
 

@@ -130,7 +130,7 @@ TEST_F(MainWindowEditTest, RenameThenYesWritesTheOldSectionAndLoadsTheClickedOne
     MainWindow& w = open();
     script->nameAnswers.push_back(QString(" New name "));
     QListView* names = list("ListBox1");
-    emit names->doubleClicked(names->model()->index(0, 0));
+    QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, names->visualRect(names->model()->index(0, 0)).center());
     ASSERT_EQ(log.namePrompts, QStringList({"First"}));
     EXPECT_EQ(rowText(names, 0), " New name ");
     script->saveAnswers.push_back(true);
@@ -217,14 +217,15 @@ TEST_F(MainWindowEditTest, SaveToNormalWritesTheScaledSectionAndRelistsTheLibrar
     EXPECT_EQ(rowCount(list("ListBox2")), 3);
 }
 
-TEST_F(MainWindowEditTest, SaveToNormalAtThicknessZeroWritesNothing)
+// The thickness is refused before the user is asked for a name.
+TEST_F(MainWindowEditTest, SaveToNormalAtThicknessZeroRefusesWithoutAskingForAName)
 {
     MainWindow& w = open();
     control<QTabWidget>("PageControl1")->setCurrentIndex(1);
     control<ThicknessSpinEdit>("RxSpinEdit1")->setText("0");
-    script->nameAnswers.push_back(QString("Zero"));
     saveToNormalButton(w)->click();
     EXPECT_EQ(log.notices.size(), 1);
+    EXPECT_TRUE(log.namePrompts.isEmpty());
     EXPECT_FALSE(QFile::exists(folders.dataDir() + "/wing120_0.dat"));
     EXPECT_EQ(rowCount(list("ListBox2")), 2);
 }

@@ -181,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NormPosCase{"ScreenSizeFirst", "10,20,310,220", "50,60,450,360", QRect(10, 20, 300, 200)},
                       NormPosCase{"PlainWhenNoScreenSize", nullptr, "50,60,450,360", QRect(50, 60, 400, 300)},
                       NormPosCase{"BlanksSeparate", nullptr, "10 20  310, 220", QRect(10, 20, 300, 200)},
-                      NormPosCase{"BadWordGivesZero", nullptr, "10,x,310,220", QRect(10, 0, 300, 220)},
+                      // A right edge of 0 is left of the left edge: nothing is applied (a bad word
+                      // taken as the current right edge, 230, would move the window).
+                      NormPosCase{"BadWordGivesZero", nullptr, "10,20,x,220", std::nullopt},
                       NormPosCase{"LeftNotBeforeRight", nullptr, "310,20,10,220", std::nullopt},
                       NormPosCase{"TooFewWords", nullptr, "10,20", std::nullopt},
                       NormPosCase{"NothingStored", nullptr, nullptr, std::nullopt}),

@@ -97,9 +97,16 @@ TEST_F(PointGridViewTest, EnterAndDoubleClickAreReported)
     EXPECT_EQ(view_.currentColumn(), 1);
     EXPECT_EQ(view_.currentRow(), 4);
 
+    // Off the cells (below the rows, on the header row) the double click is
+    // reported all the same and the current cell stays.
     const QPoint belowRows(10, view_.viewport()->height() - 2);
+    ASSERT_FALSE(view_.indexAt(belowRows).isValid());
     QTest::mouseDClick(view_.viewport(), Qt::LeftButton, {}, belowRows);
-    EXPECT_EQ(doubleClick.count(), 1);
+    EXPECT_EQ(doubleClick.count(), 2);
+    QTest::mouseDClick(view_.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
+    EXPECT_EQ(doubleClick.count(), 3);
+    EXPECT_EQ(view_.currentColumn(), 1);
+    EXPECT_EQ(view_.currentRow(), 4);
 }
 
 } // namespace

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -90,6 +92,30 @@ LibraryListModel::Widest widestEntry(const QStringList& entries, const QFontMetr
     return widest;
 }
 
+// A list of a pair: one entry is always selected once the list has entries.
+// A click on the empty area below the last entry, a drag onto it or a
+// Ctrl+click on the selected entry would clear the selection of this list
+// alone and leave the pair showing different entries, so they change nothing.
+// A double click anywhere in the list is reported, on an entry or below them.
+class PairedListView : public QListView {
+public:
+    using QListView::QListView;
+    std::function<void()> onDoubleClick;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent*) const override
+    {
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QListView::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton && onDoubleClick)
+            onDoubleClick();
+    }
+};
+
 // Handles pending events whenever the budget has run out since the last time.
 class EventPacer {
 public:
@@ -135,12 +161,12 @@ LibraryPanel::LibraryPanel(const NativePath& folder, const QString& suffix, cons
     row->addWidget(filesPanel);
     connectList(nameList_, &LibraryPanel::nameRowChosen);
     connectList(fileList_, &LibraryPanel::fileRowChosen);
-    connect(nameList_, &QListView::doubleClicked, this, &LibraryPanel::nameDoubleClicked);
+    static_cast<PairedListView*>(nameList_)->onDoubleClick = [this] { emit nameDoubleClicked(); };
 }
 
 QListView* LibraryPanel::makeList(const QString& name, LibraryListModel* model)
 {
-    auto* list = new QListView;
+    auto* list = new PairedListView;
     list->setObjectName(name);
     list->setModel(model);
     list->setItemDelegate(new WidestEntryDelegate(list));
@@ -155,9 +181,8 @@ QWidget* LibraryPanel::buildList(const ListNames& names, const QString& heading,
 {
     QFrame* outer = makePanel(names.outerPanel, this, QFrame::Raised);
     auto* inner = makePanel(names.innerPanel, outer, QFrame::Plain);
-    auto* outerLayout = fillLayout(outer);
-    outerLayout->setContentsMargins(1, 1, 1, 1);
-    outerLayout->addWidget(inner);
+    // The outer panel's own frame keeps its one-pixel bevel free.
+    fillLayout(outer)->addWidget(inner);
     auto* innerLayout = fillLayout(inner);
     innerLayout->addWidget(makeHeading(names.heading, heading, inner));
     list->setParent(inner);

@@ -163,8 +163,11 @@ void FormStorage::restore()
     } catch (const VendrelError& error) {
         report(error.message());
     }
-    if (placementRead && placement.found && placement.normPos[0] < placement.normPos[2])
+    if (placementRead && placement.found && placement.normPos[0] < placement.normPos[2]) {
         applyNormPos(placement.normPos);
+        // The frame is often known only once the window is on screen.
+        frameCheckPending_ = !shownBefore_;
+    }
     if (centredAtFirstShow_ && !shownBefore_)
         centreOnScreen();
     shownBefore_ = true;
@@ -212,11 +215,22 @@ QString FormStorage::screenSuffix()
     return QStringLiteral("(%1x%2)").arg(size.width()).arg(size.height());
 }
 
+namespace {
+// Events by which a window hears that it is on screen and has its frame.
+bool isFrameNews(QEvent::Type type)
+{
+    return type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate
+           || type == QEvent::ActivationChange || type == QEvent::Show;
+}
+} // namespace
+
 bool FormStorage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
         if (event->type() == QEvent::Show && !event->spontaneous())
             restore();
+        else if (frameCheckPending_ && isFrameNews(event->type()))
+            keepFrameOnScreen();
         else if (event->type() == QEvent::Close && !isDialog_)
             return closeWindow(static_cast<QCloseEvent*>(event));
     }
@@ -288,6 +302,26 @@ void FormStorage::applyNormPos(const std::array<int, 4>& normPos)
     window_->setGeometry(rect);
 }
 
+// Once the window system has put the frame around the restored window, the
+// whole frame, title bar included, must lie on the screen's available area;
+// a window restored as tall as the screen is made shorter by its frame.
+void FormStorage::keepFrameOnScreen()
+{
+    if (!window_ || window_->frameGeometry() == window_->geometry())
+        return; // no frame yet: wait for the next news of it
+    frameCheckPending_ = false;
+    if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect current = window_->geometry();
+    const QRect placed = placedOnScreen({current.left(), current.top(), current.left() + current.width(),
+                                         current.top() + current.height()});
+    if (placed == current)
+        return;
+    placing_ = true;
+    window_->setGeometry(placed);
+    placing_ = false;
+}
+
 // Computed in 64 bits: the four stored numbers may be any int, and their
 // differences need not fit one.
 QRect FormStorage::placedOnScreen(const std::array<int, 4>& normPos) const
@@ -315,18 +349,17 @@ QRect FormStorage::placedOnScreen(const std::array<int, 4>& normPos) const
         return QRect(int(left), int(top), int(std::min<qint64>(width, INT_MAX / 2)),
                      int(std::min<qint64>(height, INT_MAX / 2)));
 
-    const QRect available = target->availableGeometry();
-    if (left >= available.left() && top >= available.top() && left + width <= available.left() + available.width()
-        && top + height <= available.top() + available.height())
-        return QRect(int(left), int(top), int(width), int(height)); // a place the user chose: kept as it is
-
-    // Else the frame (title bar and borders), as far as the window system has
-    // told it, goes inside the area too.
+    // The frame (title bar and borders), as far as the window system has told
+    // it, goes inside the available area too.
     const QRect frame = window_->frameGeometry();
     const QRect client = window_->geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
-    const QRect area = available.marginsRemoved(margins);
+    const QRect area = target->availableGeometry().marginsRemoved(margins);
+    if (left >= area.left() && top >= area.top() && left + width <= area.left() + area.width()
+        && top + height <= area.top() + area.height())
+        return QRect(int(left), int(top), int(width), int(height)); // a place the user chose: kept as it is
+
     width = std::min<qint64>(width, std::max(area.width(), minimum.width()));
     height = std::min<qint64>(height, std::max(area.height(), minimum.height()));
     const qint64 x = std::clamp<qint64>(left, area.left(), std::max<qint64>(area.left(), area.left() + area.width() - width));

@@ -64,6 +64,9 @@ public:
     QString section() const { return section_; }
     bool hasRestored() const { return restored_; }
     bool savedSinceRestore() const { return savedSinceRestore_; }
+    // True while the window is being moved or resized to keep its frame on
+    // the screen after its first show (its resize event comes from that).
+    bool isPlacingWindow() const { return placing_; }
 
     // Where store failures go. The default is the application's error box:
     // the message with a full stop added, captioned "Vendrel".
@@ -96,6 +99,7 @@ private:
     QString readPositionText(const SettingsStore& store, const QString& name) const;
     void applyNormPos(const std::array<int, 4>& normPos);
     QRect placedOnScreen(const std::array<int, 4>& normPos) const;
+    void keepFrameOnScreen();
     void centreOnScreen();
     void applyShowCmd(int showCmd);
     void restoreProperties(const SettingsStore& store);
@@ -111,6 +115,8 @@ private:
     int flags_ = 0;
     std::array<int, 4> minMaxPos_{-1, -1, -1, -1};
     bool shownBefore_ = false;
+    bool placing_ = false;
+    bool frameCheckPending_ = false;  // the restored place waits for the window's frame
     bool restored_ = false;
     bool savedSinceRestore_ = false;
 };

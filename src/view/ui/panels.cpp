@@ -36,3 +36,18 @@ QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
     label->setFont(font);
     return label;
 }
+
+void fitTextToWidth(QLabel* label)
+{
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    QFont font = label->font();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+        return;
+    // Narrower by 1 % a step, down to half the width at most.
+    for (int stretch = 99; stretch > 50; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+    }
+    label->setFont(font);
+}

@@ -13,3 +13,6 @@ QFrame* makePanel(const QString& name, QWidget* parent, QFrame::Shadow bevel);
 QVBoxLayout* fillLayout(QWidget* owner);
 // A centred bold heading 20 pixels high.
 QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent);
+// Narrows the label's font just enough for its whole text to fit its
+// current width; the font keeps its height. A text that fits is left alone.
+void fitTextToWidth(QLabel* label);

@@ -79,6 +79,9 @@ PointGridView::PointGridView(PointTables& tables, QWidget* parent)
     columns->setHighlightSections(false);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columns->setFixedHeight(RowHeight + 1);
+    // The header row is part of the grid: a double click on it counts like
+    // one on the cells.
+    connect(columns, &QHeaderView::sectionDoubleClicked, this, &PointGridView::cellDoubleClicked);
 
     connect(&tables, &PointTables::currentCellReset, this, &PointGridView::resetCurrentCell);
     connect(model(), &QAbstractItemModel::modelReset, this, &PointGridView::updateHeader);
@@ -144,7 +147,7 @@ void PointGridView::keyPressEvent(QKeyEvent* event)
 void PointGridView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (indexAt(event->position().toPoint()).isValid())
+    if (event->button() == Qt::LeftButton)
         emit cellDoubleClicked();
 }
 

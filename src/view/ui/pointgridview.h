@@ -27,7 +27,7 @@ public:
 
 signals:
     void enterPressed();        // Enter or Return pressed; the view still handles the key
-    void cellDoubleClicked();   // a double click on a body cell (it is the current cell then)
+    void cellDoubleClicked();   // a double click anywhere on the grid: cells, header or the area below the rows
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
