@@ -3,6 +3,7 @@
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
 #include "edit/exporttonormal.h"
+#include "edit/sectionhistory.h"
 #include "library/ui/finddialog.h"
 #include "library/ui/librarypanel.h"
 #include "print/ui/sheetprinter.h"
@@ -43,7 +44,8 @@ LibraryPanel::ListNames listNames(const char* outer, const char* inner, const ch
 MainWindow::MainWindow(const QString& programDir, std::unique_ptr<Prompts> prompts)
     : programDir_(programDir.endsWith(u'/') ? programDir : programDir + u'/'),
       prompts_(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>()),
-      tables_(std::make_unique<PointTables>())
+      tables_(std::make_unique<PointTables>()),
+      history_(std::make_unique<SectionHistory>(section_, *tables_))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppTitle);
@@ -208,6 +210,11 @@ void MainWindow::buildMenu()
     saveAction_ = add(section, "Savechanged1", QStringLiteral("&Save changed"), QKeySequence(Qt::CTRL | Qt::Key_S),
                       &MainWindow::saveChanges);
     saveAction_->setEnabled(false);
+    undoAction_ = add(section, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::undo);
+    redoAction_ = add(section, "Redo1", QStringLiteral("&Redo"), {}, &MainWindow::redo);
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("AboutItem"));
@@ -249,6 +256,15 @@ void MainWindow::connectParts()
     connect(cellEditor_, &CellEditor::finished, this,
             [this](CellEditor::Outcome outcome) { guarded([&] { cellEditFinished(outcome); }); });
     connect(&section_, &Section::modifiedChanged, this, &MainWindow::updateCommandStates);
+    connect(history_.get(), &SectionHistory::canUndoChanged, undoAction_, &QAction::setEnabled);
+    connect(history_.get(), &SectionHistory::canRedoChanged, redoAction_, &QAction::setEnabled);
+    connect(history_.get(), &SectionHistory::pointsChanged, this, [this] { guarded([this] { redrawOutline(); }); });
+    connect(history_.get(), &SectionHistory::nameChanged, this, [this](const QString& name) {
+        guarded([&] {
+            normalLibrary_->setName(section_.entry(), name);
+            showCaption(true);
+        });
+    });
 }
 
 // The window's place, the active tab and the thickness come back from the
@@ -284,15 +300,16 @@ void MainWindow::showEvent(QShowEvent* event)
         });
 }
 
-// A resize shows the section again at the new size; unsaved changes are
-// redrawn from the tables instead of being read over from the file.
+// A resize shows the section again at the new size; unsaved changes (and
+// an undo history) are redrawn from the tables instead of being read over
+// from the file.
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (!shown_)
         return;
     guarded([this] {
-        if (section_.isModified())
+        if (section_.isModified() || history_->hasSteps())
             redrawOutline();
         else
             showSection();
@@ -384,6 +401,7 @@ void MainWindow::loadSection(LibraryPanel& library, bool scaled)
         tables_->clearTables();
         const SettingsStore store;
         section_.beginLoad();
+        history_->clear();
         if (library.found()) {
             PlotImageWidget& image = *plot_->image();
             PlotCanvas canvas(image);
@@ -418,8 +436,10 @@ void MainWindow::showCaption(bool withName)
 
 void MainWindow::beginCellEdit()
 {
-    if (!onOriginalTab())
-        cellEditor_->begin();
+    if (onOriginalTab())
+        return;
+    history_->cellEditBegins(pointGrid_->currentRow());
+    cellEditor_->begin();
 }
 
 void MainWindow::cellEditFinished(CellEditor::Outcome outcome)
@@ -427,7 +447,7 @@ void MainWindow::cellEditFinished(CellEditor::Outcome outcome)
     if (outcome == CellEditor::Outcome::Cancelled)
         return;
     if (outcome == CellEditor::Outcome::Stored)
-        section_.setModified(true);
+        history_->cellEditCommitted();
     redrawOutline();
 }
 
@@ -438,10 +458,11 @@ void MainWindow::renameSection()
     const std::optional<QString> name = prompts_->askFoilName(this, section_.name());
     if (!name)
         return;
+    const QString before = section_.name();
     section_.rename(*name);
     showCaption(true);
     normalLibrary_->setName(normalLibrary_->currentRow(), *name);
-    section_.setModified(true);
+    history_->renamed(before);
 }
 
 void MainWindow::restoreSavedName()
@@ -460,6 +481,7 @@ void MainWindow::saveChanges()
     if (onOriginalTab())
         return;
     section_.save(normalLibrary_->folder() + normalLibrary_->file(section_.entry()), *tables_);
+    history_->markSaved();
 }
 
 // Writes the Original section as shown into the Normal library under a name
@@ -477,6 +499,21 @@ void MainWindow::saveToNormal()
     exportToNormal(normalLibrary_->folder(), originalFile, thicknessEdit_->text(), *name, section_.nameBytes(),
                    *tables_);
     normalLibrary_->scan(LibraryPanel::Pacing::Straight);
+}
+
+// An open cell editor commits first, so its value is a step of its own.
+void MainWindow::undo()
+{
+    if (cellEditor_->isOpen())
+        pointGrid_->setFocus(Qt::OtherFocusReason);
+    history_->undo();
+}
+
+void MainWindow::redo()
+{
+    if (cellEditor_->isOpen())
+        pointGrid_->setFocus(Qt::OtherFocusReason);
+    history_->redo();
 }
 
 // ---------------------------------------------------------------- search

@@ -21,6 +21,7 @@ class QAction;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class SectionHistory;
 class ThicknessSpinEdit;
 
 // The main window: builds the layout and the menu, owns the parts (the two
@@ -47,6 +48,8 @@ public:
     void renameSection();          // "&Change info" and a double click on a Normal name
     void saveChanges();            // "&Save changed"
     void saveToNormal();           // "Save to normal"
+    void undo();                   // "&Undo"
+    void redo();                   // "&Redo"
     void openFind();               // "&Find": asks, then searches from the first entry
     void find(const TFindRec& request);   // as the Find dialog's OK does
     void findNext();               // "Find &next"
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<PointTables> tables_;
     Section section_;
+    std::unique_ptr<SectionHistory> history_;  // goes before the section and tables it changes
     TFindRec findRequest_;
     bool shown_ = false;
 
@@ -104,6 +108,8 @@ private:
     CellEditor* cellEditor_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* saveAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     FindDialog* findDialog_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads
