@@ -4,8 +4,11 @@
 #include "app/busycursor.h"
 #include "edit/exporttonormal.h"
 #include "edit/sectionhistory.h"
+#include "edit/shownpoints.h"
 #include "library/ui/finddialog.h"
 #include "library/ui/librarypanel.h"
+#include "output/ui/outlineexport.h"
+#include "output/ui/templatedialog.h"
 #include "print/ui/sheetprinter.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
@@ -200,6 +203,10 @@ void MainWindow::buildMenu()
     library->addSeparator()->setObjectName(QStringLiteral("N1"));
     add(library, "Printsetup1", QStringLiteral("Print &setup"), {}, nullptr)->setEnabled(false);
     add(library, "Print2", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print);
+    templateAction_ = add(library, "Printtemplate1", QStringLiteral("Print &template…"), {}, &MainWindow::printTemplate);
+    outlineAction_ = add(library, "Exportoutline1", QStringLiteral("E&xport outline…"), {},
+                         &MainWindow::exportSectionOutline);
+    connect(library, &QMenu::aboutToShow, this, &MainWindow::updateOutputCommands);
 
     QMenu* section = menuBar()->addMenu(QStringLiteral("&Informatoin"));
     section->setObjectName(QStringLiteral("Change1"));
@@ -549,6 +556,38 @@ void MainWindow::searchFrom(bool fromFirst)
 void MainWindow::print()
 {
     printSheetOrOfferPdf(this, *tables_, section_.name());
+}
+
+// The template and the outline are made from the section as shown, an
+// Original section at its thickness.
+void MainWindow::printTemplate()
+{
+    if (!sectionOnShow())
+        return;
+    const std::optional<double> thicknessPercent =
+        onOriginalTab() ? std::optional<double>(static_cast<double>(thickness())) : std::nullopt;
+    showTemplateDialog(this, section_.name(), shownSectionPoints(*tables_), thicknessPercent);
+}
+
+void MainWindow::exportSectionOutline()
+{
+    if (sectionOnShow())
+        exportOutline(this, section_.name(), shownSectionPoints(*tables_));
+}
+
+// Given with no section on show (an empty library), the commands say so.
+bool MainWindow::sectionOnShow()
+{
+    if (section_.hasName())
+        return true;
+    prompts_->showNotice(this, QStringLiteral("No section is on show."));
+    return false;
+}
+
+void MainWindow::updateOutputCommands()
+{
+    templateAction_->setEnabled(section_.hasName());
+    outlineAction_->setEnabled(section_.hasName());
 }
 
 void MainWindow::openOptions()

@@ -54,6 +54,8 @@ public:
     void find(const TFindRec& request);   // as the Find dialog's OK does
     void findNext();               // "Find &next"
     void print();
+    void printTemplate();          // "Print &template..."
+    void exportSectionOutline();   // "E&xport outline..."
     void openOptions();
     void openAbout();
 
@@ -82,6 +84,8 @@ private:
     void showCaption(bool withName);
     void updateCommandStates();
     bool onOriginalTab() const;
+    bool sectionOnShow();
+    void updateOutputCommands();
     LibraryPanel& activeLibrary() const;
     long double thickness() const;
     void showError(const std::exception& error);
@@ -110,6 +114,8 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QAction* templateAction_ = nullptr;
+    QAction* outlineAction_ = nullptr;
     FindDialog* findDialog_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads
