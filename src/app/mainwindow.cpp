@@ -2,10 +2,13 @@
 
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
+#include "app/sectionintake.h"
 #include "edit/exporttonormal.h"
 #include "edit/sectionhistory.h"
 #include "edit/shownpoints.h"
+#include "import/ui/importflow.h"
 #include "library/ui/finddialog.h"
+#include "library/ui/folderwatcher.h"
 #include "library/ui/librarypanel.h"
 #include "output/ui/outlineexport.h"
 #include "output/ui/templatedialog.h"
@@ -23,6 +26,7 @@
 #include "view/ui/thicknessspinedit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +69,7 @@ MainWindow::MainWindow(const QString& programDir, std::unique_ptr<Prompts> promp
         seedAppearanceDefaults(store);
     });
     scanFolders();
+    watchFolders();
     restoreSettings();
 }
 
@@ -199,6 +204,9 @@ void MainWindow::buildMenu()
     };
     QMenu* library = menuBar()->addMenu(QStringLiteral("Kel&farn"));
     library->setObjectName(QStringLiteral("Print1"));
+    add(library, "Addsections1", QStringLiteral("&Add sections…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        &MainWindow::addSectionsFromDialog);
+    library->addSeparator();
     add(library, "Options1", QStringLiteral("&Options"), {}, &MainWindow::openOptions);
     library->addSeparator()->setObjectName(QStringLiteral("N1"));
     add(library, "Printsetup1", QStringLiteral("Print &setup"), {}, nullptr)->setEnabled(false);
@@ -263,6 +271,8 @@ void MainWindow::connectParts()
     connect(cellEditor_, &CellEditor::finished, this,
             [this](CellEditor::Outcome outcome) { guarded([&] { cellEditFinished(outcome); }); });
     connect(&section_, &Section::modifiedChanged, this, &MainWindow::updateCommandStates);
+    connect(new FileDropTarget(this), &FileDropTarget::dropped, this,
+            [this](const QStringList& paths) { guarded([&] { addSections(paths); }); });
     connect(history_.get(), &SectionHistory::canUndoChanged, undoAction_, &QAction::setEnabled);
     connect(history_.get(), &SectionHistory::canRedoChanged, redoAction_, &QAction::setEnabled);
     connect(history_.get(), &SectionHistory::pointsChanged, this, [this] { guarded([this] { redrawOutline(); }); });
@@ -371,6 +381,10 @@ bool MainWindow::leaveNormalSection(bool askOnlyWhenModified)
         normalLibrary_->select(section_.entry());
         return false;
     }
+    if (section_.isModified()) {   // the user chose not to write it after all
+        normalLibrary_->select(section_.entry());
+        return false;
+    }
     return true;
 }
 
@@ -409,7 +423,7 @@ void MainWindow::loadSection(LibraryPanel& library, bool scaled)
         const SettingsStore store;
         section_.beginLoad();
         history_->clear();
-        if (library.found()) {
+        if (library.found() && library.currentRow() >= 0) {
             PlotImageWidget& image = *plot_->image();
             PlotCanvas canvas(image);
             OutlineTracer outline(canvas.painter(), image.width(), image.height(), store);
@@ -487,6 +501,8 @@ void MainWindow::saveChanges()
 {
     if (onOriginalTab())
         return;
+    if (fileOnShowVanished())
+        return saveUnderVanishedName();
     section_.save(normalLibrary_->folder() + normalLibrary_->file(section_.entry()), *tables_);
     history_->markSaved();
 }
@@ -521,6 +537,93 @@ void MainWindow::redo()
     if (cellEditor_->isOpen())
         pointGrid_->setFocus(Qt::OtherFocusReason);
     history_->redo();
+}
+
+// ---------------------------------------------------------------- sections from outside
+
+void MainWindow::addSectionsFromDialog()
+{
+    const QStringList files = askSectionFiles(this);
+    if (!files.isEmpty())
+        addSections(files);
+}
+
+void MainWindow::addSections(const QStringList& files)
+{
+    const QString first = importSections(this, files, normalLibrary_->folder());
+    relistLibrary(*normalLibrary_);
+    if (!first.isEmpty())
+        showAddedSection(first);
+}
+
+// The unsaved-changes guard runs first; the added section is then shown on
+// the Normal tab.
+void MainWindow::showAddedSection(const QString& file)
+{
+    const int row = static_cast<int>(normalLibrary_->files().indexOf(file));
+    if (row < 0 || !leaveNormalSection(true))
+        return;
+    normalLibrary_->select(row);
+    if (onOriginalTab())
+        pages_->setCurrentIndex(0);   // the tab change shows it
+    else
+        showSection();
+}
+
+// Files added, removed or renamed by other programs show in the lists: each
+// folder's panel is listed again when its folder has settled.
+void MainWindow::watchFolders()
+{
+    normalWatcher_ = new FolderWatcher(normalLibrary_->folder(), FolderWatcher::DefaultSettleMs, this);
+    originalWatcher_ = new FolderWatcher(originalLibrary_->folder(), FolderWatcher::DefaultSettleMs, this);
+    connect(normalWatcher_, &FolderWatcher::changed, this, [this] { guarded([this] { relistLibrary(*normalLibrary_); }); });
+    connect(originalWatcher_, &FolderWatcher::changed, this,
+            [this] { guarded([this] { relistLibrary(*originalLibrary_); }); });
+}
+
+// Lists a library again. The section on show keeps its entry, found by its
+// file name. When its file is gone, a section with unsaved changes stays on
+// show with no entry selected (the next save asks); one without is replaced
+// by the first entry, as after a scan. Unsaved renames stay in the names list.
+void MainWindow::relistLibrary(LibraryPanel& library)
+{
+    const bool showsFromIt = &library == &activeLibrary() && section_.hasName();
+    const QString keep = showsFromIt                 ? section_.fileName()
+                         : library.currentRow() >= 0 ? library.currentFile()
+                                                     : QString();
+    const int row = library.relist(keep);
+    if (!showsFromIt)
+        return;
+    if (row >= 0) {
+        section_.setEntry(row);
+        if (section_.isModified() && &library == normalLibrary_)
+            library.setName(row, section_.name());
+    } else if (section_.isModified()) {
+        section_.setEntry(-1);
+        library.select(-1);
+    } else {
+        showSection();
+    }
+}
+
+bool MainWindow::fileOnShowVanished() const
+{
+    return section_.hasName() && !section_.fileName().isEmpty() &&
+           !QFileInfo::exists(normalLibrary_->folder() + section_.fileName());
+}
+
+// The file of the Normal section on show was removed or renamed by another
+// program: the user decides whether it is written again under its name.
+void MainWindow::saveUnderVanishedName()
+{
+    const QString question =
+        QStringLiteral("The file \"%1\" is no longer in the library. Save the section under that name again?")
+            .arg(section_.fileName());
+    if (!prompts_->confirm(this, question))
+        return;
+    section_.save(normalLibrary_->folder() + section_.fileName(), *tables_);
+    history_->markSaved();
+    relistLibrary(*normalLibrary_);
 }
 
 // ---------------------------------------------------------------- search

@@ -11,6 +11,7 @@
 
 class AboutDialog;
 class FindDialog;
+class FolderWatcher;
 class FormStorage;
 class LibraryPanel;
 class OptionsDialog;
@@ -41,6 +42,11 @@ public:
     bool hasUnsavedChanges() const { return section_.isModified(); }
 
     void scanFolders();            // both libraries listed again, first entries selected
+    void addSectionsFromDialog();  // "&Add sections..."
+    // Imports files (and the files in folders) into the Normal library, lists
+    // it again and shows the first section added: the dialog, a drop and the
+    // command line come here.
+    void addSections(const QStringList& files);
     void showSection();            // the entry selected on the active tab, read afresh
     void showNormalSection();
     void showOriginalSection();
@@ -74,6 +80,11 @@ private:
     void reportUnreadableSettings();
 
     void loadSection(LibraryPanel& library, bool scaled);
+    void watchFolders();
+    void relistLibrary(LibraryPanel& library);
+    void showAddedSection(const QString& file);
+    bool fileOnShowVanished() const;
+    void saveUnderVanishedName();
     void followNormalChoice(int row, bool askOnlyWhenModified);
     void followOriginalChoice(int row);
     bool leaveNormalSection(bool askOnlyWhenModified);
@@ -116,6 +127,8 @@ private:
     QAction* redoAction_ = nullptr;
     QAction* templateAction_ = nullptr;
     QAction* outlineAction_ = nullptr;
+    FolderWatcher* normalWatcher_ = nullptr;
+    FolderWatcher* originalWatcher_ = nullptr;
     FindDialog* findDialog_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads

@@ -28,6 +28,9 @@ public:
 
     // A plain notice with an OK button.
     virtual void showNotice(QWidget* parent, const QString& text) = 0;
+
+    // A question with Yes and No (the default); true for Yes.
+    virtual bool confirm(QWidget* parent, const QString& question) = 0;
 };
 
 // The real dialogs: QMessageBox and QInputDialog.
@@ -38,6 +41,7 @@ public:
     void showDataError(QWidget* parent, const QString& text) override;
     void showDefaultError(QWidget* parent, const QString& text) override;
     void showNotice(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& question) override;
 };
 
 // The default error box text: the message, followed by a full stop when its

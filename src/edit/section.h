@@ -29,6 +29,10 @@ public:
     QString savedName() const { return savedName_; }
     QByteArray nameBytes() const { return nameBytes_; }
     int entry() const { return entry_; }
+    // The name of the file it was read from, in its library folder.
+    QString fileName() const { return fileName_; }
+    // The list entry moved when the library was listed again.
+    void setEntry(int entry) { entry_ = entry; }
     bool isModified() const { return modified_; }
     // True when the last load got as far as the name line.
     bool hasName() const { return nameRead_; }
@@ -62,6 +66,7 @@ private:
     QString savedName_;
     QByteArray nameBytes_;   // as read, so an unchanged name is saved byte for byte
     int entry_ = 0;
+    QString fileName_;
     bool modified_ = false;
     bool nameRead_ = false;
 };
