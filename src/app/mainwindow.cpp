@@ -278,7 +278,9 @@ void MainWindow::connectParts()
     connect(history_.get(), &SectionHistory::pointsChanged, this, [this] { guarded([this] { redrawOutline(); }); });
     connect(history_.get(), &SectionHistory::nameChanged, this, [this](const QString& name) {
         guarded([&] {
-            normalLibrary_->setName(section_.entry(), name);
+            const int entry = section_.entry();   // none when its file vanished
+            if (entry >= 0 && entry < normalLibrary_->count())
+                normalLibrary_->setName(entry, name);
             showCaption(true);
         });
     });

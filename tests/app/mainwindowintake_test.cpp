@@ -216,4 +216,17 @@ TEST_F(MainWindowIntakeTest, ChangesToAVanishedFileAreKeptUntilTheUserSavesThemA
     EXPECT_EQ(rowText(list("ListBox1"), 0), "Bravo renamed");
 }
 
+TEST_F(MainWindowIntakeTest, UndoingARenameOfAVanishedFileRenamesTheSectionOnly)
+{
+    MainWindow& w = open();
+    script->nameAnswers.push_back(QString("Bravo renamed"));
+    action("Changeinfo1")->trigger();
+    ASSERT_TRUE(QFile::remove(folders.dataDir() + "/bravo.dat"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files().size() == 1; }, SeenWithinMs));
+    action("Undo1")->trigger();
+    EXPECT_EQ(w.windowTitle(), "Vendrel : Bravo");
+    EXPECT_EQ(rowTexts(list("ListBox1")), QStringList({"Delta"}));
+    EXPECT_TRUE(log.defaultErrors.isEmpty());
+}
+
 } // namespace
