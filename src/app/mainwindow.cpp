@@ -211,7 +211,8 @@ void MainWindow::buildMenu()
     library->addSeparator()->setObjectName(QStringLiteral("N1"));
     add(library, "Printsetup1", QStringLiteral("Print &setup"), {}, nullptr)->setEnabled(false);
     add(library, "Print2", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print);
-    templateAction_ = add(library, "Printtemplate1", QStringLiteral("Print &template…"), {}, &MainWindow::printTemplate);
+    templateAction_ = add(library, "Printtemplate1", QStringLiteral("Print &template…"), {},
+                          &MainWindow::printTemplate);
     outlineAction_ = add(library, "Exportoutline1", QStringLiteral("E&xport outline…"), {},
                          &MainWindow::exportSectionOutline);
     connect(library, &QMenu::aboutToShow, this, &MainWindow::updateOutputCommands);
@@ -578,7 +579,8 @@ void MainWindow::watchFolders()
 {
     normalWatcher_ = new FolderWatcher(normalLibrary_->folder(), FolderWatcher::DefaultSettleMs, this);
     originalWatcher_ = new FolderWatcher(originalLibrary_->folder(), FolderWatcher::DefaultSettleMs, this);
-    connect(normalWatcher_, &FolderWatcher::changed, this, [this] { guarded([this] { relistLibrary(*normalLibrary_); }); });
+    connect(normalWatcher_, &FolderWatcher::changed, this,
+            [this] { guarded([this] { relistLibrary(*normalLibrary_); }); });
     connect(originalWatcher_, &FolderWatcher::changed, this,
             [this] { guarded([this] { relistLibrary(*originalLibrary_); }); });
 }
