@@ -20,6 +20,7 @@ public:
     void showDataError(QWidget*, const QString&) override { ++counts_->dataErrors; }
     void showDefaultError(QWidget*, const QString&) override { ++counts_->defaultErrors; }
     void showNotice(QWidget*, const QString&) override {}
+    bool confirm(QWidget*, const QString&) override { return false; }
 
 private:
     Counts* counts_;

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -102,13 +103,16 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
 }
 
 // Section files named on the command line (the desktop file passes the one
-// the user opened): imported into the Normal library and shown once the
-// window is up. Connected when the import is built in.
+// the user opened): imported into the Normal library as "&Add sections..."
+// does, once the window is up and painted, and the first one shown.
 void openFilesInWindow(MainWindow& window, const QStringList& files)
 {
-    Q_UNUSED(window);
-    if (!files.isEmpty())
-        printError(QStringLiteral("Opening a section file is not available in this build."));
+    if (files.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString& file : files)
+        paths << QFileInfo(file).absoluteFilePath();
+    QTimer::singleShot(0, &window, [&window, paths] { window.addSections(paths); });
 }
 
 int openWindow(int& argc, char** argv, const CommandLine& line)

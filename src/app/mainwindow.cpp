@@ -3,10 +3,17 @@
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
 #include "app/detailsstatus.h"
+#include "app/sectionintake.h"
 #include "edit/exporttonormal.h"
+#include "edit/sectionhistory.h"
+#include "edit/shownpoints.h"
+#include "import/ui/importflow.h"
 #include "library/sectionfile.h"
 #include "library/ui/finddialog.h"
+#include "library/ui/folderwatcher.h"
 #include "library/ui/librarypanel.h"
+#include "output/ui/outlineexport.h"
+#include "output/ui/templatedialog.h"
 #include "print/ui/sheetprinter.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
@@ -21,6 +28,7 @@
 #include "view/ui/thicknessspinedit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +36,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
+
+#include <sys/stat.h>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,7 +61,8 @@ MainWindow::MainWindow(const QString& programDir, std::unique_ptr<Prompts> promp
 MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> prompts)
     : programDir_(programDir),
       prompts_(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>()),
-      tables_(std::make_unique<PointTables>())
+      tables_(std::make_unique<PointTables>()),
+      history_(std::make_unique<SectionHistory>(section_, *tables_))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppTitle);
@@ -68,6 +79,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
         seedAppearanceDefaults(store);
     });
     scanFolders();
+    watchFolders();
     restoreSettings();
 }
 
@@ -205,10 +217,18 @@ void MainWindow::buildMenu()
     };
     QMenu* library = menuBar()->addMenu(QStringLiteral("Kel&farn"));
     library->setObjectName(QStringLiteral("Print1"));
+    add(library, "Addsections1", QStringLiteral("&Add sections…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        &MainWindow::addSectionsFromDialog);
+    library->addSeparator();
     add(library, "Options1", QStringLiteral("&Options"), {}, &MainWindow::openOptions);
     library->addSeparator()->setObjectName(QStringLiteral("N1"));
     add(library, "Printsetup1", QStringLiteral("Print &setup"), {}, nullptr)->setEnabled(false);
     add(library, "Print2", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print);
+    templateAction_ = add(library, "Printtemplate1", QStringLiteral("Print &template…"), {},
+                          &MainWindow::printTemplate);
+    outlineAction_ = add(library, "Exportoutline1", QStringLiteral("E&xport outline…"), {},
+                         &MainWindow::exportSectionOutline);
+    connect(library, &QMenu::aboutToShow, this, &MainWindow::updateOutputCommands);
 
     QMenu* section = menuBar()->addMenu(QStringLiteral("&Informatoin"));
     section->setObjectName(QStringLiteral("Change1"));
@@ -219,6 +239,11 @@ void MainWindow::buildMenu()
     saveAction_ = add(section, "Savechanged1", QStringLiteral("&Save changed"), QKeySequence(Qt::CTRL | Qt::Key_S),
                       &MainWindow::saveChanges);
     saveAction_->setEnabled(false);
+    undoAction_ = add(section, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::undo);
+    redoAction_ = add(section, "Redo1", QStringLiteral("&Redo"), {}, &MainWindow::redo);
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("AboutItem"));
@@ -265,6 +290,19 @@ void MainWindow::connectParts()
     connect(cellEditor_, &CellEditor::finished, this,
             [this](CellEditor::Outcome outcome) { guarded([&] { cellEditFinished(outcome); }); });
     connect(&section_, &Section::modifiedChanged, this, &MainWindow::updateCommandStates);
+    connect(new FileDropTarget(this), &FileDropTarget::dropped, this,
+            [this](const QStringList& paths) { guarded([&] { addSections(paths); }); });
+    connect(history_.get(), &SectionHistory::canUndoChanged, undoAction_, &QAction::setEnabled);
+    connect(history_.get(), &SectionHistory::canRedoChanged, redoAction_, &QAction::setEnabled);
+    connect(history_.get(), &SectionHistory::pointsChanged, this, [this] { guarded([this] { redrawOutline(); }); });
+    connect(history_.get(), &SectionHistory::nameChanged, this, [this](const QString& name) {
+        guarded([&] {
+            const int entry = section_.entry();   // none when its file vanished
+            if (entry >= 0 && entry < normalLibrary_->count())
+                normalLibrary_->setName(entry, name);
+            showCaption(true);
+        });
+    });
 }
 
 // The window's place, the active tab and the thickness come back from the
@@ -300,10 +338,10 @@ void MainWindow::showEvent(QShowEvent* event)
         });
 }
 
-// A resize shows the section again at the new size; unsaved changes are
-// redrawn from the tables instead of being read over from the file. So is
-// the section just loaded by the first show when the window's placement
-// then makes room for its frame: it is not read a second time.
+// A resize shows the section again at the new size; unsaved changes (and
+// an undo history) are redrawn from the tables instead of being read over
+// from the file. So is the section just loaded by the first show when the
+// window's placement then makes room for its frame: it is not read a second time.
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -311,7 +349,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         return;
     guarded([this] {
         endPendingEdit();
-        if (section_.isModified() || (formStorage_ && formStorage_->isPlacingWindow()))
+        if (section_.isModified() || history_->hasSteps() || (formStorage_ && formStorage_->isPlacingWindow()))
             redrawOutline();
         else
             showSection();
@@ -371,6 +409,10 @@ bool MainWindow::leaveNormalSection(bool askOnlyWhenModified)
         reselectSectionOnShow();
         return false;
     }
+    if (section_.isModified()) {   // the user chose not to write it after all
+        normalLibrary_->select(section_.entry());
+        return false;
+    }
     return true;
 }
 
@@ -420,7 +462,8 @@ void MainWindow::loadSection(LibraryPanel& library, bool scaled)
         tables_->clearTables();
         const SettingsStore store;
         section_.beginLoad();
-        if (library.found()) {
+        history_->clear();
+        if (library.found() && library.currentRow() >= 0) {
             PlotImageWidget& image = *plot_->image();
             PlotCanvas canvas(image);
             OutlineTracer outline(canvas.painter(), image.width(), image.height(), store);
@@ -455,8 +498,10 @@ void MainWindow::showCaption(bool withName)
 
 void MainWindow::beginCellEdit()
 {
-    if (!onOriginalTab())
-        cellEditor_->begin();
+    if (onOriginalTab())
+        return;
+    history_->cellEditBegins(pointGrid_->currentRow());
+    cellEditor_->begin();
 }
 
 // A value still being typed belongs to the cell and section it was opened
@@ -473,7 +518,7 @@ void MainWindow::cellEditFinished(CellEditor::Outcome outcome)
     if (outcome == CellEditor::Outcome::Cancelled)
         return;
     if (outcome == CellEditor::Outcome::Stored)
-        section_.setModified(true);
+        history_->cellEditCommitted();
     redrawOutline();
     details_->showFor(*tables_);
 }
@@ -486,10 +531,11 @@ void MainWindow::renameSection()
     const std::optional<QString> answer = prompts_->askFoilName(this, section_.name());
     if (!answer)
         return;
+    const QString before = section_.name();
     section_.rename(storableSectionName(*answer));
     showCaption(true);
     normalLibrary_->setName(normalLibrary_->currentRow(), section_.displayName());
-    section_.setModified(true);
+    history_->renamed(before);
 }
 
 void MainWindow::restoreSavedName()
@@ -510,7 +556,10 @@ void MainWindow::saveChanges()
     endPendingEdit();
     if (!incompleteSaveAgreed())
         return;
+    if (fileOnShowVanished())
+        return saveUnderVanishedName();
     section_.save(normalLibrary_->folder(), normalLibrary_->fileBytes(section_.entry()), *tables_);
+    history_->markSaved();
 }
 
 // A section whose file could not be read to its end holds only the points
@@ -540,6 +589,111 @@ void MainWindow::saveToNormal()
     exportToNormal(normalLibrary_->folder(), originalFile, thicknessEdit_->text(), storableSectionName(*name),
                    section_.nameBytes(), *tables_);
     normalLibrary_->scan(LibraryPanel::Pacing::Straight);
+}
+
+// An open cell editor commits first, so its value is a step of its own.
+void MainWindow::undo()
+{
+    if (cellEditor_->isOpen())
+        pointGrid_->setFocus(Qt::OtherFocusReason);
+    history_->undo();
+}
+
+void MainWindow::redo()
+{
+    if (cellEditor_->isOpen())
+        pointGrid_->setFocus(Qt::OtherFocusReason);
+    history_->redo();
+}
+
+// ---------------------------------------------------------------- sections from outside
+
+void MainWindow::addSectionsFromDialog()
+{
+    const QStringList files = askSectionFiles(this);
+    if (!files.isEmpty())
+        addSections(files);
+}
+
+void MainWindow::addSections(const QStringList& files)
+{
+    const QString first = importSections(this, files, normalLibrary_->folder().text());
+    relistLibrary(*normalLibrary_);
+    if (!first.isEmpty())
+        showAddedSection(first);
+}
+
+// The unsaved-changes guard runs first; the added section is then shown on
+// the Normal tab.
+void MainWindow::showAddedSection(const QString& file)
+{
+    const int row = static_cast<int>(normalLibrary_->files().indexOf(file));
+    if (row < 0 || !leaveNormalSection(true))
+        return;
+    normalLibrary_->select(row);
+    if (onOriginalTab())
+        pages_->setCurrentIndex(0);   // the tab change shows it
+    else
+        showSection();
+}
+
+// Files added, removed or renamed by other programs show in the lists: each
+// folder's panel is listed again when its folder has settled.
+void MainWindow::watchFolders()
+{
+    normalWatcher_ = new FolderWatcher(normalLibrary_->folder().text(), FolderWatcher::DefaultSettleMs, this);
+    originalWatcher_ = new FolderWatcher(originalLibrary_->folder().text(), FolderWatcher::DefaultSettleMs, this);
+    connect(normalWatcher_, &FolderWatcher::changed, this,
+            [this] { guarded([this] { relistLibrary(*normalLibrary_); }); });
+    connect(originalWatcher_, &FolderWatcher::changed, this,
+            [this] { guarded([this] { relistLibrary(*originalLibrary_); }); });
+}
+
+// Lists a library again. The section on show keeps its entry, found by its
+// file name. When its file is gone, a section with unsaved changes stays on
+// show with no entry selected (the next save asks); one without is replaced
+// by the first entry, as after a scan. Unsaved renames stay in the names list.
+void MainWindow::relistLibrary(LibraryPanel& library)
+{
+    const bool showsFromIt = &library == &activeLibrary() && section_.hasName();
+    const QString keep = showsFromIt                 ? section_.fileName()
+                         : library.currentRow() >= 0 ? library.currentFile()
+                                                     : QString();
+    const int row = library.relist(keep);
+    if (!showsFromIt)
+        return;
+    if (row >= 0) {
+        section_.setEntry(row);
+        if (section_.isModified() && &library == normalLibrary_)
+            library.setName(row, section_.name());
+    } else if (section_.isModified()) {
+        section_.setEntry(-1);
+        library.select(-1);
+    } else {
+        showSection();
+    }
+}
+
+bool MainWindow::fileOnShowVanished() const
+{
+    if (!section_.hasName() || section_.fileName().isEmpty())
+        return false;
+    struct stat file {};
+    return ::lstat(normalLibrary_->folder().child(section_.fileName()).bytes().constData(), &file) != 0;
+}
+
+// The file of the Normal section on show was removed or renamed by another
+// program: the user decides whether it is written again under its name.
+void MainWindow::saveUnderVanishedName()
+{
+    const QString question =
+        QStringLiteral("The file \"%1\" is no longer in the library. Save the section under that name again?")
+            .arg(decodeFileName(section_.fileName()));
+    if (!prompts_->confirm(this, question))
+        return;
+    section_.save(normalLibrary_->folder(), section_.fileName(), *tables_);
+    history_->markSaved();
+    relistLibrary(*normalLibrary_);
 }
 
 // ---------------------------------------------------------------- search
@@ -577,6 +731,38 @@ void MainWindow::print()
 {
     endPendingEdit();
     printSheetOrOfferPdf(this, *tables_, section_.name());
+}
+
+// The template and the outline are made from the section as shown, an
+// Original section at its thickness.
+void MainWindow::printTemplate()
+{
+    if (!sectionOnShow())
+        return;
+    const std::optional<double> thicknessPercent =
+        onOriginalTab() ? std::optional<double>(static_cast<double>(thickness())) : std::nullopt;
+    showTemplateDialog(this, section_.name(), shownSectionPoints(*tables_), thicknessPercent);
+}
+
+void MainWindow::exportSectionOutline()
+{
+    if (sectionOnShow())
+        exportOutline(this, section_.name(), shownSectionPoints(*tables_));
+}
+
+// Given with no section on show (an empty library), the commands say so.
+bool MainWindow::sectionOnShow()
+{
+    if (section_.hasName())
+        return true;
+    prompts_->showNotice(this, QStringLiteral("No section is on show."));
+    return false;
+}
+
+void MainWindow::updateOutputCommands()
+{
+    templateAction_->setEnabled(section_.hasName());
+    outlineAction_->setEnabled(section_.hasName());
 }
 
 void MainWindow::openOptions()

@@ -13,6 +13,7 @@
 class AboutDialog;
 class DetailsStatus;
 class FindDialog;
+class FolderWatcher;
 class FormStorage;
 class LibraryPanel;
 class OptionsDialog;
@@ -23,6 +24,7 @@ class QAction;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class SectionHistory;
 class ThicknessSpinEdit;
 
 // The main window: builds the layout and the menu, owns the parts (the two
@@ -43,6 +45,11 @@ public:
     bool hasUnsavedChanges() const { return section_.isModified(); }
 
     void scanFolders();            // both libraries listed again, first entries selected
+    void addSectionsFromDialog();  // "&Add sections..."
+    // Imports files (and the files in folders) into the Normal library, lists
+    // it again and shows the first section added: the dialog, a drop and the
+    // command line come here.
+    void addSections(const QStringList& files);
     void showSection();            // the entry selected on the active tab, read afresh
     void showNormalSection();
     void showOriginalSection();
@@ -50,10 +57,14 @@ public:
     void renameSection();          // "&Change info" and a double click on a Normal name
     void saveChanges();            // "&Save changed"
     void saveToNormal();           // "Save to normal"
+    void undo();                   // "&Undo"
+    void redo();                   // "&Redo"
     void openFind();               // "&Find": asks, then searches from the first entry
     void find(const TFindRec& request);   // as the Find dialog's OK does
     void findNext();               // "Find &next"
     void print();
+    void printTemplate();          // "Print &template..."
+    void exportSectionOutline();   // "E&xport outline..."
     void openOptions();
     void openAbout();
 
@@ -72,6 +83,11 @@ private:
     void reportUnreadableSettings();
 
     void loadSection(LibraryPanel& library, bool scaled);
+    void watchFolders();
+    void relistLibrary(LibraryPanel& library);
+    void showAddedSection(const QString& file);
+    bool fileOnShowVanished() const;
+    void saveUnderVanishedName();
     void followNormalChoice(int row, bool askOnlyWhenModified);
     void followOriginalChoice(int row);
     bool leaveNormalSection(bool askOnlyWhenModified);
@@ -85,6 +101,8 @@ private:
     void showCaption(bool withName);
     void updateCommandStates();
     bool onOriginalTab() const;
+    bool sectionOnShow();
+    void updateOutputCommands();
     LibraryPanel& activeLibrary() const;
     long double thickness() const;
     void showError(const std::exception& error);
@@ -95,6 +113,7 @@ private:
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<PointTables> tables_;
     Section section_;
+    std::unique_ptr<SectionHistory> history_;  // goes before the section and tables it changes
     TFindRec findRequest_;
     bool shown_ = false;
 
@@ -111,6 +130,12 @@ private:
     CellEditor* cellEditor_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* saveAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* templateAction_ = nullptr;
+    QAction* outlineAction_ = nullptr;
+    FolderWatcher* normalWatcher_ = nullptr;
+    FolderWatcher* originalWatcher_ = nullptr;
     FindDialog* findDialog_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads

@@ -90,6 +90,13 @@ void DialogPrompts::showNotice(QWidget* parent, const QString& text)
     box.exec();
 }
 
+bool DialogPrompts::confirm(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, AppTitle, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString defaultErrorText(const QString& message)
 {
     if (!message.isEmpty() && message.back().unicode() > u'.')

@@ -34,6 +34,9 @@ public:
 
     // A plain notice with an OK button.
     virtual void showNotice(QWidget* parent, const QString& text) = 0;
+
+    // A question with Yes and No (the default); true for Yes.
+    virtual bool confirm(QWidget* parent, const QString& question) = 0;
 };
 
 // The real dialogs: QMessageBox and QInputDialog.
@@ -45,6 +48,7 @@ public:
     void showDataError(QWidget* parent, const QString& text) override;
     void showDefaultError(QWidget* parent, const QString& text) override;
     void showNotice(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& question) override;
 };
 
 // The question asked before a section read only in part is saved.

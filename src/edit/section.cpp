@@ -4,6 +4,7 @@
 #include "view/outlinetracer.h"
 #include "view/pointtables.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 Section::Section(QObject* parent) : QObject(parent) {}
@@ -35,6 +36,7 @@ void Section::load(const QString& path, int entry, bool scaled, long double scal
 void Section::load(const NativePath& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
                    OutlineTracer& outline)
 {
+    fileName_ = path.fileName();
     SectionReader reader(path);
     nameBytes_ = reader.readLine();
     reader.skipLine();

@@ -31,6 +31,10 @@ public:
     QString savedName() const { return savedName_; }
     QByteArray nameBytes() const { return nameBytes_; }
     int entry() const { return entry_; }
+    // The name of the file it was read from, in its library folder.
+    QByteArray fileName() const { return fileName_; } // as the folder names it
+    // The list entry moved when the library was listed again.
+    void setEntry(int entry) { entry_ = entry; }
     bool isModified() const { return modified_; }
     // True when the last load got as far as the name line.
     bool hasName() const { return nameRead_; }
@@ -73,6 +77,7 @@ private:
     QString savedName_;
     QByteArray nameBytes_;   // as read, so an unchanged name is saved byte for byte
     int entry_ = 0;
+    QByteArray fileName_;
     bool modified_ = false;
     bool nameRead_ = false;
     bool whole_ = false;

@@ -20,6 +20,16 @@ bool ScriptedPrompts::confirmSaveIncomplete(QWidget*)
     return answer;
 }
 
+bool ScriptedPrompts::confirm(QWidget*, const QString& question)
+{
+    log->questions << question;
+    if (confirmAnswers.empty())
+        return false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompts::askFoilName(QWidget*, const QString& initial)
 {
     log->namePrompts << initial;

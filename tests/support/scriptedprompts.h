@@ -17,11 +17,13 @@ public:
         QStringList defaultErrors;
         QStringList notices;
         QStringList namePrompts; // the initial text of each name prompt
+        QStringList questions;   // the text of each yes/no question
     };
 
     std::deque<bool> saveAnswers;                     // empty: answer No
     std::deque<bool> incompleteSaveAnswers;           // empty: answer No
     std::deque<std::optional<QString>> nameAnswers;   // empty: Cancel
+    std::deque<bool> confirmAnswers;                  // empty: answer No
     Log* log;
 
     explicit ScriptedPrompts(Log* sharedLog) : log(sharedLog) {}
@@ -32,4 +34,5 @@ public:
     void showDataError(QWidget*, const QString& text) override { log->dataErrors << text; }
     void showDefaultError(QWidget*, const QString& text) override { log->defaultErrors << text; }
     void showNotice(QWidget*, const QString& text) override { log->notices << text; }
+    bool confirm(QWidget*, const QString& question) override;
 };

@@ -224,6 +224,15 @@ bool LibraryPanel::scan(Pacing pacing)
     return found_;
 }
 
+int LibraryPanel::relist(const QString& file)
+{
+    scan(Pacing::Straight);
+    const int row = file.isEmpty() ? -1 : static_cast<int>(files().indexOf(file));
+    if (row >= 0)
+        select(row);
+    return row;
+}
+
 void LibraryPanel::fill(LibraryListModel* model, QListView* view, QStringList entries)
 {
     const LibraryListModel::Widest widest = widestEntry(entries, view->fontMetrics());

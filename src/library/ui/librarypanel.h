@@ -42,6 +42,10 @@ public:
     // line on the left, entry 0 selected. True when it held an entry.
     bool scan(Pacing pacing);
     bool found() const { return found_; }
+    // Lists the folder again without handling events and selects the entry
+    // of file when it is still there (else entry 0, as a scan does); the
+    // row of file, or -1 when it is gone.
+    int relist(const QString& file);
 
     int count() const;
     int currentRow() const;               // the file list's selected row; -1 for none
