@@ -294,7 +294,12 @@ void MainWindow::connectParts()
             [this](const QStringList& paths) { guarded([&] { addSections(paths); }); });
     connect(history_.get(), &SectionHistory::canUndoChanged, undoAction_, &QAction::setEnabled);
     connect(history_.get(), &SectionHistory::canRedoChanged, redoAction_, &QAction::setEnabled);
-    connect(history_.get(), &SectionHistory::pointsChanged, this, [this] { guarded([this] { redrawOutline(); }); });
+    connect(history_.get(), &SectionHistory::pointsChanged, this, [this] {
+        guarded([this] {
+            redrawOutline();
+            details_->showFor(*tables_);
+        });
+    });
     connect(history_.get(), &SectionHistory::nameChanged, this, [this](const QString& name) {
         guarded([&] {
             const int entry = section_.entry();   // none when its file vanished

@@ -7,6 +7,7 @@
 #include "view/ui/pointgridview.h"
 #include "view/ui/thicknessspinedit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -59,6 +60,10 @@ TEST_F(DetailsStatusTest, FollowsLoadsEditsAndTheThickness)
     ASSERT_TRUE(editor && editor->isVisible());
     editor->setText("0.15");
     QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(status().startsWith("t 25.00 % at 50.0 %")) << status().toStdString();
+    action("Undo1")->trigger();
+    EXPECT_TRUE(status().startsWith("t 20.00 % at 50.0 %")) << status().toStdString();
+    action("Redo1")->trigger();
     EXPECT_TRUE(status().startsWith("t 25.00 % at 50.0 %")) << status().toStdString();
 
     // The Original section is measured as shown, at the chosen thickness.
