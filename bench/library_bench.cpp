@@ -1,24 +1,41 @@
-// Scanning a library: the main window's scanFolders(), with its four lists
-// filled, against the bare work of listing the folder and reading the first
-// line of each file with plain POSIX calls, on the real corpus and on
-// generated libraries of 20,000 and 100,000 files.
+// Listing a library and browsing it, against the bare work of listing the
+// folders and reading the first line of each file with plain POSIX calls, on
+// the real corpus and on generated libraries of 20,000 and 100,000 files
+// (each beside a small Original library):
+//   scanFolders  the main window's scan, with its four lists filled
+//   startUp      creating the main window until the first section is shown
+//                and painted, with the lists of both tabs filled
+//   holdDown     (real corpus) the Down arrow held in the names list from the
+//                first entry to the last: every step, key to painted window,
+//                against 5 ms and against the parse of the file it shows
 
 #include "app/mainwindow.h"
+#include "library/sectionfile.h"
 #include "support/baselines.h"
 #include "support/benchenvironment.h"
 #include "support/benchmain.h"
 #include "support/iterations.h"
 #include "support/sectiongenerator.h"
 #include "support/silentprompts.h"
+#include "support/windowfixture.h"
+#include "view/pointtables.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
+
+constexpr std::size_t kOriginalFiles = 20;
+constexpr double kStepGoalMs = 5;
 
 // One library in a program folder of its own, made on first use.
 class LibraryFolder {
@@ -43,11 +60,16 @@ public:
             bench::writeLibrary(data, generatedFiles_);
             files_ = generatedFiles_;
         }
+        const std::string original = environment_.makeFolder(label_ + "/Original");
+        for (std::size_t i = 0; i < kOriginalFiles; ++i)
+            bench::writeNacaSection(original + "base_" + std::to_string(i) + ".epr",
+                                    "Base " + std::to_string(i), 61, 12 + int(i));
         return files_ > 0;
     }
 
     std::size_t files() const { return files_; }
     std::string dataDir() const { return programDir_ + "Data/"; }
+    std::string originalDir() const { return programDir_ + "Original/"; }
     QString programDir() const { return QString::fromStdString(programDir_); }
 
 private:
@@ -58,6 +80,20 @@ private:
     std::size_t files_ = 0;
 };
 
+QAbstractItemModel* listModel(const MainWindow& form, const char* name)
+{
+    return form.findChild<QListView*>(QLatin1String(name))->model();
+}
+
+// True when the window lists every file of the library on both tabs.
+bool listsEverything(const MainWindow& form, const LibraryFolder& library)
+{
+    const auto files = std::size_t(listModel(form, "ListBox2")->rowCount());
+    return files == library.files() && listModel(form, "ListBox1")->rowCount() == int(files) &&
+           listModel(form, "ListBox3")->rowCount() == int(kOriginalFiles) &&
+           listModel(form, "ListBox4")->rowCount() == int(kOriginalFiles);
+}
+
 void scanBaseline(benchmark::State& state, LibraryFolder* library)
 {
     if (!library->ensure()) {
@@ -66,10 +102,12 @@ void scanBaseline(benchmark::State& state, LibraryFolder* library)
     }
     std::size_t files = 0;
     std::size_t nameBytes = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         files = bench::scanFirstLines(library->dataDir(), ".dat", nameBytes);
+        files += bench::scanFirstLines(library->originalDir(), ".epr", nameBytes);
+    }
     benchmark::DoNotOptimize(nameBytes);
-    if (files != library->files())
+    if (files != library->files() + kOriginalFiles)
         state.SkipWithError("the baseline did not read every file");
     state.counters["files"] = double(files);
 }
@@ -85,19 +123,155 @@ void scanFolders(benchmark::State& state, LibraryFolder* library)
     MainWindow form(library->programDir(), std::make_unique<SilentPrompts>(&counts));
     for (auto _ : state)
         form.scanFolders();
-    const int files = form.findChild<QListView*>(QStringLiteral("ListBox2"))->model()->rowCount();
-    const int names = form.findChild<QListView*>(QStringLiteral("ListBox1"))->model()->rowCount();
-    const auto listed = std::size_t(files);
-    if (listed != library->files() || names != files || counts.defaultErrors > 0)
+    if (!listsEverything(form, *library) || counts.defaultErrors > 0)
         state.SkipWithError("the scan did not list every file");
-    state.counters["files"] = double(listed);
+    state.counters["files"] = double(library->files());
+}
+
+// What the process does once whatever it shows (loading fonts, the style):
+// done before the first measured start-up, as the baseline runs on files the
+// system has already cached.
+void warmUpOnce(const LibraryFolder& library)
+{
+    static bool warm = false;
+    if (warm)
+        return;
+    warm = true;
+    SilentPrompts::Counts counts;
+    MainWindow form(library.programDir(), std::make_unique<SilentPrompts>(&counts));
+    form.show();
+    QCoreApplication::processEvents();
+}
+
+void startUp(benchmark::State& state, LibraryFolder* library)
+{
+    if (!library->ensure()) {
+        state.SkipWithError("the library folder holds no file");
+        return;
+    }
+    warmUpOnce(*library);
+    bool complete = true;
+    for (auto _ : state) {
+        SilentPrompts::Counts counts;
+        auto form = std::make_unique<MainWindow>(library->programDir(), std::make_unique<SilentPrompts>(&counts));
+        form->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        complete = complete && listsEverything(*form, *library) && form->tables().hiddenRowCount() > 1 &&
+                   !form->sectionName().isEmpty() && counts.defaultErrors == 0 && counts.dataErrors == 0;
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!complete)
+        state.SkipWithError("the start did not list every file and show the first section");
+    state.counters["files"] = double(library->files());
+}
+
+// The steps of holding Down, as measured by the last holdDown run.
+struct BrowseSteps {
+    std::vector<double> seconds;       // step i: the key that shows entry i + 1
+    std::vector<double> parseSeconds;  // readSectionFile of the file that step shows
+};
+BrowseSteps browseSteps;
+
+// readSectionFile of every listed file, the best of three.
+std::vector<double> parseTimes(const std::string& dataDir, const QStringList& files)
+{
+    std::vector<double> seconds;
+    seconds.reserve(std::size_t(files.size()));
+    for (const QString& file : files) {
+        const QString path = QString::fromStdString(dataDir) + file;
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(readSectionFile(path).points.size());
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        seconds.push_back(best);
+    }
+    return seconds;
+}
+
+void pressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+void holdDown(benchmark::State& state, LibraryFolder* library)
+{
+    if (!library->ensure()) {
+        state.SkipWithError("the library folder holds no file");
+        return;
+    }
+    WindowFixture window(library->programDir(), QSize(1000, 400));
+    MainWindow& form = window.mainWindow();
+    auto* names = form.findChild<QListView*>(QStringLiteral("ListBox1"));
+    auto* files = form.findChild<QListView*>(QStringLiteral("ListBox2"));
+    QStringList listed;
+    for (int row = 0; row < files->model()->rowCount(); ++row)
+        listed.append(files->model()->index(row, 0).data().toString());
+    const std::vector<double> parses = parseTimes(library->dataDir(), listed);
+    names->setFocus();
+    bool walked = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pressKey(names, Qt::Key_Home);
+        QCoreApplication::processEvents();
+        browseSteps = {};
+        state.ResumeTiming();
+        for (int row = 1; row < listed.size(); ++row) {
+            const auto start = std::chrono::steady_clock::now();
+            pressKey(names, Qt::Key_Down);
+            QCoreApplication::processEvents();
+            browseSteps.seconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            browseSteps.parseSeconds.push_back(parses[std::size_t(row)]);
+        }
+        walked = walked && files->currentIndex().row() == listed.size() - 1;
+    }
+    if (!walked || window.counts().defaultErrors > 0)
+        state.SkipWithError("holding Down did not reach the last entry");
+    state.counters["steps"] = double(browseSteps.seconds.size());
+}
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Median and worst step of the last walk, in ms and as ratios to the parse of
+// the file each step showed.
+int printBrowseSummary(std::ostream& out)
+{
+    const auto& steps = browseSteps.seconds;
+    if (steps.empty())
+        return 0;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        ratios.push_back(steps[i] / browseSteps.parseSeconds[i]);
+    const auto worst = std::size_t(std::max_element(steps.begin(), steps.end()) - steps.begin());
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "\nHolding Down through %zu entries (key to painted window, last walk):\n"
+                  "  median step %.2f ms = %.2fx its file's parse (median of the ratios)\n"
+                  "  worst step  %.2f ms = %.2fx its file's parse; worst ratio %.2fx\n"
+                  "  every step under %.0f ms: %s\n",
+                  steps.size() + 1, median(steps) * 1e3, median(ratios), steps[worst] * 1e3, ratios[worst],
+                  *std::max_element(ratios.begin(), ratios.end()), kStepGoalMs,
+                  steps[worst] * 1e3 < kStepGoalMs ? "met" : "MISSED");
+    out << line;
+    return steps[worst] * 1e3 < kStepGoalMs ? 0 : 1;
 }
 
 struct LibraryCase {
     std::string label;
     std::size_t generatedFiles; // 0: the corpus
     int iterations;
-    double goal;
+    double scanGoal;
+    double startGoal;
 };
 
 } // namespace
@@ -111,9 +285,9 @@ int main(int argc, char** argv)
         return 1;
 
     const LibraryCase cases[] = {
-        {"uiuc-2174", 0, 5, 0},
-        {"generated-20000", 20000, 3, 0},
-        {"generated-100000", 100000, 3, 1.5},
+        {"uiuc-2174", 0, 5, 0, 1.2},
+        {"generated-20000", 20000, 3, 0, 0},
+        {"generated-100000", 100000, 3, 1.5, 1.2},
     };
     std::vector<std::unique_ptr<LibraryFolder>> libraries;
     std::vector<RatioLine> lines;
@@ -121,15 +295,22 @@ int main(int argc, char** argv)
         libraries.push_back(std::make_unique<LibraryFolder>(environment, c.label, c.generatedFiles));
         LibraryFolder* library = libraries.back().get();
         const std::string baseline = "ScanBaseline/" + c.label;
-        const std::string measured = "scanFolders/" + c.label;
+        const std::string scanned = "scanFolders/" + c.label;
+        const std::string started = "startUp/" + c.label;
         withIterations(benchmark::RegisterBenchmark(baseline.c_str(), scanBaseline, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
-        withIterations(benchmark::RegisterBenchmark(measured.c_str(), scanFolders, library), c.iterations)
+        withIterations(benchmark::RegisterBenchmark(scanned.c_str(), scanFolders, library), c.iterations)
+            ->UseRealTime()->Unit(benchmark::kMillisecond);
+        withIterations(benchmark::RegisterBenchmark(started.c_str(), startUp, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
         const double files = c.generatedFiles ? double(c.generatedFiles) : 2174;
-        lines.push_back({"scan " + c.label, measured, baseline, c.goal, files, "file"});
+        lines.push_back({"scan " + c.label, scanned, baseline, c.scanGoal, files, "file"});
+        lines.push_back({"start-up " + c.label, started, baseline, c.startGoal, files, "file"});
+        if (c.generatedFiles == 0)
+            withIterations(benchmark::RegisterBenchmark(("holdDown/" + c.label).c_str(), holdDown, library), 1)
+                ->UseRealTime()->Unit(benchmark::kMillisecond);
     }
-    const int result = runBenchmarksWithSummary(lines);
+    const int result = runBenchmarksWithSummary(lines, printBrowseSummary);
     libraries.clear();
     return result;
 }

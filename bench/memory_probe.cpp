@@ -3,6 +3,8 @@
 // loaded; the rise of the peak (VmHWM) is given per point. The peak is reset
 // through /proc/self/clear_refs where the kernel allows it, so the start-up
 // peak does not hide the load's; redraw and save are measured the same way.
+// A section followed by 1 GiB of blanks (a sparse file, made here and removed
+// after) is loaded too: it must raise the peak no more than the small section.
 //
 // Usage: memory_probe [points]   (default 1000000)
 
@@ -16,8 +18,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +69,24 @@ Step measure(bool canReset, Action&& action)
     return step;
 }
 
+constexpr double kPeakGoalPerPoint = 40;
+constexpr long long kBlankBytes = 1LL << 30;
+// What a load's peak may differ by from another's for the same points: page
+// and allocator granularity.
+constexpr long long kPeakSlack = 512 * 1024;
+
+// Extends a file with holes to size bytes: they read as NUL, which a section
+// file counts as blank space, and take no room on the disk.
+bool extendWithHoles(const std::string& path, long long size)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool done = ::ftruncate(fd, off_t(size)) == 0;
+    ::close(fd);
+    return done;
+}
+
 void print(const char* what, const Step& step, double points)
 {
     const double peakRise = double(step.peakAfter - step.peakBefore);
@@ -91,6 +113,11 @@ int main(int argc, char** argv)
     const std::string data = environment.makeFolder("memory/Data");
     bench::writeNacaSection(data + "a_small.dat", "NACA 2412 100 points", 100);
     bench::writeNacaSection(data + "b_large.dat", "NACA 2412 large", std::size_t(points));
+    bench::writeNacaSection(data + "c_blanks.dat", "NACA 2412 100 points and 1 GiB of blanks", 100);
+    if (!extendWithHoles(data + "c_blanks.dat", kBlankBytes)) {
+        std::fprintf(stderr, "cannot make the file of blanks\n");
+        return 1;
+    }
     const double fileBytes = double(std::ifstream(data + "b_large.dat", std::ios::ate | std::ios::binary).tellg());
 
     WindowFixture fixture(QString::fromStdString(programDir), QSize(1000, 400));
@@ -99,6 +126,24 @@ int main(int argc, char** argv)
     std::printf("section of %lld points, file %.1f MiB (%.1f bytes per point); plot %dx%d; peak reset %s\n",
                 points, fileBytes / 1048576, fileBytes / double(points), fixture.plotAreaSize().width(),
                 fixture.plotAreaSize().height(), canReset ? "through clear_refs" : "not allowed (peak since start)");
+
+    auto loadEntry = [&](const char* file, long long expectedPoints, Step& step) {
+        if (!fixture.selectNormal(QString::fromLatin1(file))) {
+            std::fprintf(stderr, "%s is not listed\n", file);
+            return false;
+        }
+        step = measure(canReset, [&form] { form.showNormalSection(); });
+        if (form.tables().hiddenRowCount() != expectedPoints || fixture.counts().dataErrors > 0) {
+            std::fprintf(stderr, "the load of %s did not read every point\n", file);
+            return false;
+        }
+        return true;
+    };
+    Step small{};
+    Step blanks{};
+    if (!loadEntry("a_small.dat", 100, small) || !loadEntry("c_blanks.dat", 100, blanks))
+        return 1;
+    ::unlink((data + "c_blanks.dat").c_str());
 
     if (!fixture.selectNormal(QStringLiteral("b_large.dat"))) {
         std::fprintf(stderr, "the large section is not listed\n");
@@ -115,10 +160,19 @@ int main(int argc, char** argv)
         form.saveChanges();
     });
 
+    print("small", small, 100);
+    print("blanks", blanks, 100);
     print("load", load, double(points));
     print("redraw", redraw, double(points));
     print("save", save, double(points));
     const double perPoint = double(load.peakAfter - load.peakBefore) / double(points);
-    std::printf("load peak per point: %.1f bytes (goal <= 100): %s\n", perPoint, perPoint <= 100 ? "met" : "MISSED");
+    std::printf("load peak per point: %.1f bytes (goal <= %.0f): %s\n", perPoint, kPeakGoalPerPoint,
+                perPoint <= kPeakGoalPerPoint ? "met" : "MISSED");
+    const long long smallRise = small.peakAfter - small.peakBefore;
+    const long long blanksRise = blanks.peakAfter - blanks.peakBefore;
+    std::printf("100 points and 1 GiB of blanks: peak rise %.1f KiB, the 100 points alone %.1f KiB "
+                "(goal: no more, within %lld KiB): %s\n",
+                double(blanksRise) / 1024, double(smallRise) / 1024, kPeakSlack / 1024,
+                blanksRise <= smallRise + kPeakSlack ? "met" : "MISSED");
     return 0;
 }

@@ -7,6 +7,9 @@
 //                                 of the plot's size, from points already parsed
 //   save  (saveChanges)       vs  writing the same points with five decimals through
 //                                 a temporary file, fdatasync, renamed over the old one
+//   click (a new entry chosen in the names list, from the selection change
+//         to the outline drawn and the tables filled; two 100-point sections
+//         are chosen in turn)  vs  the program's parse plus the drawing baseline
 // Informational lines compare the program's own parser and a one-call
 // polyline with the same baselines.
 
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListView>
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -42,8 +46,14 @@ public:
     explicit SectionFolder(const BenchEnvironment& environment) : environment_(environment) {}
 
     static std::string fileName(std::size_t points) { return "section_" + std::to_string(points + 10000000) + ".dat"; }
+    // A second section of the same size, listed right after the first.
+    static std::string twinFileName(std::size_t points)
+    {
+        return "section_" + std::to_string(points + 10000000) + "_twin.dat";
+    }
 
     void addSize(std::size_t points) { sizes_.push_back(points); }
+    void addTwin(std::size_t points) { twins_.push_back(points); }
 
     std::string path(std::size_t points)
     {
@@ -86,10 +96,14 @@ private:
         for (std::size_t points : sizes_)
             bench::writeNacaSection(dataDir_ + fileName(points), "NACA 2412 " + std::to_string(points) + " points",
                                     points);
+        for (std::size_t points : twins_)
+            bench::writeNacaSection(dataDir_ + twinFileName(points),
+                                    "NACA 4415 " + std::to_string(points) + " points", points, 4415);
     }
 
     const BenchEnvironment& environment_;
     std::vector<std::size_t> sizes_;
+    std::vector<std::size_t> twins_;
     std::string programDir_;
     std::string dataDir_;
     std::map<std::size_t, std::vector<bench::PointPair>> parsed_;
@@ -167,6 +181,34 @@ void showNormal(benchmark::State& state, SectionFolder* folder, std::size_t poin
         state.SkipWithError("the load did not read every point");
 }
 
+// A click on another name: the names list's current entry changes, the
+// window follows it. The section and its twin are chosen in turn.
+void clickSection(benchmark::State& state, SectionFolder* folder, std::size_t points)
+{
+    if (!loadSection(state, *folder, points))
+        return;
+    MainWindow& form = folder->window().mainWindow();
+    auto* names = form.findChild<QListView*>(QStringLiteral("ListBox1"));
+    auto* files = form.findChild<QListView*>(QStringLiteral("ListBox2"));
+    const int first = files->currentIndex().row();
+    const QModelIndex entries[] = {names->model()->index(first + 1, 0), names->model()->index(first, 0)};
+    const QString expected[] = {QString::fromStdString(SectionFolder::twinFileName(points)),
+                                QString::fromStdString(SectionFolder::fileName(points))};
+    std::size_t turn = 0;
+    bool followed = true;
+    for (auto _ : state) {
+        names->setCurrentIndex(entries[turn]);
+        state.PauseTiming();
+        followed = followed && files->currentIndex().data().toString() == expected[turn] &&
+                   form.tables().hiddenRowCount() == int(points);
+        turn = 1 - turn;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!followed)
+        state.SkipWithError("the click did not show the chosen section");
+}
+
 template <void (*Draw)(QImage&, const std::vector<bench::PointPair>&, const SettingsStore&)>
 void drawBaseline(benchmark::State& state, SectionFolder* folder, std::size_t points)
 {
@@ -242,6 +284,8 @@ int main(int argc, char** argv)
     const std::size_t sizes[] = {100, 10000, 1000000};
     for (std::size_t points : sizes)
         folder.addSize(points);
+    const std::size_t clickPoints = 100;
+    folder.addTwin(clickPoints);
 
     struct Kind {
         const char* name;
@@ -287,6 +331,14 @@ int main(int argc, char** argv)
                          n, "point"});
         lines.push_back({"save " + size, "saveChanges/" + size, "SaveBaseline/" + size, 0, n, "point"});
     }
+    withIterations(benchmark::RegisterBenchmark(("clickSection/" + sizeLabel(clickPoints)).c_str(), clickSection,
+                                                &folder, clickPoints),
+                   0)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    const std::string click = sizeLabel(clickPoints);
+    lines.push_back({"click " + click, "clickSection/" + click, "ReadSectionFile/" + click + "+DrawBaseline/" + click,
+                     1.5, double(clickPoints), "point"});
     const int result = runBenchmarksWithSummary(lines);
     folder.release();
     return result;

@@ -2,11 +2,13 @@
 
 #include <iostream>
 
-int runBenchmarksWithSummary(const std::vector<RatioLine>& lines)
+int runBenchmarksWithSummary(const std::vector<RatioLine>& lines, const ExtraSummary& extra)
 {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const int missed = reporter.printSummary(lines, std::cout);
+    int missed = reporter.printSummary(lines, std::cout);
+    if (extra)
+        missed += extra(std::cout);
     std::cout << (missed == 0 ? "All measured goals met.\n" : "Goals missed: " + std::to_string(missed) + "\n");
     std::cout.flush();
     benchmark::Shutdown();

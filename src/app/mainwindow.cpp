@@ -462,10 +462,10 @@ void MainWindow::loadSection(LibraryPanel& library, bool scaled)
     showCaption(false);
     BusyCursor cursor;
     try {
-        plot_->renewImage();
-        plot_->drawBackground();
-        tables_->clearTables();
         const SettingsStore store;
+        plot_->renewImage();
+        plot_->drawBackground(store);
+        tables_->clearTables();
         section_.beginLoad();
         history_->clear();
         if (library.found() && library.currentRow() >= 0) {

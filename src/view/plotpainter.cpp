@@ -55,13 +55,24 @@ void setPenFromStore(QPainter& painter, const SettingsStore& store, int row)
 // The fill brush. A solid fill also backs the texts and the gaps of dashed
 // lines with its colour; a hatched one leaves both transparent, so only the
 // hatch lines cover what lay under them.
-void setFillFromStore(QPainter& painter, const SettingsStore& store)
+QBrush fillBrushFromStore(QBrush brush, const SettingsStore& store)
 {
-    QBrush brush = painter.brush();
     if (brush.style() == Qt::NoBrush)
         brush.setStyle(Qt::SolidPattern);
     brush.setColor(ReadColor(store, Appearance::colorValueName(1)));
     ApplyBrushStyle(store, Appearance::styleValueName(1), brush);
+    return brush;
+}
+
+// The brush a painter starts with before any drawing set one.
+QBrush startBrush()
+{
+    return QBrush(Qt::white, Qt::SolidPattern);
+}
+
+void setFillFromStore(QPainter& painter, const SettingsStore& store)
+{
+    const QBrush brush = fillBrushFromStore(painter.brush(), store);
     painter.setBrush(brush);
     painter.setBackground(QBrush(brush.color()));
     painter.setBackgroundMode(brush.style() == Qt::SolidPattern ? Qt::OpaqueMode : Qt::TransparentMode);
@@ -122,7 +133,13 @@ void preparePlotPainter(QPainter& painter)
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(plotFont());
     painter.setPen(plotPenFrom(QPen(Qt::black)));
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(startBrush());
+}
+
+bool backgroundCoversPlot(const SettingsStore& store)
+{
+    const QBrush brush = fillBrushFromStore(startBrush(), store);
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
 }
 
 void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store)

@@ -28,6 +28,11 @@ QFont plotFont();
 // fresh surface's pen (solid black, one pixel) and brush (solid white).
 void preparePlotPainter(QPainter& painter);
 
+// True when DrawBackground on a painter fresh from preparePlotPainter
+// paints every pixel of the plot opaquely (a solid fill), so nothing drawn
+// there before can show through.
+bool backgroundCoversPlot(const SettingsStore& store);
+
 // Paints the background of a W x H plot with the appearance values read from
 // the store: the fill, the middle line, the grid and the percentage labels.
 // Pen and brush styles start from the painter's current ones, so a style name

@@ -83,7 +83,6 @@ void PointTables::clearTables()
 {
     beginBulk();
     rows_ = std::deque<Row>();   // releases the memory of a large earlier section
-    present_ = std::deque<std::uint8_t>();
     headerShown_ = false;
     setVisibleRowCount(1);
     headerShown_ = true;
@@ -113,10 +112,8 @@ bool PointTables::appendInLoad(long double x, long double y, std::uint8_t exact)
     const auto spare = static_cast<size_t>(hiddenRows_ - 1);
     if (!bulk_ || visibleRows_ != hiddenRows_ || rows_.size() != spare + 1)
         return false;
-    rows_[spare] = Row{x, y};
-    present_[spare] = VisibleX | VisibleY | HiddenX | HiddenY | exact;
+    rows_[spare] = Row(x, y, VisibleX | VisibleY | HiddenX | HiddenY | exact);
     rows_.emplace_back();
-    present_.push_back(0);
     ++visibleRows_;
     ++hiddenRows_;
     return true;
@@ -235,7 +232,7 @@ long double PointTables::hiddenValue(int column, int row) const
 {
     if (column >= 0 && column <= 1 && row < hiddenRows_ && hasValue(row, hiddenFlag(column))) {
         const long double v = value(column, row);
-        if ((present_[static_cast<size_t>(row)] & exactFlag(column)) != 0)
+        if ((rows_[static_cast<size_t>(row)].flags & exactFlag(column)) != 0)
             return v;
         if (std::isfinite(v))
             return roundToFullPrecision(v);
@@ -246,9 +243,9 @@ long double PointTables::hiddenValue(int column, int row) const
 PointTables::Point PointTables::hiddenPoint(int row) const
 {
     if (row >= 0 && row < hiddenRows_ &&
-        (present_[static_cast<size_t>(row)] & HiddenPointAsStored) == HiddenPointAsStored) {
+        (rows_[static_cast<size_t>(row)].flags & HiddenPointAsStored) == HiddenPointAsStored) {
         const Row& r = rows_[static_cast<size_t>(row)];
-        return {r.x, r.y};
+        return {r.get(0), r.get(1)};
     }
     Point point;
     point.y = hiddenValue(1, row);
@@ -263,14 +260,13 @@ QString PointTables::headerText(int column)
 
 bool PointTables::hasValue(int storeRow, std::uint8_t flag) const
 {
-    return storeRow >= 0 && storeRow < static_cast<int>(present_.size()) &&
-           (present_[static_cast<size_t>(storeRow)] & flag) != 0;
+    return storeRow >= 0 && storeRow < static_cast<int>(rows_.size()) &&
+           (rows_[static_cast<size_t>(storeRow)].flags & flag) != 0;
 }
 
 long double PointTables::value(int column, int storeRow) const
 {
-    const Row& row = rows_[static_cast<size_t>(storeRow)];
-    return column == 0 ? row.x : row.y;
+    return rows_[static_cast<size_t>(storeRow)].get(column);
 }
 
 // Values that read back from their full-precision text as themselves get the
@@ -285,13 +281,12 @@ void PointTables::fitStore()
 {
     const auto size = static_cast<size_t>(std::max(visibleRows_ - 1, hiddenRows_));
     rows_.resize(size);
-    present_.resize(size);
 }
 
 void PointTables::discardRows(int fromStoreRow, std::uint8_t flags)
 {
-    for (size_t i = static_cast<size_t>(std::max(fromStoreRow, 0)); i < present_.size(); ++i)
-        present_[i] &= static_cast<std::uint8_t>(~flags);
+    for (size_t i = static_cast<size_t>(std::max(fromStoreRow, 0)); i < rows_.size(); ++i)
+        rows_[i].flags &= static_cast<std::uint8_t>(~flags);
 }
 
 // Writes a value into the cells named by flags that lie inside their table;
@@ -305,9 +300,8 @@ void PointTables::setValue(int column, int storeRow, long double value, std::uin
     if (flags == 0)
         return;
     Row& row = rows_[static_cast<size_t>(storeRow)];
-    (column == 0 ? row.x : row.y) = value;
-    std::uint8_t& present = present_[static_cast<size_t>(storeRow)];
-    present = static_cast<std::uint8_t>((present & ~exactFlag(column)) | flags | exact);
+    row.set(column, value);
+    row.flags = static_cast<std::uint8_t>((row.flags & ~exactFlag(column)) | flags | exact);
     if (bulk_)
         return;
     const int visibleRow = storeRow + 1 - fixedRows_;

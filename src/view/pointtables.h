@@ -2,8 +2,11 @@
 
 #include <QAbstractTableModel>
 #include <QObject>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <limits>
 
 class PointTables;
 
@@ -100,9 +103,37 @@ signals:
     void currentCellReset();
 
 private:
-    struct Row {
-        long double x = 0;
-        long double y = 0;
+    // One store row: its two values, each kept in the bytes a long double
+    // really uses (10 of the 16 it occupies on x86, where the rest is
+    // padding), and the flags below. A large section keeps one row per
+    // point, so the padding is left out.
+    class Row {
+    public:
+        Row() = default;
+        Row(long double x, long double y, std::uint8_t rowFlags) : flags(rowFlags)
+        {
+            set(0, x);
+            set(1, y);
+        }
+        long double get(int column) const
+        {
+            long double value = 0;
+            std::memcpy(&value, bytes_ + offset(column), kValueBytes);
+            return value;
+        }
+        void set(int column, long double value) { std::memcpy(bytes_ + offset(column), &value, kValueBytes); }
+
+        std::uint8_t flags = 0;
+
+    private:
+#if defined(__x86_64__) || defined(__i386__)
+        static constexpr std::size_t kValueBytes =
+            std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+#else
+        static constexpr std::size_t kValueBytes = sizeof(long double);
+#endif
+        static constexpr std::size_t offset(int column) { return column == 0 ? 0 : kValueBytes; }
+        unsigned char bytes_[2 * kValueBytes] = {};
     };
     // Which cells of a store row hold a value, in each table. The two tables
     // only differ where one of them has discarded rows the other still has.
@@ -129,10 +160,10 @@ private:
     void beginBulk();
     void endBulk();
 
-    // Store row i = visible row i + 1 = hidden row i. Deques grow in blocks
-    // without moving what they hold, so a load never holds two copies.
+    // Store row i = visible row i + 1 = hidden row i, with the flags above.
+    // Deques grow in blocks without moving what they hold, so a load never
+    // holds two copies.
     std::deque<Row> rows_;
-    std::deque<std::uint8_t> present_;  // the flags above per store row
     int visibleRows_ = 2;
     int fixedRows_ = 1;
     int hiddenRows_ = 1;
@@ -149,10 +180,9 @@ template <class F>
 void PointTables::forEachHiddenPoint(F&& f) const
 {
     auto values = rows_.begin();
-    auto flags = present_.begin();
-    for (int row = 0; row < hiddenRows_; ++row, ++values, ++flags) {
-        if ((*flags & HiddenPointAsStored) == HiddenPointAsStored) {
-            f(values->x, values->y);
+    for (int row = 0; row < hiddenRows_; ++row, ++values) {
+        if ((values->flags & HiddenPointAsStored) == HiddenPointAsStored) {
+            f(values->get(0), values->get(1));
         } else {
             const Point point = hiddenPoint(row);
             f(point.x, point.y);

@@ -2,6 +2,9 @@
 
 #include "view/plotpainter.h"
 
+#include <QPaintEvent>
+#include <QRegion>
+
 namespace {
 QImage whiteSurface(QSize size)
 {
@@ -21,19 +24,58 @@ PlotImageWidget::PlotImageWidget(QWidget* parent, const QRect& geometry) : QWidg
 
 void PlotImageWidget::resizeSurfaceToWidget()
 {
-    if (surface_.size() != size().expandedTo(QSize(1, 1)))
+    if (surface_.size() != size().expandedTo(QSize(1, 1))) {
         surface_ = whiteSurface(size());
+        whitePending_ = false;
+    }
 }
 
+QImage& PlotImageWidget::whitened() const
+{
+    if (whitePending_) {
+        surface_.fill(Qt::white);
+        whitePending_ = false;
+    }
+    return surface_;
+}
+
+void PlotImageWidget::renew(const QRect& geometry)
+{
+    setGeometry(geometry);
+    const QSize size = geometry.size().expandedTo(QSize(1, 1));
+    if (surface_.size() != size)
+        surface_ = QImage(size, QImage::Format_RGB32);
+    whitePending_ = true;
+    prepared_ = false;
+    state_ = {};
+    update();
+}
+
+// The surface covers the widget's top-left part; only what lies beyond it
+// gets the window colour.
 void PlotImageWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.drawImage(QPoint(0, 0), surface_);
-    Q_UNUSED(event);
+    const QImage& image = whitened();
+    const QRegion uncovered = QRegion(event->rect()) - QRegion(image.rect());
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, palette().window());
+    painter.drawImage(QPoint(0, 0), image);
 }
 
-PlotCanvas::PlotCanvas(PlotImageWidget& image) : image_(image), painter_(&image.surface_)
+// A surface the drawing covers whole only has to exist; it is not whitened.
+// The painter starts on the surface once it holds what it should.
+QImage& PlotCanvas::surfaceFor(PlotImageWidget& image, Coverage coverage)
+{
+    if (coverage == Coverage::Whole && !image.prepared_ && image.surface_.size() == image.size()) {
+        image.whitePending_ = false;
+        return image.surface_;
+    }
+    return image.whitened();
+}
+
+PlotCanvas::PlotCanvas(PlotImageWidget& image, Coverage coverage)
+    : image_(image), painter_(&surfaceFor(image, coverage))
 {
     preparePlotPainter(painter_);
     if (image_.prepared_) {

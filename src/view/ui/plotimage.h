@@ -15,11 +15,16 @@ class PlotImageWidget : public QWidget {
 public:
     PlotImageWidget(QWidget* parent, const QRect& geometry);
 
-    QImage& surface() { return surface_; }
-    const QImage& surface() const { return surface_; }
+    QImage& surface() { return whitened(); }
+    const QImage& surface() const { return whitened(); }
 
     // Brings the surface to the widget's current size (a new white surface).
     void resizeSurfaceToWidget();
+    // Starts the image afresh at geometry: a white surface of its size and a
+    // canvas with no state kept, as a newly made image has. The surface's
+    // memory is reused when its size stays, and it is only made white when
+    // it is next used (unless a drawing that covers it all comes first).
+    void renew(const QRect& geometry);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +38,11 @@ private:
         Qt::BGMode mode = Qt::TransparentMode;
     };
 
-    QImage surface_;
+    QImage& whitened() const;
+
+    // mutable: a surface waiting to be made white is still a white surface.
+    mutable QImage surface_;
+    mutable bool whitePending_ = false;
     bool prepared_ = false;
     CanvasState state_;
 };
@@ -42,7 +51,11 @@ private:
 // with the state the previous session left and hands it back at the end.
 class PlotCanvas {
 public:
-    explicit PlotCanvas(PlotImageWidget& image);
+    // Covering: the drawing will paint every pixel opaquely first, so a
+    // renewed surface need not be made white before it.
+    enum class Coverage { Part, Whole };
+
+    explicit PlotCanvas(PlotImageWidget& image, Coverage coverage = Coverage::Part);
     ~PlotCanvas();
     PlotCanvas(const PlotCanvas&) = delete;
     PlotCanvas& operator=(const PlotCanvas&) = delete;
@@ -50,6 +63,8 @@ public:
     QPainter& painter() { return painter_; }
 
 private:
+    static QImage& surfaceFor(PlotImageWidget& image, Coverage coverage);
+
     PlotImageWidget& image_;
     QPainter painter_;
 };

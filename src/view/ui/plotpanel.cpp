@@ -18,9 +18,15 @@ PlotPanel::PlotPanel(QWidget* parent) : QFrame(parent)
     layout->setSpacing(0);
 }
 
+// The image widget is made once and started afresh for every load: making a
+// widget, laying it out and showing it again would cost more than the
+// drawing of a small section.
 void PlotPanel::renewImage()
 {
-    delete image_;
+    if (image_) {
+        image_->renew(contentsRect());
+        return;
+    }
     image_ = new PlotImageWidget(this, contentsRect());
     layout()->addWidget(image_);
     image_->show();
@@ -28,8 +34,15 @@ void PlotPanel::renewImage()
 
 void PlotPanel::drawBackground()
 {
-    const SettingsStore store;
-    PlotCanvas canvas(*image_);
+    drawBackground(SettingsStore());
+}
+
+// On a renewed image an opaque background replaces every pixel, so the
+// surface is not made white first.
+void PlotPanel::drawBackground(const SettingsStore& store)
+{
+    const auto coverage = backgroundCoversPlot(store) ? PlotCanvas::Coverage::Whole : PlotCanvas::Coverage::Part;
+    PlotCanvas canvas(*image_, coverage);
     DrawBackground(canvas.painter(), image_->width(), image_->height(), store);
 }
 
