@@ -61,6 +61,12 @@ void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
+// The demo section as UTF-16 text (the byte-order mark is added where it is used).
+constexpr char16_t kUtf16Demo[] =
+    u"Demo 12\r\n1 0.001\r\n0.5 0.06\r\n0.1 0.04\r\n0 0\r\n0.1 -0.03\r\n0.5 -0.04\r\n1 -0.001\r\n";
+// The first bytes of a PNG picture, with number lines after them.
+constexpr char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR 1 0\n0 0\n";
+
 TEST_P(ImportLayouts, WritesTheSectionInOutlineOrder)
 {
     const LayoutCase& c = GetParam();
@@ -112,10 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"LoopFromTheLeadingEdgeCounterClockwise", "demo.dat",
                    "Demo 12\n0 0\n0.1 -0.03\n0.5 -0.04\n1 -0.001\n1 0.001\n0.5 0.06\n0.1 0.04\n", "Demo 12"},
         LayoutCase{"Utf16WithByteOrderMark", "demo.txt",
-                   QByteArray("\xFF\xFE", 2)
-                       + QByteArray(reinterpret_cast<const char*>(
-                                        u"Demo 12\r\n1 0.001\r\n0.5 0.06\r\n0.1 0.04\r\n0 0\r\n0.1 -0.03\r\n0.5 -0.04\r\n1 -0.001\r\n"),
-                                    2 * 79),
+                   QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(kUtf16Demo), sizeof kUtf16Demo - 2),
                    "Demo 12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Empty", "", "the file is empty"},
         RefusalCase{"PlainText", "Shopping list\n3 apples and 2 pears\nmilk, bread\n", "no lines of X Y numbers"},
         RefusalCase{"OneColumn", "Numbers\n1\n2\n3\n4\n", "no lines of X Y numbers"},
-        RefusalCase{"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR 1 0\n0 0\n", 27), "not a text file"},
+        RefusalCase{"Binary", QByteArray(kPngStart, sizeof kPngStart - 1), "not a text file"},
         RefusalCase{"ControlCharacters", QByteArray(40, '\x01') + "\n1 0\n0 0\n1 0\n", "not a text file"},
         RefusalCase{"TwoPoints", "Line\n1 0\n0 0\n", "only 2 points; a section needs at least three"},
         RefusalCase{"OnePoint", "Dot\n0.5 0.5\n", "only 1 point; a section needs at least three"},
