@@ -1,5 +1,7 @@
 #include "geometry/sectiondetails.h"
 
+#include "library/outlinearea.h"
+
 #include "geometry/nosefit.h"
 #include "geometry/outlinespline.h"
 
@@ -136,17 +138,6 @@ Points trimmedToTrailingEdge(const Points& points)
                   points.begin() + static_cast<std::ptrdiff_t>(best->second) + 1);
 }
 
-// Twice the signed area of the polygon, positive when it runs anticlockwise.
-long double doubleSignedArea(const Points& points)
-{
-    long double sum = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const SectionPoint& a = points[i];
-        const SectionPoint& b = points[(i + 1) % points.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum;
-}
 
 // Bisection for a sign change of f between a and b (f(a) and f(b) of
 // opposite signs or zero; a may lie above b), to the last bit of long double.
@@ -418,7 +409,7 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
     if (!(frame.chord > 0) || !std::isfinite(frame.chord))
         return details;
 
-    const long double signedArea = doubleSignedArea(*outline) / 2;
+    const long double signedArea = twiceSignedArea(*outline) / 2;
     details.chord = static_cast<double>(frame.chord);
     details.area = static_cast<double>(std::fabs(signedArea) / (frame.chord * frame.chord));
     details.trailingEdgeGapPercent = percent(length(outline->front() - outline->back()) / frame.chord);

@@ -1,5 +1,7 @@
 #include "import/outlineorder.h"
 
+#include "library/outlinearea.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,18 +34,6 @@ Edges edgesOf(const PointRun& points)
 
 bool samePoint(const SectionPoint& a, const SectionPoint& b) { return a.x == b.x && a.y == b.y; }
 
-// Twice the signed area: positive when the closed outline runs counter-clockwise,
-// which is the order trailing edge, upper surface, leading edge, lower surface.
-long double signedArea(const PointRun& points)
-{
-    long double sum = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const SectionPoint& a = points[i];
-        const SectionPoint& b = points[(i + 1) % points.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum;
-}
 
 long double meanY(const PointRun& points)
 {
@@ -118,7 +108,7 @@ PointRun startedAtTrailingEdge(PointRun loop, const Edges& edges)
 {
     if (loop.size() > 3 && samePoint(loop.front(), loop.back()))
         loop.pop_back();
-    if (signedArea(loop) < 0)
+    if (twiceSignedArea(loop) < 0)
         std::reverse(loop.begin(), loop.end());
     const std::size_t n = loop.size();
     const auto rightmost = std::max_element(loop.begin(), loop.end(),
@@ -155,7 +145,7 @@ PointRun outlineInSectionOrder(const std::vector<PointRun>& runs)
         return outlineFromSurfaces(pieces[0], pieces[1]);
     if (!edges.atTrailing(all.front()))
         return startedAtTrailingEdge(std::move(all), edges);
-    if (signedArea(all) < 0)
+    if (twiceSignedArea(all) < 0)
         std::reverse(all.begin(), all.end());
     return all;
 }

@@ -1,5 +1,6 @@
 #include "import/libraryimport.h"
 #include "import/sectionimport.h"
+#include "library/outlinearea.h"
 #include "library/sectionfile.h"
 #include "support/testfiles.h"
 
@@ -219,16 +220,6 @@ TEST(ImportRealFiles, TwoSurfaceCopyOfARealSectionMatchesTheOriginal)
     expectPoints(imported.file.points, original.points, 6e-6L);
 }
 
-long double twiceSignedArea(const Points& points)
-{
-    long double sum = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const SectionPoint& a = points[i];
-        const SectionPoint& b = points[(i + 1) % points.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum;
-}
 
 // Every file of the real collection is a section: each comes in, starts at
 // the trailing edge and runs over the upper surface first.
