@@ -8,7 +8,7 @@
 
 namespace {
 
-// Delphi-style Trunc: cut toward zero, failing when the result does not fit
+// Whole part of a value, cut toward zero, failing when the result does not fit
 // a drawing coordinate.
 int truncToCoordinate(long double value)
 {

@@ -55,11 +55,7 @@ TEST_F(DetailsStatusTest, FollowsLoadsEditsAndTheThickness)
     EXPECT_TRUE(status().startsWith("t 20.00 % at 50.0 %")) << status().toStdString();
 
     // Y of the upper point at half chord raised from 0.1 to 0.15: 25 % thick.
-    control<PointGridView>("StringGrid1")->setCurrentCell(1, 2);
-    QLineEdit* editor = pressEnterOnGrid(*window);
-    ASSERT_TRUE(editor && editor->isVisible());
-    editor->setText("0.15");
-    QTest::keyClick(editor, Qt::Key_Return);
+    editYCell(*window, 2, "0.15");
     EXPECT_TRUE(status().startsWith("t 25.00 % at 50.0 %")) << status().toStdString();
     action("Undo1")->trigger();
     EXPECT_TRUE(status().startsWith("t 20.00 % at 50.0 %")) << status().toStdString();

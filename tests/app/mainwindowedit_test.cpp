@@ -33,15 +33,7 @@ protected:
     }
 
     // Opens the editor on the Y cell of a visible row by a double click path.
-    void editY(int row, const QString& text, Qt::Key commitKey)
-    {
-        control<PointGridView>("StringGrid1")->setCurrentCell(1, row);
-        QLineEdit* editor = pressEnterOnGrid(*window);
-        ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(editor->isVisible());
-        editor->setText(text);
-        QTest::keyClick(editor, commitKey);
-    }
+    void editY(int row, const QString& text, Qt::Key commitKey) { editYCell(*window, row, text, commitKey); }
 
 };
 

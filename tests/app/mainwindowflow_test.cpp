@@ -74,14 +74,7 @@ protected:
 
     // Types a value into the Y cell of the first point after the leading edge's
     // row (visible row 2) through the grid's own editor.
-    void editSecondY(const QString& text)
-    {
-        control<PointGridView>("StringGrid1")->setCurrentCell(1, 2);
-        QLineEdit* editor = pressEnterOnGrid(*window);
-        ASSERT_TRUE(editor && editor->isVisible());
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
+    void editSecondY(const QString& text) { editYCell(*window, 2, text); }
 };
 
 TEST_F(MainWindowFlowTest, EditRedrawsTheClosedOutlineFromTheHiddenTable)

@@ -28,14 +28,7 @@ protected:
         folders.writeFile("Original/wing.epr", crlf({"Wing", "1 0", "0.5 0.08", "0 0"}));
     }
 
-    void editY(int row, const QString& text)
-    {
-        control<PointGridView>("StringGrid1")->setCurrentCell(1, row);
-        QLineEdit* editor = pressEnterOnGrid(*window);
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
+    void editY(int row, const QString& text) { editYCell(*window, row, text); }
 
     void rename(const QString& name)
     {

@@ -44,14 +44,7 @@ protected:
         return path;
     }
 
-    void editY(int row, const QString& text)
-    {
-        control<PointGridView>("StringGrid1")->setCurrentCell(1, row);
-        QLineEdit* editor = pressEnterOnGrid(*window);
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
+    void editY(int row, const QString& text) { editYCell(*window, row, text); }
 
     QStringList files() const { return rowTexts(list("ListBox2")); }
     QString selectedFile() const

@@ -59,16 +59,7 @@ protected:
 
     QByteArray dataPath(const QByteArray& name) const { return QFile::encodeName(folders.dataDir()) + '/' + name; }
 
-    // Opens the cell editor on a Y cell and types without committing.
-    QLineEdit* typeIntoY(int row, const QString& text)
-    {
-        control<PointGridView>("StringGrid1")->setCurrentCell(1, row);
-        QLineEdit* editor = pressEnterOnGrid(*window);
-        EXPECT_NE(editor, nullptr);
-        if (editor)
-            editor->setText(text);
-        return editor;
-    }
+    QLineEdit* typeIntoY(int row, const QString& text) { return typeIntoYCell(*window, row, text); }
 
     void renameTo(const QString& answer)
     {

@@ -1,5 +1,7 @@
 #include "windowcontrols.h"
 
+#include "view/ui/pointgridview.h"
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,4 +59,20 @@ QLineEdit* pressEnterOnGrid(QWidget& window)
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     return cellEditor(window);
+}
+
+QLineEdit* typeIntoYCell(QWidget& window, int row, const QString& text)
+{
+    findControl<PointGridView>(window, "StringGrid1")->setCurrentCell(1, row);
+    QLineEdit* editor = pressEnterOnGrid(window);
+    EXPECT_TRUE(editor && editor->isVisible()) << "no cell editor opened on row " << row;
+    if (editor)
+        editor->setText(text);
+    return editor;
+}
+
+void editYCell(QWidget& window, int row, const QString& text, Qt::Key commitKey)
+{
+    if (QLineEdit* editor = typeIntoYCell(window, row, text))
+        QTest::keyClick(editor, commitKey);
 }

@@ -37,3 +37,9 @@ QLineEdit* cellEditor(const QWidget& window);
 // Presses Enter on the point grid's current cell, as the user opens the
 // editor; returns the editor (null when none was made).
 QLineEdit* pressEnterOnGrid(QWidget& window);
+
+// Opens the point grid's editor on the Y cell of a visible row and types the
+// text into it without committing; returns the editor (null when none opened).
+QLineEdit* typeIntoYCell(QWidget& window, int row, const QString& text);
+// The same, then commits the value with the given key.
+void editYCell(QWidget& window, int row, const QString& text, Qt::Key commitKey = Qt::Key_Return);
