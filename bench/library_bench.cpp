@@ -172,6 +172,7 @@ void startUp(benchmark::State& state, LibraryFolder* library)
 struct BrowseSteps {
     std::vector<double> seconds;       // step i: the key that shows entry i + 1
     std::vector<double> parseSeconds;  // readSectionFile of the file that step shows
+    QStringList files;                 // the file each step shows
 };
 BrowseSteps browseSteps;
 
@@ -228,6 +229,7 @@ void holdDown(benchmark::State& state, LibraryFolder* library)
             browseSteps.seconds.push_back(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             browseSteps.parseSeconds.push_back(parses[std::size_t(row)]);
+            browseSteps.files.append(listed[row]);
         }
         walked = walked && files->currentIndex().row() == listed.size() - 1;
     }
@@ -253,14 +255,20 @@ int printBrowseSummary(std::ostream& out)
     for (std::size_t i = 0; i < steps.size(); ++i)
         ratios.push_back(steps[i] / browseSteps.parseSeconds[i]);
     const auto worst = std::size_t(std::max_element(steps.begin(), steps.end()) - steps.begin());
-    char line[256];
+    const auto slow = std::count_if(steps.begin(), steps.end(), [](double s) { return s * 1e3 >= kStepGoalMs; });
+    std::vector<double> sorted = steps;
+    std::sort(sorted.begin(), sorted.end());
+    const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    char line[1024];
     std::snprintf(line, sizeof line,
                   "\nHolding Down through %zu entries (key to painted window, last walk):\n"
                   "  median step %.2f ms = %.2fx its file's parse (median of the ratios)\n"
-                  "  worst step  %.2f ms = %.2fx its file's parse; worst ratio %.2fx\n"
+                  "  worst step  %.2f ms = %.2fx its file's parse (%s); worst ratio %.2fx\n"
+                  "  99th percentile %.2f ms; steps of %.0f ms or more: %td\n"
                   "  every step under %.0f ms: %s\n",
                   steps.size() + 1, median(steps) * 1e3, median(ratios), steps[worst] * 1e3, ratios[worst],
-                  *std::max_element(ratios.begin(), ratios.end()), kStepGoalMs,
+                  qPrintable(browseSteps.files[qsizetype(worst)]),
+                  *std::max_element(ratios.begin(), ratios.end()), p99 * 1e3, kStepGoalMs, slow, kStepGoalMs,
                   steps[worst] * 1e3 < kStepGoalMs ? "met" : "MISSED");
     out << line;
     return steps[worst] * 1e3 < kStepGoalMs ? 0 : 1;

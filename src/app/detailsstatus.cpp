@@ -1,18 +1,19 @@
 #include "app/detailsstatus.h"
 
-#include "geometry/sectiondetails.h"
 #include "view/pointtables.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QResizeEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
-DetailsStatus::DetailsStatus(QWidget* parent)
-    : QLabel(parent)
-{
-    setObjectName(QStringLiteral("SectionDetails"));
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
-}
+namespace {
 
-void DetailsStatus::showFor(const PointTables& tables)
+// How long old figures may stand for a new section before the bar says
+// that it is being measured.
+constexpr int SlowMeasureMs = 150;
+
+std::vector<SectionPoint> hiddenPoints(const PointTables& tables)
 {
     std::vector<SectionPoint> points;
     points.reserve(static_cast<std::size_t>(tables.hiddenRowCount()));
@@ -22,5 +23,74 @@ void DetailsStatus::showFor(const PointTables& tables)
         // A cell that does not read as a number leaves nothing to measure.
         points.clear();
     }
-    setText(detailsStatusText(computeSectionDetails(points), QLocale()));
+    return points;
+}
+
+} // namespace
+
+DetailsStatus::DetailsStatus(QWidget* parent)
+    : QWidget(parent)
+    , label_(new QLabel(this))
+{
+    label_->setObjectName(QStringLiteral("SectionDetails"));
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_->setText(QStringLiteral("0"));
+    lineMargins_ = label_->sizeHint().height() - label_->fontMetrics().height();
+    label_->clear();
+    connect(&watcher_, &QFutureWatcher<SectionDetails>::finished, this, &DetailsStatus::measured);
+    slowNotice_.setSingleShot(true);
+    slowNotice_.setInterval(SlowMeasureMs);
+    connect(&slowNotice_, &QTimer::timeout, this, [this] {
+        label_->setText(QStringLiteral("Measuring %1 points\u2026")
+                            .arg(QLocale().toString(static_cast<qulonglong>(pointsMeasured_))));
+    });
+}
+
+void DetailsStatus::showFor(const PointTables& tables)
+{
+    std::vector<SectionPoint> points = hiddenPoints(tables);
+    if (!slowNotice_.isActive())
+        slowNotice_.start();
+    if (measuring_)
+        waiting_ = std::move(points);
+    else
+        measure(std::move(points));
+}
+
+void DetailsStatus::measure(std::vector<SectionPoint> points)
+{
+    measuring_ = true;
+    pointsMeasured_ = points.size();
+    watcher_.setFuture(QtConcurrent::run([points = std::move(points)] { return computeSectionDetails(points); }));
+}
+
+void DetailsStatus::measured()
+{
+    measuring_ = false;
+    if (waiting_) {
+        // These figures belong to a section that is no longer on show.
+        std::vector<SectionPoint> newest = std::move(*waiting_);
+        waiting_.reset();
+        measure(std::move(newest));
+        return;
+    }
+    slowNotice_.stop();
+    label_->setText(detailsStatusText(watcher_.result(), QLocale()));
+    emit figuresShown();
+}
+
+// One line of the label's text, however wide.
+QSize DetailsStatus::sizeHint() const
+{
+    return label_->sizeHint().expandedTo(minimumSizeHint());
+}
+
+QSize DetailsStatus::minimumSizeHint() const
+{
+    return {0, label_->fontMetrics().height() + lineMargins_};
+}
+
+void DetailsStatus::resizeEvent(QResizeEvent* event)
+{
+    label_->setGeometry(QRect(QPoint(0, 0), event->size()));
 }

@@ -49,9 +49,8 @@ std::size_t CubicSpline::segmentOf(long double t) const
 
 // On segment i with h = t[i+1] - t[i], a = (t[i+1] - t) / h, b = 1 - a:
 // S = a v[i] + b v[i+1] + ((a^3 - a) M[i] + (b^3 - b) M[i+1]) h^2 / 6.
-long double CubicSpline::value(long double t) const
+long double CubicSpline::value(long double t, std::size_t i) const
 {
-    const std::size_t i = segmentOf(t);
     const long double h = knots_[i + 1] - knots_[i];
     const long double a = (knots_[i + 1] - t) / h;
     const long double b = 1 - a;
@@ -59,9 +58,8 @@ long double CubicSpline::value(long double t) const
         + ((a * a * a - a) * curvatures_[i] + (b * b * b - b) * curvatures_[i + 1]) * h * h / 6;
 }
 
-long double CubicSpline::derivative(long double t) const
+long double CubicSpline::derivative(long double t, std::size_t i) const
 {
-    const std::size_t i = segmentOf(t);
     const long double h = knots_[i + 1] - knots_[i];
     const long double a = (knots_[i + 1] - t) / h;
     const long double b = 1 - a;

@@ -36,12 +36,19 @@ OutlineSpline::OutlineSpline(const std::vector<SectionPoint>& points)
 
 SectionPoint OutlineSpline::point(long double s) const
 {
-    return {x_.value(s), y_.value(s)};
+    const std::size_t segment = x_.segmentOf(s); // y_ has the same knots
+    return {x_.value(s, segment), y_.value(s, segment)};
 }
 
 SectionPoint OutlineSpline::tangent(long double s) const
 {
     return {x_.derivative(s), y_.derivative(s)};
+}
+
+std::pair<SectionPoint, SectionPoint> OutlineSpline::pointAndTangent(long double s) const
+{
+    const std::size_t segment = x_.segmentOf(s); // y_ has the same knots
+    return {{x_.value(s, segment), y_.value(s, segment)}, {x_.derivative(s, segment), y_.derivative(s, segment)}};
 }
 
 long double OutlineSpline::signedCurvature(long double s) const

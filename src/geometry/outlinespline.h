@@ -3,6 +3,7 @@
 #include "geometry/cubicspline.h"
 #include "library/sectionfile.h"
 
+#include <utility>
 #include <vector>
 
 // A section outline as one smooth curve through its points, parametrised by
@@ -15,6 +16,8 @@ public:
 
     SectionPoint point(long double s) const;
     SectionPoint tangent(long double s) const;   // dP/ds
+    // Both at once, looking the piece of the curve up once.
+    std::pair<SectionPoint, SectionPoint> pointAndTangent(long double s) const;
     long double signedCurvature(long double s) const; // > 0 where the curve turns left
 
     // The parameter of each point, first 0, last the polyline's length.

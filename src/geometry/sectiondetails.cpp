@@ -13,7 +13,6 @@
 namespace {
 
 using Points = std::vector<SectionPoint>;
-using Profile = std::function<std::optional<long double>(long double)>;
 
 SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y - b.y}; }
 long double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
@@ -31,6 +30,10 @@ constexpr long double flatCamber = 0.00005L;
 // lie within this many radii of it along the outline; coarser points leave
 // the nose's shape to guesswork.
 constexpr long double noseResolution = 1.5L;
+// The largest thickness and camber are located to this fraction of the
+// chord: far finer than any figure shows, and the value at a maximum changes
+// only with the square of a shift.
+constexpr long double positionTolerance = 1e-10L;
 
 // The points without non-finite values and without a point that repeats its
 // neighbour (a doubled leading-edge point, say), which would give the spline
@@ -156,6 +159,39 @@ long double bisect(const std::function<long double(long double)>& f, long double
     return a + (b - a) / 2;
 }
 
+// The root of f between a and b (f(a) and f(b) of opposite signs or zero),
+// where valueAndSlope(s) gives f(s) and f'(s): Newton steps from the guess
+// while they stay inside the bracket, halving otherwise. A smooth segment of
+// a spline takes a handful of steps where halving takes 64.
+template <typename ValueAndSlope>
+long double newtonInBracket(const ValueAndSlope& valueAndSlope, long double a, long double b, long double guess)
+{
+    const bool aLow = valueAndSlope(a).first <= 0;
+    long double s = guess;
+    long double previousWidth = std::fabs(b - a);
+    for (int i = 0; i < 100; ++i) {
+        const auto [value, slope] = valueAndSlope(s);
+        if (value == 0)
+            return s;
+        if ((value <= 0) == aLow)
+            a = s;
+        else
+            b = s;
+        const long double width = std::fabs(b - a);
+        const long double tolerance = 4 * std::numeric_limits<long double>::epsilon() * std::fabs(s);
+        if (width <= tolerance)
+            break;
+        const long double newton = slope != 0 ? s - value / slope : s;
+        const bool inside = (newton - a) * (newton - b) <= 0;
+        const long double next = inside && width < previousWidth ? newton : a + (b - a) / 2;
+        previousWidth = width;
+        if (std::fabs(next - s) <= tolerance)
+            return next;
+        s = next;
+    }
+    return a + (b - a) / 2;
+}
+
 // The point of the spline farthest from the trailing edge, next to the
 // farthest listed point: where the distance stops growing.
 long double leadingEdgeParameter(const OutlineSpline& spline, std::size_t nearest, SectionPoint trailingEdge)
@@ -181,6 +217,8 @@ struct ChordFrame {
 
     long double xi(SectionPoint p) const { return dot(p - leadingEdge, trailingEdge - leadingEdge) / (chord * chord); }
     long double eta(SectionPoint p) const { return cross(trailingEdge - leadingEdge, p - leadingEdge) / (chord * chord); }
+    // How fast xi grows along a direction (a tangent of the outline).
+    long double xiSlope(SectionPoint direction) const { return dot(direction, trailingEdge - leadingEdge) / (chord * chord); }
 };
 
 // One surface, from the leading edge out to its end point, looked up by xi.
@@ -192,8 +230,11 @@ public:
         , parameters_(std::move(parameters))
     {
         long double reach = 0;
+        xis_.reserve(parameters_.size());
+        reachBefore_.reserve(parameters_.size());
         for (long double s : parameters_) {
-            reach = std::max(reach, xiAt(s));
+            xis_.push_back(xiAt(s));
+            reach = std::max(reach, xis_.back());
             reachBefore_.push_back(reach);
         }
     }
@@ -201,7 +242,7 @@ public:
     // How far along the chord the surface runs, without turning back.
     long double reach() const { return reachBefore_.back(); }
     std::size_t pointCount() const { return parameters_.size(); }
-    long double pointXi(std::size_t i) const { return xiAt(parameters_[i]); }
+    long double pointXi(std::size_t i) const { return xis_[i]; }
 
     // Eta where the surface, followed from the leading edge, first reaches xi.
     std::optional<long double> etaAt(long double xi) const
@@ -210,10 +251,18 @@ public:
             return std::nullopt;
         const auto end = std::lower_bound(reachBefore_.begin(), reachBefore_.end(), xi);
         const std::size_t j = static_cast<std::size_t>(end - reachBefore_.begin());
-        if (j == 0)
-            return frame_.eta(spline_.point(parameters_[0]));
-        const auto offset = [&](long double s) { return xiAt(s) - xi; };
-        const long double s = bisect(offset, parameters_[j - 1], parameters_[j]);
+        if (j == 0 || xis_[j] == xi)
+            return frame_.eta(spline_.point(parameters_[j]));
+        const auto offsetAndSlope = [&](long double s) {
+            const auto [point, tangent] = spline_.pointAndTangent(s);
+            return std::pair{frame_.xi(point) - xi, frame_.xiSlope(tangent)};
+        };
+        // The first guess by xi along the straight line between the points.
+        const long double a = parameters_[j - 1];
+        const long double b = parameters_[j];
+        const long double along = (xi - xis_[j - 1]) / (xis_[j] - xis_[j - 1]);
+        const long double guess = along > 0 && along < 1 ? a + along * (b - a) : a + (b - a) / 2;
+        const long double s = newtonInBracket(offsetAndSlope, a, b, guess);
         return frame_.eta(spline_.point(s));
     }
 
@@ -223,6 +272,7 @@ private:
     const OutlineSpline& spline_;
     const ChordFrame& frame_;
     std::vector<long double> parameters_; // from the leading edge outwards
+    std::vector<long double> xis_;         // xi of each point
     std::vector<long double> reachBefore_; // largest xi up to each point
 };
 
@@ -252,9 +302,12 @@ struct Extreme {
     long double value = 0;
 };
 
-// The largest value of the profile: the best station, then a golden-section
-// search between its neighbours.
-std::optional<Extreme> largest(const Profile& profile, const std::vector<long double>& at)
+// The largest value of a profile along the chord: the best of its values at
+// the stations (absent where a surface does not reach), then a golden-section
+// search of the profile between that station's neighbours.
+template <typename Profile>
+std::optional<Extreme> largest(const Profile& profile, const std::vector<long double>& at,
+                               const std::vector<std::optional<long double>>& atStations)
 {
     const auto valueAt = [&](long double xi) {
         return profile(xi).value_or(-std::numeric_limits<long double>::infinity());
@@ -262,7 +315,7 @@ std::optional<Extreme> largest(const Profile& profile, const std::vector<long do
     std::optional<std::size_t> best;
     long double bestValue = -std::numeric_limits<long double>::infinity();
     for (std::size_t i = 0; i < at.size(); ++i) {
-        const long double value = valueAt(at[i]);
+        const long double value = atStations[i].value_or(-std::numeric_limits<long double>::infinity());
         if (value > bestValue) {
             bestValue = value;
             best = i;
@@ -277,7 +330,7 @@ std::optional<Extreme> largest(const Profile& profile, const std::vector<long do
     long double b = lo + ratio * (hi - lo);
     long double fa = valueAt(a);
     long double fb = valueAt(b);
-    for (int i = 0; i < 90 && hi - lo > 1e-15L; ++i) {
+    for (int i = 0; i < 90 && hi - lo > positionTolerance; ++i) {
         if (fa >= fb) {
             hi = b;
             b = a;
@@ -342,26 +395,49 @@ std::optional<double> percent(std::optional<long double> fraction)
     return static_cast<double>(*fraction * 100);
 }
 
+// A profile's values at the stations, from both surfaces' heights there.
+template <typename Combine>
+std::vector<std::optional<long double>> profileAtStations(const std::vector<std::optional<long double>>& tops,
+                                                          const std::vector<std::optional<long double>>& bottoms,
+                                                          Combine combine)
+{
+    std::vector<std::optional<long double>> values(tops.size());
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        if (tops[i] && bottoms[i])
+            values[i] = combine(*tops[i], *bottoms[i]);
+    }
+    return values;
+}
+
 void measureSurfaces(SectionDetails& details, const Surface& upper, const Surface& lower)
 {
     const std::vector<long double> at = stations(upper, lower);
-    const auto both = [&](long double xi, auto combine) -> std::optional<long double> {
-        const auto top = upper.etaAt(xi);
-        const auto bottom = lower.etaAt(xi);
-        if (!top || !bottom)
-            return std::nullopt;
-        return combine(*top, *bottom);
+    // Each surface's height at every station, found once for all three profiles.
+    std::vector<std::optional<long double>> tops;
+    std::vector<std::optional<long double>> bottoms;
+    tops.reserve(at.size());
+    bottoms.reserve(at.size());
+    for (long double xi : at) {
+        tops.push_back(upper.etaAt(xi));
+        bottoms.push_back(lower.etaAt(xi));
+    }
+    const auto measured = [&](auto combine) {
+        const auto profile = [&](long double xi) -> std::optional<long double> {
+            const auto top = upper.etaAt(xi);
+            const auto bottom = lower.etaAt(xi);
+            if (!top || !bottom)
+                return std::nullopt;
+            return combine(*top, *bottom);
+        };
+        return largest(profile, at, profileAtStations(tops, bottoms, combine));
     };
-    const Profile thickness = [&](long double xi) { return both(xi, [](long double t, long double b) { return t - b; }); };
-    const Profile camber = [&](long double xi) { return both(xi, [](long double t, long double b) { return (t + b) / 2; }); };
-    const Profile sagging = [&](long double xi) { return both(xi, [](long double t, long double b) { return -(t + b) / 2; }); };
 
-    if (const auto widest = largest(thickness, at)) {
+    if (const auto widest = measured([](long double t, long double b) { return t - b; })) {
         details.thicknessPercent = percent(widest->value);
         details.thicknessPositionPercent = percent(widest->position);
     }
-    const auto up = largest(camber, at);
-    const auto down = largest(sagging, at);
+    const auto up = measured([](long double t, long double b) { return (t + b) / 2; });
+    const auto down = measured([](long double t, long double b) { return -(t + b) / 2; });
     if (!up || !down)
         return;
     const Extreme camberExtreme = up->value >= down->value ? *up : Extreme{down->position, -down->value};

@@ -168,6 +168,19 @@ void DrawBackground(QPainter& painter, int width, int height, const SettingsStor
         writePlotText(painter, QPoint(s5 * i, m - d + s10), percentText(2 * i));
 }
 
+QStringList backgroundSettingTexts(const SettingsStore& store)
+{
+    // A stored text never holds a zero character, so a missing value stays
+    // apart from every stored one (an empty text included).
+    const QString missing(QChar(0));
+    QStringList texts{store.readFailed() ? QStringLiteral("unreadable") : QStringLiteral("read")};
+    for (int row : {1, 2, 4}) {
+        texts << store.readText(Appearance::Section, Appearance::colorValueName(row), missing)
+              << store.readText(Appearance::Section, Appearance::styleValueName(row), missing);
+    }
+    return texts;
+}
+
 void writePlotText(QPainter& painter, QPoint topLeft, const QString& text)
 {
     painter.save();

@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class QImage;
 class QPainter;
@@ -39,6 +40,11 @@ bool backgroundCoversPlot(const SettingsStore& store);
 // that matches nothing keeps the style the painter had.
 // A colour that is not a whole number throws (what was drawn so far stays).
 void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store);
+
+// The stored texts DrawBackground draws from, with a mark for an unreadable
+// store: two stores that give equal lists draw equal backgrounds. Throws
+// what reading the store throws.
+QStringList backgroundSettingTexts(const SettingsStore& store);
 
 // Writes a text with its top-left corner at the given point in the painter's
 // font and black; the background follows the painter's background mode.

@@ -1,7 +1,9 @@
 // The figures along the bottom of the main window follow the section on
 // show: after a load, after a committed edit and after a change of the
-// thickness of an Original section.
+// thickness of an Original section. They are measured beside the window's
+// thread, so the tests wait for them.
 
+#include "app/detailsstatus.h"
 #include "support/mainwindowfixture.h"
 #include "support/testfiles.h"
 #include "view/ui/pointgridview.h"
@@ -39,7 +41,13 @@ protected:
         MainWindowFixture::TearDown();
         QLocale::setDefault(QLocale::system());
     }
-    QString status() const { return control<QLabel>("SectionDetails")->text(); }
+    // The figures of the section last shown, once they are ready.
+    QString status() const
+    {
+        const auto* details = window->findChild<DetailsStatus*>();
+        EXPECT_TRUE(QTest::qWaitFor([details] { return !details->isMeasuring(); }, 10000));
+        return control<QLabel>("SectionDetails")->text();
+    }
 };
 
 TEST_F(DetailsStatusTest, FollowsLoadsEditsAndTheThickness)
@@ -51,6 +59,9 @@ TEST_F(DetailsStatusTest, FollowsLoadsEditsAndTheThickness)
     EXPECT_TRUE(status().startsWith("t 10.00 % at 50.0 %")) << status().toStdString();
     EXPECT_TRUE(status().endsWith("4 points")) << status().toStdString();
 
+    // Sections passed over quickly never show their figures: the last one's stay.
+    chooseRow(list("ListBox1"), 1);
+    chooseRow(list("ListBox1"), 0);
     chooseRow(list("ListBox1"), 1);
     EXPECT_TRUE(status().startsWith("t 20.00 % at 50.0 %")) << status().toStdString();
 

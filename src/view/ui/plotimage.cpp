@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QRegion>
 
+#include <cstring>
+
 namespace {
 QImage whiteSurface(QSize size)
 {
@@ -48,6 +50,24 @@ void PlotImageWidget::renew(const QRect& geometry)
     whitePending_ = true;
     prepared_ = false;
     state_ = {};
+    update();
+}
+
+PlotImageWidget::Snapshot PlotImageWidget::snapshot() const
+{
+    return {whitened().copy(), state_};
+}
+
+// The pixels are copied into the surface's own memory, which stays the
+// surface's alone for the drawing that follows.
+void PlotImageWidget::restore(const Snapshot& snapshot)
+{
+    if (surface_.size() != snapshot.pixels.size() || surface_.format() != snapshot.pixels.format())
+        surface_ = QImage(snapshot.pixels.size(), snapshot.pixels.format());
+    std::memcpy(surface_.bits(), snapshot.pixels.constBits(), std::size_t(surface_.sizeInBytes()));
+    whitePending_ = false;
+    state_ = snapshot.state;
+    prepared_ = true;
     update();
 }
 

@@ -26,17 +26,30 @@ public:
     // it is next used (unless a drawing that covers it all comes first).
     void renew(const QRect& geometry);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    friend class PlotCanvas;
+    // The pen, brush and background a drawing leaves for the next one.
     struct CanvasState {
         QPen pen;
         QBrush brush;
         QBrush background;
         Qt::BGMode mode = Qt::TransparentMode;
     };
+    // What a drawing made: the surface's pixels and the canvas state it left.
+    struct Snapshot {
+        QImage pixels;
+        CanvasState state;
+    };
+    // True while the image is as renew() left it: nothing drawn since.
+    bool isFresh() const { return !prepared_; }
+    QSize surfaceSize() const { return surface_.size(); }
+    Snapshot snapshot() const;
+    // Puts back what a drawing on an image of the same size made.
+    void restore(const Snapshot& snapshot);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class PlotCanvas;
 
     QImage& whitened() const;
 

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QFrame>
+#include "view/ui/plotimage.h"
 
-class PlotImageWidget;
+#include <QFrame>
+#include <QStringList>
+
+#include <optional>
+
 class PointTables;
 class SettingsStore;
 
@@ -19,6 +23,8 @@ public:
     PlotImageWidget* image() const { return image_; }
 
     // Paints the background over the whole image with the current settings.
+    // On a renewed image of the size and settings of the last one the
+    // background drawn then is put back instead.
     void drawBackground();
     void drawBackground(const SettingsStore& store);   // with settings already opened
     // Background and closed outline again from the hidden table, without
@@ -26,5 +32,15 @@ public:
     void redraw(const PointTables& tables);
 
 private:
+    // A background drawn on a renewed image, with what it was drawn from.
+    struct DrawnBackground {
+        QSize size;   // the image widget's
+        QStringList settings;
+        PlotImageWidget::Snapshot drawing;
+    };
+    std::optional<QStringList> cacheableSettings(const SettingsStore& store) const;
+    void paintBackground(const SettingsStore& store);
+
     PlotImageWidget* image_ = nullptr;
+    std::optional<DrawnBackground> lastBackground_;
 };

@@ -16,12 +16,26 @@ constexpr int kTextInset = 2;
 
 // Draws a cell the way a string grid does: the text left-aligned, two pixels
 // in from the left and top edges, clipped to the cell, leading blanks kept.
+// The grid's model gives cells nothing but their text, so a cell that is
+// neither selected nor the focused current one gets nothing from the style
+// (the view has painted its background): only its text is drawn, at its
+// baseline, without asking the style to lay out an empty item.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
+    {
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+            paintStyled(painter, option, index);
+            return;
+        }
+        drawCellText(painter, option, index.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    void paintStyled(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
@@ -30,7 +44,13 @@ public:
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        drawCellText(painter, opt, text);
+    }
 
+    static void drawCellText(QPainter* painter, const QStyleOptionViewItem& opt, const QString& text)
+    {
+        if (text.isEmpty())
+            return;
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active) ? QPalette::Normal
                                                                                 : QPalette::Inactive;
@@ -39,8 +59,8 @@ public:
         painter->setClipRect(opt.rect);
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(opt.rect.adjusted(kTextInset, kTextInset, 0, 0),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        const QFontMetrics metrics(opt.font);
+        painter->drawText(QPoint(opt.rect.left() + kTextInset, opt.rect.top() + kTextInset + metrics.ascent()), text);
         painter->restore();
     }
 };
