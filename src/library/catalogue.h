@@ -6,6 +6,7 @@
 
 #include "library/nativepath.h"
 
+#include <functional>
 #include <vector>
 
 // Lists the entries directly in folder whose names end in suffix (".dat",
@@ -31,3 +32,10 @@ struct LibraryEntry {
 // of folder whose names end in suffix (any letter case), ordered by display
 // name compared without regard to case, then by bytes.
 std::vector<LibraryEntry> listLibraryFiles(const NativePath& folder, const QByteArray& suffix);
+
+// The list text of each entry's name line (listNameForLine of its
+// readSectionName), in the entries' order. A large folder is read on
+// several threads at once; the calling thread takes its share and calls
+// between() after each batch it has read (a window handles its events there).
+QStringList readListNames(const NativePath& folder, const std::vector<LibraryEntry>& entries,
+                          const std::function<void()>& between = {});

@@ -457,8 +457,43 @@ QByteArray readSectionName(const QString& path)
 
 QByteArray readSectionName(const NativePath& path)
 {
-    SectionReader reader(path);
-    return reader.readLinePrefix(kNameLineReadLimit);
+    return readSectionNameAt(AT_FDCWD, path.bytes());
+}
+
+// The name line is read straight into a buffer on the stack with small
+// reads: listing a library reads one line from every file, so this is what
+// a large library costs to list. It ends at the first CR, LF or Ctrl+Z, like
+// every other reading of the file.
+QByteArray readSectionNameAt(int folder, const QByteArray& fileName)
+{
+    const int fd = ::openat(folder, fileName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    constexpr std::size_t kWanted = std::size_t(kNameLineReadLimit) + 1;
+    constexpr std::size_t kFirstRead = 512;
+    char buffer[kWanted];
+    std::size_t length = 0;
+    const auto isNameEnd = [](char c) { return isLineEnd(c) || c == kCtrlZ; };
+    while (length < kWanted) {
+        const std::size_t want = length == 0 ? kFirstRead : kWanted - length;
+        const ssize_t got = ::read(fd, buffer + length, want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        const char* start = buffer + length;
+        const char* stop = std::find_if(start, start + got, isNameEnd);
+        length += std::size_t(stop - start);
+        if (stop != start + got)
+            break;
+    }
+    ::close(fd);
+    return QByteArray(buffer, qsizetype(length));
 }
 
 SectionFile readSectionFile(const QString& path)

@@ -80,6 +80,8 @@ constexpr qsizetype kShownNameLength = 256;
 // at most, nothing past its end.
 QByteArray readSectionName(const QString& path);
 QByteArray readSectionName(const NativePath& path);
+// The same for the file of that name in an open folder (a file descriptor).
+QByteArray readSectionNameAt(int folder, const QByteArray& fileName);
 
 // Whole file: the name line, then points until only blank space remains.
 SectionFile readSectionFile(const QString& path);

@@ -76,6 +76,31 @@ TEST_F(LibraryEntriesTest, ListedEntriesGiveTheirListNames)
     EXPECT_EQ(names, (QStringList{"Hidden", "NACA 0012", "", ""})); // .hidden, blanks, empty, sub
 }
 
+// A folder large enough to be read on several threads gives every entry its
+// own name, in the listing's order, as reading the files one by one does;
+// entries that are no readable file (a folder here) get an empty name.
+TEST_F(LibraryEntriesTest, ListNamesOfALargeFolderFollowTheListing)
+{
+    QStringList expected;
+    for (int i = 0; i < 1500; ++i) {
+        const QString file = QStringLiteral("s%1.dat").arg(i, 4, 10, QLatin1Char('0'));
+        if (i % 500 == 7) {
+            QDir(dir.path()).mkdir(file);
+            expected << QString();
+            continue;
+        }
+        write(file, "  Section " + QByteArray::number(i) + (i % 2 ? "\r\n1 2\r\n" : "\n"));
+        expected << QStringLiteral("Section %1").arg(i);
+    }
+    const NativePath folder = NativePath::fromText(dir.path());
+    const std::vector<LibraryEntry> entries = listLibraryFiles(folder, ".dat");
+    ASSERT_EQ(entries.size(), 1500u);
+    int calls = 0;
+    EXPECT_EQ(readListNames(folder, entries, [&calls] { ++calls; }), expected);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(readListNames(NativePath::fromText(dir.filePath("gone")), entries), QStringList(1500, QString()));
+}
+
 TEST(ListNameForLine, TrimsCodesUpTo32)
 {
     const struct {

@@ -203,17 +203,14 @@ bool LibraryPanel::scan(Pacing pacing)
 {
     EventPacer pacer(pacing == Pacing::KeepResponsive);
     const std::vector<LibraryEntry> entries = listLibraryFiles(folder_, QFile::encodeName(suffix_));
-    QStringList names;
+    QStringList names = readListNames(folder_, entries, [&pacer] { pacer.tick(); });
     QStringList files;
     fileBytes_.clear();
-    names.reserve(qsizetype(entries.size()));
     files.reserve(qsizetype(entries.size()));
     fileBytes_.reserve(qsizetype(entries.size()));
     for (const LibraryEntry& entry : entries) {
-        names.append(listNameForLine(readSectionName(folder_.child(entry.fileName))));
         files.append(entry.displayName);
         fileBytes_.append(entry.fileName);
-        pacer.tick();
     }
     fill(fileModel_, fileList_, files);
     fill(nameModel_, nameList_, names);
