@@ -152,6 +152,7 @@ QWidget* MainWindow::buildNormalTab()
     normalLibrary_ = new LibraryPanel(programDir_.child("Data"), QStringLiteral(".dat"),
                                       listNames("Panel2", "Panel7", "Label1", "ListBox1"),
                                       listNames("Panel6", "Panel8", "Label2", "ListBox2"), tab);
+    normalLibrary_->startReading(); // while the rest of the window is built
     fillLayout(tab)->addWidget(normalLibrary_);
     return tab;
 }
@@ -163,6 +164,7 @@ QWidget* MainWindow::buildOriginalTab()
     originalLibrary_ = new LibraryPanel(programDir_.child("Original"), QStringLiteral(".epr"),
                                         listNames("Panel9", "Panel10", "Label3", "ListBox3"),
                                         listNames("Panel11", "Panel12", "Label4", "ListBox4"), tab);
+    originalLibrary_->startReading();
 
     auto* thicknessRow = makePanel(QStringLiteral("Panel13"), tab, QFrame::Raised);
     thicknessRow->setFixedHeight(27);

@@ -39,3 +39,12 @@ std::vector<LibraryEntry> listLibraryFiles(const NativePath& folder, const QByte
 // between() after each batch it has read (a window handles its events there).
 QStringList readListNames(const NativePath& folder, const std::vector<LibraryEntry>& entries,
                           const std::function<void()>& between = {});
+
+// A library folder as the lists show it: its entries (see listLibraryFiles)
+// and each one's list name (see readListNames).
+struct LibraryCatalogue {
+    std::vector<LibraryEntry> entries;
+    QStringList names;
+};
+LibraryCatalogue catalogueFolder(const NativePath& folder, const QByteArray& suffix,
+                                 const std::function<void()>& between = {});

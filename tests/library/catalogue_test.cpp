@@ -99,6 +99,13 @@ TEST_F(LibraryEntriesTest, ListNamesOfALargeFolderFollowTheListing)
     EXPECT_EQ(readListNames(folder, entries, [&calls] { ++calls; }), expected);
     EXPECT_GT(calls, 0);
     EXPECT_EQ(readListNames(NativePath::fromText(dir.filePath("gone")), entries), QStringList(1500, QString()));
+
+    // Read in the folder's own order and then sorted: each name stays with its file.
+    const LibraryCatalogue catalogue = catalogueFolder(folder, ".dat");
+    ASSERT_EQ(catalogue.entries.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(catalogue.entries[i].fileName, entries[i].fileName) << i;
+    EXPECT_EQ(catalogue.names, expected);
 }
 
 TEST(ListNameForLine, TrimsCodesUpTo32)

@@ -7,6 +7,7 @@
 #include "view/ui/panels.h"
 
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
@@ -199,11 +200,28 @@ void LibraryPanel::connectList(QListView* view, void (LibraryPanel::*chosen)(int
             });
 }
 
+void LibraryPanel::startReading()
+{
+    reading_ = QtConcurrent::run(
+        [folder = folder_, suffix = QFile::encodeName(suffix_)] { return catalogueFolder(folder, suffix); });
+}
+
+// The reading started earlier, else a reading now.
+LibraryCatalogue LibraryPanel::takeCatalogue(const std::function<void()>& between)
+{
+    if (!reading_.isValid())
+        return catalogueFolder(folder_, QFile::encodeName(suffix_), between);
+    LibraryCatalogue catalogue = reading_.takeResult();
+    reading_ = {};
+    return catalogue;
+}
+
 bool LibraryPanel::scan(Pacing pacing)
 {
     EventPacer pacer(pacing == Pacing::KeepResponsive);
-    const std::vector<LibraryEntry> entries = listLibraryFiles(folder_, QFile::encodeName(suffix_));
-    QStringList names = readListNames(folder_, entries, [&pacer] { pacer.tick(); });
+    LibraryCatalogue catalogue = takeCatalogue([&pacer] { pacer.tick(); });
+    const std::vector<LibraryEntry>& entries = catalogue.entries;
+    QStringList names = std::move(catalogue.names);
     QStringList files;
     fileBytes_.clear();
     files.reserve(qsizetype(entries.size()));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "library/catalogue.h"
 #include "library/findrec.h"
 #include "library/nativepath.h"
 
 #include <QByteArrayList>
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -38,6 +40,9 @@ public:
 
     const NativePath& folder() const { return folder_; }
 
+    // Starts reading the folder beside the window's thread, so that the
+    // next scan() finds it read (a window being built meanwhile).
+    void startReading();
     // Lists the folder: file names on the right, each file's trimmed name
     // line on the left, entry 0 selected. True when it held an entry.
     bool scan(Pacing pacing);
@@ -76,11 +81,13 @@ private:
     QWidget* buildList(const ListNames& names, const QString& heading, QListView* list);
     QListView* makeList(const QString& name, LibraryListModel* model);
     void fill(LibraryListModel* model, QListView* view, QStringList entries);
+    LibraryCatalogue takeCatalogue(const std::function<void()>& between);
     void connectList(QListView* view, void (LibraryPanel::*chosen)(int));
 
     NativePath folder_;
     QString suffix_;
     QByteArrayList fileBytes_;   // one per row of the file list
+    QFuture<LibraryCatalogue> reading_; // started by startReading(), taken by the next scan
     bool found_ = false;
     bool selecting_ = false;   // select() moves the lists; that is no user's choice
     LibraryListModel* nameModel_;
