@@ -8,6 +8,7 @@
 //
 // Usage: memory_probe [points]   (default 1000000)
 
+#include "app/detailsstatus.h"
 #include "app/mainwindow.h"
 #include "support/benchenvironment.h"
 #include "support/sectiongenerator.h"
@@ -15,6 +16,7 @@
 #include "view/pointtables.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,15 @@ Step measure(bool canReset, Action&& action)
     step.residentBefore = statusBytes("VmRSS");
     action();
     QCoreApplication::processEvents(); // the window is painted as after a real load
+    // The section's figures are measured beside the window thread: a load
+    // is complete when they show.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const auto* details = qobject_cast<DetailsStatus*>(widget);
+        while (details && details->isMeasuring()) {
+            QThread::msleep(1);
+            QCoreApplication::processEvents();
+        }
+    }
     step.peakAfter = statusBytes("VmHWM");
     step.residentAfter = statusBytes("VmRSS");
     return step;

@@ -3,6 +3,7 @@
 #include "view/pointtables.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QLocale>
 #include <QResizeEvent>
 #include <QtConcurrent/QtConcurrentRun>
@@ -13,17 +14,17 @@ namespace {
 // that it is being measured.
 constexpr int SlowMeasureMs = 150;
 
-std::vector<SectionPoint> hiddenPoints(const PointTables& tables)
+// The points the figures are measured on (see computeSectionDetails): a
+// long section is not copied whole.
+std::vector<SectionPoint> measuredHiddenPoints(const PointTables& tables)
 {
-    std::vector<SectionPoint> points;
-    points.reserve(static_cast<std::size_t>(tables.hiddenRowCount()));
+    const auto count = static_cast<std::size_t>(std::max(0, tables.hiddenRowCount()));
     try {
-        tables.forEachHiddenPoint([&points](long double x, long double y) { points.push_back({x, y}); });
+        return measuredPoints(count, [&tables](auto&& f) { tables.forEachHiddenPoint(f); });
     } catch (const std::exception&) {
         // A cell that does not read as a number leaves nothing to measure.
-        points.clear();
+        return {};
     }
-    return points;
 }
 
 } // namespace
@@ -48,7 +49,7 @@ DetailsStatus::DetailsStatus(QWidget* parent)
 
 void DetailsStatus::showFor(const PointTables& tables)
 {
-    std::vector<SectionPoint> points = hiddenPoints(tables);
+    Points points{measuredHiddenPoints(tables), static_cast<std::size_t>(std::max(0, tables.hiddenRowCount()))};
     if (!slowNotice_.isActive())
         slowNotice_.start();
     if (measuring_)
@@ -57,11 +58,15 @@ void DetailsStatus::showFor(const PointTables& tables)
         measure(std::move(points));
 }
 
-void DetailsStatus::measure(std::vector<SectionPoint> points)
+void DetailsStatus::measure(Points points)
 {
     measuring_ = true;
-    pointsMeasured_ = points.size();
-    watcher_.setFuture(QtConcurrent::run([points = std::move(points)] { return computeSectionDetails(points); }));
+    pointsMeasured_ = points.count;
+    watcher_.setFuture(QtConcurrent::run([points = std::move(points)] {
+        SectionDetails details = computeSectionDetails(points.measured);
+        details.pointCount = points.count;
+        return details;
+    }));
 }
 
 void DetailsStatus::measured()
@@ -69,7 +74,7 @@ void DetailsStatus::measured()
     measuring_ = false;
     if (waiting_) {
         // These figures belong to a section that is no longer on show.
-        std::vector<SectionPoint> newest = std::move(*waiting_);
+        Points newest = std::move(*waiting_);
         waiting_.reset();
         measure(std::move(newest));
         return;

@@ -40,7 +40,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void measure(std::vector<SectionPoint> points);
+    // What is measured of a section, and how many points it has.
+    struct Points {
+        std::vector<SectionPoint> measured;
+        std::size_t count = 0;
+    };
+    void measure(Points points);
     void measured();
 
     // The text lies in a label of its own that this widget places by hand:
@@ -50,7 +55,7 @@ private:
     QFutureWatcher<SectionDetails> watcher_;
     QTimer slowNotice_;
     bool measuring_ = false;
-    std::optional<std::vector<SectionPoint>> waiting_; // the newest section, while an older one is measured
+    std::optional<Points> waiting_; // the newest section, while an older one is measured
     std::size_t pointsMeasured_ = 0;
     int lineMargins_ = 0; // the label's height beyond one line of text
 };

@@ -448,10 +448,42 @@ void measureSurfaces(SectionDetails& details, const Surface& upper, const Surfac
 
 } // namespace
 
+bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose)
+{
+    if (count <= kMostMeasuredPoints)
+        return true;
+    const auto near = [index](std::size_t point) {
+        return index + kKeptAround >= point && index <= point + kKeptAround;
+    };
+    // The stride k keeps ceil((count - 1) / k) + 1 points.
+    const std::size_t stride = (count - 2) / (kMostMeasuredPoints - 1) + 1;
+    return index % stride == 0 || near(0) || near(count - 1) || near(nose);
+}
+
+namespace {
+
+SectionDetails measureOutline(const Points& points);
+
+} // namespace
+
 SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
 {
-    SectionDetails details;
+    const auto forEach = [&points](auto&& f) {
+        for (const SectionPoint& point : points)
+            f(point.x, point.y);
+    };
+    SectionDetails details = points.size() > kMostMeasuredPoints
+        ? measureOutline(measuredPoints(points.size(), forEach))
+        : measureOutline(points);
     details.pointCount = points.size();
+    return details;
+}
+
+namespace {
+
+SectionDetails measureOutline(const Points& points)
+{
+    SectionDetails details;
     std::optional<Points> outline = distinctPoints(points);
     if (!outline)
         return details;
@@ -499,6 +531,8 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
     details.leadingEdgeRadiusPercent = percent(leadingEdgeRadius(spline, nose, frame.chord));
     return details;
 }
+
+} // namespace
 
 double withoutNegativeZero(double value, int decimals)
 {

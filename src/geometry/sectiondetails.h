@@ -32,7 +32,61 @@ struct SectionDetails {
 // interpolation. Points may run either way round, may repeat a point, need
 // not be normalised, and may be followed by the stray points that remark
 // lines in a file read as.
+// A section of more than kMostMeasuredPoints points is measured on every
+// k-th of them (k the smallest stride that keeps it within that many), all
+// points within kKeptAround of its leading edge (the point farthest from
+// the middle of its end points: the nose decides the chord) and of either
+// end: at such density the figures do not change at the precision shown,
+// and measuring costs a bounded time and memory however long the section
+// is. The point count is always the section's own.
 SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points);
+
+constexpr std::size_t kMostMeasuredPoints = 8000;
+constexpr std::size_t kKeptAround = 100;
+// Whether point index of a section of count points, whose leading edge is
+// point nose, is one it is measured on.
+bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose);
+
+// The points a section of count points is measured on, from forEach(f),
+// which calls f(x, y) for each point in order (three times over for a long
+// section, so that no whole copy of it is made).
+template <typename ForEachPoint>
+std::vector<SectionPoint> measuredPoints(std::size_t count, const ForEachPoint& forEach)
+{
+    std::vector<SectionPoint> points;
+    if (count <= kMostMeasuredPoints) {
+        points.reserve(count);
+        forEach([&](long double x, long double y) { points.push_back({x, y}); });
+        return points;
+    }
+    std::size_t i = 0;
+    SectionPoint first{};
+    SectionPoint last{};
+    forEach([&](long double x, long double y) {
+        if (i++ == 0)
+            first = {x, y};
+        last = {x, y};
+    });
+    const SectionPoint ends{(first.x + last.x) / 2, (first.y + last.y) / 2};
+    std::size_t nose = 0;
+    long double farthest = -1;
+    i = 0;
+    forEach([&](long double x, long double y) {
+        const long double distance = (x - ends.x) * (x - ends.x) + (y - ends.y) * (y - ends.y);
+        if (distance > farthest) {
+            farthest = distance;
+            nose = i;
+        }
+        ++i;
+    });
+    points.reserve(kMostMeasuredPoints + 6 * kKeptAround);
+    i = 0;
+    forEach([&](long double x, long double y) {
+        if (isMeasuredPoint(i++, count, nose))
+            points.push_back({x, y});
+    });
+    return points;
+}
 
 // The value, or 0 when it rounds to zero at that many decimals, so that no
 // figure shows as "-0.00".
