@@ -27,7 +27,7 @@ class QTableView;
 class SectionHistory;
 class ThicknessSpinEdit;
 
-// The main window: builds the layout and the menu, owns the parts (the two
+// The main window: builds the layout and the menu, owns the pieces (the two
 // library panels, the section on show with its point tables, the plot, the
 // cell editor and the dialogs) and wires them together. Its public
 // operations are the commands the user gives.

@@ -182,7 +182,7 @@ QString exportFileName(const QString& originalFileName, const QString& thickness
 
 QByteArray exportFileBytes(const QByteArray& originalFileName, const QString& thicknessText, const QLocale& locale)
 {
-    // The part after the base is digits, "_" and ".dat": plain ASCII.
+    // What follows the base is digits, "_" and ".dat": plain ASCII.
     const qsizetype dot = originalFileName.indexOf('.');
     const QByteArray base = dot < 0 ? originalFileName : originalFileName.left(dot);
     return base + exportFileName(QString(), thicknessText, locale).toLatin1();

@@ -116,7 +116,7 @@ QByteArray encodeSectionName(const QString& text, const QByteArray& originalByte
 // The text a name line is shown with in the caption, the lists and on the
 // printed sheet: decoded as above, without the characters of code 32 or less
 // at either end, and cut to its first kShownNameLength characters followed by
-// "…" when it is longer. Only the part that can be shown is looked at
+// "…" when it is longer. Only the bytes that can be shown are looked at
 // (also to choose UTF-8 or Latin-1): the leading blanks and control
 // characters within the first kNameLineReadLimit bytes, then four bytes for
 // each character shown; so the whole line and the catalogue's bounded read

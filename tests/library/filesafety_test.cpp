@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownNameCase{"CutInsideACharacter", "a" + repeated("\xc3\xa9", 3000),
                       "a" + QString(255, QChar(0xe9)) + kEllipsis},
         ShownNameCase{"Latin1", "caf\xe9" + repeated(" ", 10), QString("caf") + QChar(0xe9)},
-        // Leading blanks beyond the part read: the text read is shown, cut.
-        ShownNameCase{"BlanksBeyondThePartRead", repeated(" ", 5000) + "Name", kEllipsis},
+        // Leading blanks beyond the bytes read: the text read is shown, cut.
+        ShownNameCase{"BlanksBeyondTheBytesRead", repeated(" ", 5000) + "Name", kEllipsis},
         // A character pair at the cut is left out whole.
         ShownNameCase{"PairAtTheCut", repeated("a", 255) + "\xf0\x9f\x98\x80" "b",
                       QString(255, 'a') + kEllipsis}),
