@@ -48,25 +48,9 @@ bool isDotEntry(const char* name)
 
 QStringList listLibraryEntries(const QString& folder, const QString& suffix)
 {
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return {};
-    const QByteArray suffixBytes = QFile::encodeName(suffix);
-    // Each name with its case-folded form, so that sorting folds every name once.
-    std::vector<std::pair<QString, QString>> entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isDotEntry(entry->d_name) || !hasSuffix(entry->d_name, suffixBytes))
-            continue;
-        QString name = QFile::decodeName(entry->d_name);
-        entries.emplace_back(name.toCaseFolded(), std::move(name));
-    }
-    ::closedir(dir);
-
-    std::sort(entries.begin(), entries.end());
     QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (auto& entry : entries)
-        names.append(std::move(entry.second));
+    for (LibraryEntry& entry : listLibraryFiles(NativePath::fromText(folder), QFile::encodeName(suffix)))
+        names.append(std::move(entry.displayName));
     return names;
 }
 

@@ -11,9 +11,9 @@
 
 // Lists the entries directly in folder whose names end in suffix (".dat",
 // ".epr"), compared without regard to letter case. Entries of every kind are
-// taken: ordinary and hidden files, and folders. Bare names, as stored,
-// ordered by name compared without regard to case (a fixed order on every run).
-// A missing or unreadable folder gives an empty list.
+// taken: ordinary and hidden files, and folders. The names as shown (see
+// LibraryEntry), in the order of listLibraryFiles (a fixed order on every
+// run). A missing or unreadable folder gives an empty list.
 QStringList listLibraryEntries(const QString& folder, const QString& suffix);
 
 // The list text for a name line: its display text (see sectionDisplayName),
