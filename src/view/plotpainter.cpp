@@ -15,6 +15,13 @@
 
 namespace {
 
+// The appearance rows the background is drawn with; the contour (row 3)
+// and row 5 are not part of it.
+constexpr int kFillRow = 1;
+constexpr int kGridRow = 2;
+constexpr int kMiddleLineRow = 4;
+constexpr int kBackgroundRows[] = {kFillRow, kGridRow, kMiddleLineRow};
+
 // A truncated product A * v as a 32-bit integer; anything outside that range
 // (infinities and NaN included) cannot be a pixel coordinate.
 qint32 truncatedProduct(int a, long double v)
@@ -59,8 +66,8 @@ QBrush fillBrushFromStore(QBrush brush, const SettingsStore& store)
 {
     if (brush.style() == Qt::NoBrush)
         brush.setStyle(Qt::SolidPattern);
-    brush.setColor(ReadColor(store, Appearance::colorValueName(1)));
-    ApplyBrushStyle(store, Appearance::styleValueName(1), brush);
+    brush.setColor(ReadColor(store, Appearance::colorValueName(kFillRow)));
+    ApplyBrushStyle(store, Appearance::styleValueName(kFillRow), brush);
     return brush;
 }
 
@@ -156,10 +163,10 @@ void DrawBackground(QPainter& painter, int width, int height, const SettingsStor
     const int s10 = a / 10;
     const int m = height / 2;
 
-    setPenFromStore(painter, store, 4);
+    setPenFromStore(painter, store, kMiddleLineRow);
     drawLine(painter, QPoint(0, m), QPoint(width, m));
 
-    setPenFromStore(painter, store, 2);
+    setPenFromStore(painter, store, kGridRow);
     for (int i = 1; i <= 4; ++i)
         drawLine(painter, QPoint(s5 * i + 5, 0), QPoint(s5 * i + 5, height));
 
@@ -174,7 +181,7 @@ QStringList backgroundSettingTexts(const SettingsStore& store)
     // apart from every stored one (an empty text included).
     const QString missing(QChar(0));
     QStringList texts{store.readFailed() ? QStringLiteral("unreadable") : QStringLiteral("read")};
-    for (int row : {1, 2, 4}) {
+    for (int row : kBackgroundRows) {
         texts << store.readText(Appearance::Section, Appearance::colorValueName(row), missing)
               << store.readText(Appearance::Section, Appearance::styleValueName(row), missing);
     }
