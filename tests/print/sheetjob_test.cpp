@@ -6,6 +6,7 @@
 #include "print/sheetjob.h"
 #include "print/sheetpainter.h"
 #include "view/pointtables.h"
+#include "support/tablepoints.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -79,16 +80,7 @@ public:
     mutable RecordingEngine engine;
 };
 
-using Points = std::vector<std::pair<long double, long double>>;
-
-void loadPoints(PointTables& tables, const Points& points)
-{
-    tables.clearTables();
-    for (const auto& [x, y] : points)
-        tables.appendPoint(x, y);
-    tables.removeSpareHiddenRow();
-    tables.finishTables();
-}
+using Points = TablePoints;
 
 struct FailingSheet {
     const char* name;

@@ -2,6 +2,7 @@
 #include "print/sheetlayout.h"
 #include "print/sheetpainter.h"
 #include "view/pointtables.h"
+#include "support/tablepoints.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -14,16 +15,7 @@
 
 namespace {
 
-using Points = std::vector<std::pair<long double, long double>>;
-
-void loadPoints(PointTables& tables, const Points& points)
-{
-    tables.clearTables();
-    for (const auto& [x, y] : points)
-        tables.appendPoint(x, y);
-    tables.removeSpareHiddenRow();
-    tables.finishTables();
-}
+using Points = TablePoints;
 
 // count points spread along a thin symmetric section
 Points sectionPoints(int count)

@@ -1,5 +1,6 @@
 #include "print/ui/sheetprinter.h"
 #include "view/pointtables.h"
+#include "support/tablepoints.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,15 +25,6 @@
 namespace {
 
 const char* const PdfToText = "/usr/bin/pdftotext";
-
-void loadPoints(PointTables& tables, const std::vector<std::pair<long double, long double>>& points)
-{
-    tables.clearTables();
-    for (const auto& [x, y] : points)
-        tables.appendPoint(x, y);
-    tables.removeSpareHiddenRow();
-    tables.finishTables();
-}
 
 QString pdfText(const QString& fileName)
 {
