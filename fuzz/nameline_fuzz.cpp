@@ -11,6 +11,7 @@
 
 #include "library/catalogue.h"
 #include "library/sectionfile.h"
+#include "fuzzcheck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,18 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-[[noreturn]] void fail(const char* condition)
-{
-    std::fprintf(stderr, "CHECK FAILED: %s\n", condition);
-    std::abort();
-}
-
-#define CHECK(condition)                                                                                              \
-    do {                                                                                                              \
-        if (!(condition))                                                                                             \
-            fail(#condition);                                                                                         \
-    } while (false)
 
 bool hasBrokenPair(const QString& text)
 {

@@ -15,6 +15,7 @@
 //  - a written number is the five-decimal rounding of its value.
 
 #include "library/sectionfile.h"
+#include "fuzzcheck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,18 +37,6 @@ namespace {
 
 constexpr std::size_t kMaxRun = 64;
 constexpr long double kSane = 1e12L; // five decimals of such a value fit the 64-bit mantissa
-
-[[noreturn]] void fail(const char* condition, const std::string& detail)
-{
-    std::fprintf(stderr, "CHECK FAILED: %s\n  %s\n", condition, detail.c_str());
-    std::abort();
-}
-
-#define CHECK(condition, detail)                                                                                      \
-    do {                                                                                                              \
-        if (!(condition))                                                                                             \
-            fail(#condition, detail);                                                                                 \
-    } while (false)
 
 std::string show(long double value)
 {

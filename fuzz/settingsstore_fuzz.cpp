@@ -8,6 +8,7 @@
 
 #include "library/errors.h"
 #include "settings/settingsstore.h"
+#include "fuzzcheck.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-[[noreturn]] void fail(const char* condition, const QByteArray& detail)
-{
-    std::fprintf(stderr, "CHECK FAILED: %s\n  %s\n", condition, detail.toPercentEncoding().constData());
-    std::abort();
-}
-
-#define CHECK(condition, detail)                                                                                      \
-    do {                                                                                                              \
-        if (!(condition))                                                                                             \
-            fail(#condition, detail);                                                                                 \
-    } while (false)
 
 QString folder()
 {
