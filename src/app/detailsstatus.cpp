@@ -3,10 +3,11 @@
 #include "view/pointtables.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QLocale>
 #include <QResizeEvent>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,11 +17,17 @@ constexpr int SlowMeasureMs = 150;
 
 // The points the figures are measured on (see computeSectionDetails): a
 // long section is not copied whole.
-std::vector<SectionPoint> measuredHiddenPoints(const PointTables& tables)
+std::vector<SectionPoint> measuredHiddenPoints(const PointTables& tables, std::size_t count)
 {
-    const auto count = static_cast<std::size_t>(std::max(0, tables.hiddenRowCount()));
     try {
-        return measuredPoints(count, [&tables](auto&& f) { tables.forEachHiddenPoint(f); });
+        if (count == 0)
+            return {};
+        const auto end = [&tables](int row) {
+            const PointTables::Point point = tables.hiddenPoint(row);
+            return SectionPoint{point.x, point.y};
+        };
+        return measuredPoints(count, end(0), end(int(count) - 1),
+                              [&tables](auto&& f) { tables.forEachHiddenPoint(f); });
     } catch (const std::exception&) {
         // A cell that does not read as a number leaves nothing to measure.
         return {};
@@ -43,13 +50,15 @@ DetailsStatus::DetailsStatus(QWidget* parent)
     slowNotice_.setInterval(SlowMeasureMs);
     connect(&slowNotice_, &QTimer::timeout, this, [this] {
         label_->setText(QStringLiteral("Measuring %1 points\u2026")
-                            .arg(QLocale().toString(static_cast<qulonglong>(pointsMeasured_))));
+                            .arg(QLocale().toString(static_cast<qulonglong>(shownCount_))));
     });
 }
 
 void DetailsStatus::showFor(const PointTables& tables)
 {
-    Points points{measuredHiddenPoints(tables), static_cast<std::size_t>(std::max(0, tables.hiddenRowCount()))};
+    const auto count = static_cast<std::size_t>(std::max(0, tables.hiddenRowCount()));
+    Points points{measuredHiddenPoints(tables, count), count};
+    shownCount_ = count;
     if (!slowNotice_.isActive())
         slowNotice_.start();
     if (measuring_)
@@ -61,7 +70,6 @@ void DetailsStatus::showFor(const PointTables& tables)
 void DetailsStatus::measure(Points points)
 {
     measuring_ = true;
-    pointsMeasured_ = points.count;
     watcher_.setFuture(QtConcurrent::run([points = std::move(points)] {
         SectionDetails details = computeSectionDetails(points.measured);
         details.pointCount = points.count;
@@ -81,7 +89,6 @@ void DetailsStatus::measured()
     }
     slowNotice_.stop();
     label_->setText(detailsStatusText(watcher_.result(), QLocale()));
-    emit figuresShown();
 }
 
 // One line of the label's text, however wide.

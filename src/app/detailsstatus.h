@@ -28,13 +28,10 @@ public:
 
     void showFor(const PointTables& tables);
     // True while figures are still to come for the section last shown.
-    bool isMeasuring() const { return measuring_ || waiting_.has_value(); }
+    bool isMeasuring() const { return measuring_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-signals:
-    void figuresShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,8 +51,8 @@ private:
     QLabel* label_;
     QFutureWatcher<SectionDetails> watcher_;
     QTimer slowNotice_;
-    bool measuring_ = false;
+    bool measuring_ = false; // a measurement runs; waiting_ is only set meanwhile
     std::optional<Points> waiting_; // the newest section, while an older one is measured
-    std::size_t pointsMeasured_ = 0;
+    std::size_t shownCount_ = 0;    // the points of the section last shown
     int lineMargins_ = 0; // the label's height beyond one line of text
 };

@@ -473,7 +473,7 @@ SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points)
             f(point.x, point.y);
     };
     SectionDetails details = points.size() > kMostMeasuredPoints
-        ? measureOutline(measuredPoints(points.size(), forEach))
+        ? measureOutline(measuredPoints(points.size(), points.front(), points.back(), forEach))
         : measureOutline(points);
     details.pointCount = points.size();
     return details;

@@ -48,10 +48,12 @@ constexpr std::size_t kKeptAround = 100;
 bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose);
 
 // The points a section of count points is measured on, from forEach(f),
-// which calls f(x, y) for each point in order (three times over for a long
-// section, so that no whole copy of it is made).
+// which calls f(x, y) for each point in order (twice over for a long
+// section, so that no whole copy of it is made); first and last are its end
+// points.
 template <typename ForEachPoint>
-std::vector<SectionPoint> measuredPoints(std::size_t count, const ForEachPoint& forEach)
+std::vector<SectionPoint> measuredPoints(std::size_t count, SectionPoint first, SectionPoint last,
+                                         const ForEachPoint& forEach)
 {
     std::vector<SectionPoint> points;
     if (count <= kMostMeasuredPoints) {
@@ -59,18 +61,10 @@ std::vector<SectionPoint> measuredPoints(std::size_t count, const ForEachPoint& 
         forEach([&](long double x, long double y) { points.push_back({x, y}); });
         return points;
     }
-    std::size_t i = 0;
-    SectionPoint first{};
-    SectionPoint last{};
-    forEach([&](long double x, long double y) {
-        if (i++ == 0)
-            first = {x, y};
-        last = {x, y};
-    });
     const SectionPoint ends{(first.x + last.x) / 2, (first.y + last.y) / 2};
     std::size_t nose = 0;
     long double farthest = -1;
-    i = 0;
+    std::size_t i = 0;
     forEach([&](long double x, long double y) {
         const long double distance = (x - ends.x) * (x - ends.x) + (y - ends.y) * (y - ends.y);
         if (distance > farthest) {
