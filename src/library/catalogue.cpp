@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <system_error>
 #include <thread>
 #include <cstring>
@@ -85,8 +86,7 @@ std::vector<KeyedEntry> unsortedEntries(const NativePath& folder, const QByteArr
 std::vector<std::size_t> listingOrder(const std::vector<KeyedEntry>& entries)
 {
     std::vector<std::size_t> order(entries.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(), [&entries](std::size_t i, std::size_t j) {
         const KeyedEntry& a = entries[i];
         const KeyedEntry& b = entries[j];
