@@ -18,19 +18,6 @@ OutlineTracer::OutlineTracer(QPainter& painter, int width, int height, const Set
 {
 }
 
-void OutlineTracer::add(long double x, long double y)
-{
-    const QPoint pixel = mapping_.map(x, y);
-    if (empty_) {
-        empty_ = false;
-        firstX_ = x;
-        firstY_ = y;
-        pen_.moveTo(pixel);
-    } else {
-        pen_.lineTo(pixel);
-    }
-}
-
 void OutlineTracer::close()
 {
     if (!empty_)

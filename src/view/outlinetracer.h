@@ -12,7 +12,19 @@ class OutlineTracer {
 public:
     OutlineTracer(QPainter& painter, int width, int height, const SettingsStore& store);
 
-    void add(long double x, long double y);
+    // Inline: it runs for every point of a drawing.
+    void add(long double x, long double y)
+    {
+        const QPoint pixel = mapping_.map(x, y);
+        if (empty_) {
+            empty_ = false;
+            firstX_ = x;
+            firstY_ = y;
+            pen_.moveTo(pixel);
+        } else {
+            pen_.lineTo(pixel);
+        }
+    }
     void close();   // back to the first point; nothing when no point was added
 
 private:

@@ -22,24 +22,6 @@ constexpr int kGridRow = 2;
 constexpr int kMiddleLineRow = 4;
 constexpr int kBackgroundRows[] = {kFillRow, kGridRow, kMiddleLineRow};
 
-// A truncated product A * v as a 32-bit integer; anything outside that range
-// (infinities and NaN included) cannot be a pixel coordinate.
-qint32 truncatedProduct(int a, long double v)
-{
-    const long double product = std::trunc(static_cast<long double>(a) * v);
-    constexpr long double low = std::numeric_limits<qint32>::min();
-    constexpr long double high = std::numeric_limits<qint32>::max();
-    if (!(product >= low && product <= high))
-        throw InvalidOperationError(QStringLiteral("Invalid floating point operation"));
-    return static_cast<qint32>(product);
-}
-
-// 32-bit integer arithmetic wraps around, as pixel sums past the range do.
-qint32 wrapped(qint64 value)
-{
-    return static_cast<qint32>(static_cast<quint32>(value));
-}
-
 // A one-pixel pen that keeps the style of the painter's current pen; a fresh
 // painter without a pen starts solid.
 QPen plotPenFrom(const QPen& current)
@@ -118,11 +100,9 @@ int drawHorizontalGrid(QPainter& painter, int width, int m, int s10)
 
 PlotMapping::PlotMapping(int width, int height) : W(width), H(height), A(width - 10), M(height / 2) {}
 
-QPoint PlotMapping::map(long double x, long double y) const
+void PlotMapping::throwUnmappable()
 {
-    const qint32 column = truncatedProduct(A, x);
-    const qint32 row = truncatedProduct(A, y);
-    return QPoint(wrapped(qint64(column) + 5), wrapped(qint64(M) - row));
+    throw InvalidOperationError(QStringLiteral("Invalid floating point operation"));
 }
 
 QFont plotFont()

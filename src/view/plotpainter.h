@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 class QImage;
 class QPainter;
 class SettingsStore;
@@ -13,12 +15,64 @@ class SettingsStore;
 // The mapping of section points to plot pixels on a W x H plot:
 // A = W - 10 pixels per chord unit, M = H div 2 the middle line;
 // (x, y) -> (trunc(A*x) + 5, M - trunc(A*y)) in extended precision.
+constexpr long double powerOfTwo(int exponent)
+{
+    long double power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 2;
+    return power;
+}
+
 struct PlotMapping {
     PlotMapping(int width, int height);
     int W, H, A, M;
     // Throws InvalidOperationError("Invalid floating point operation") when a
     // truncated product leaves the signed 32-bit range or is not a number.
-    QPoint map(long double x, long double y) const;
+    // Defined here: it runs for every point of every drawing, and a call
+    // would pass both values through memory.
+    QPoint map(long double x, long double y) const
+    {
+        return QPoint(wrapped(qint64(truncatedProduct(A, x)) + 5), wrapped(qint64(M) - truncatedProduct(A, y)));
+    }
+
+private:
+    [[noreturn]] static void throwUnmappable();
+
+    // trunc(value) for |value| < 2^31 + 1, with plain additions and
+    // comparisons: std::trunc and a cast to an integer each switch the x87
+    // rounding mode twice, which made mapping a point cost more than drawing it.
+    static long double truncatedSmall(long double value)
+    {
+        // Adding and then subtracting 1.5 * 2^(digits - 1) rounds a long
+        // double to the nearest integer (ties to even) when it is well below
+        // 2^(digits - 2) in size: the sum keeps no bits below the units.
+        constexpr long double shift = 1.5L * powerOfTwo(std::numeric_limits<long double>::digits - 1);
+        long double nearest = (value + shift) - shift;
+        if (value >= 0 && nearest > value)
+            nearest -= 1;
+        else if (value < 0 && nearest < value)
+            nearest += 1;
+        return nearest;
+    }
+
+    // The truncated product a * v as a 32-bit integer; anything outside that
+    // range (infinities and NaN included) cannot be a pixel coordinate. The
+    // product truncates into the range exactly when it lies strictly between
+    // one below the lowest and one above the highest value.
+    static qint32 truncatedProduct(int a, long double v)
+    {
+        const long double product = static_cast<long double>(a) * v;
+        constexpr long double low = std::numeric_limits<qint32>::min();
+        constexpr long double high = std::numeric_limits<qint32>::max();
+        if (!(product > low - 1 && product < high + 1))
+            throwUnmappable();
+        // A whole number of this size converts to double exactly, and from
+        // there to an integer without touching the x87 control word.
+        return static_cast<qint32>(static_cast<double>(truncatedSmall(product)));
+    }
+
+    // 32-bit integer arithmetic wraps around, as pixel sums past the range do.
+    static qint32 wrapped(qint64 value) { return static_cast<qint32>(static_cast<quint32>(value)); }
 };
 
 // The plot's text font: 8-point "MS Sans Serif", or the system's sans font

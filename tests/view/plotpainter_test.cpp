@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,41 @@ TEST(PlotMapping, ProductsMustFitThirtyTwoBits)
         } catch (const InvalidOperationError& error) {
             EXPECT_EQ(error.message(), "Invalid floating point operation") << c.label;
         }
+    }
+}
+
+// The mapping truncates without std::trunc; it must agree with it for every
+// value that maps, however close to a whole number or to the range's ends.
+TEST(PlotMapping, TruncatesTowardZeroLikeStdTrunc)
+{
+    const PlotMapping unit(11, 0); // A = 1: the products are the values themselves
+    // Pixel sums past the 32-bit range wrap around.
+    const auto wrapped = [](qint64 value) { return qint32(quint32(value)); };
+    const auto expectedColumn = [&](long double v) { return wrapped(qint64(std::trunc(v)) + 5); };
+    const auto expectedRow = [&](long double v) { return wrapped(-qint64(std::trunc(v))); };
+    std::vector<long double> values = {0.0L, -0.0L, 0.5L, -0.5L, 1.5L, -1.5L, 2.5L, -2.5L, 3.5L, -3.5L,
+                                       0.99999999999999999989L, -0.99999999999999999989L,
+                                       1.00000000000000000011L, std::numeric_limits<long double>::denorm_min(),
+                                       2147483646.5L, 2147483647.0L, 2147483647.99999999953L,
+                                       -2147483647.5L, -2147483648.0L, -2147483648.99999999953L};
+    for (long double whole = 1; whole < 2e9L; whole *= 3) {
+        for (const long double w : {whole, -whole}) {
+            values.push_back(std::nextafter(w, 0.0L));
+            values.push_back(std::nextafter(w, 2 * w));
+            values.push_back(w + 0.5L);
+        }
+    }
+    std::mt19937_64 random(12);
+    std::uniform_real_distribution<double> fraction(-1.0, 1.0);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<long double>(fraction(random)) * std::pow(10.0L, i % 10));
+    for (const long double v : values)
+        EXPECT_EQ(unit.map(v, v), QPoint(expectedColumn(v), expectedRow(v))) << static_cast<double>(v);
+    // The same through a real product: 990 * v for the plot of a 1000-pixel image.
+    const PlotMapping wide(1000, 400);
+    for (const long double v : {0.1L, 0.7L, -0.03L, 0.123456789012345678L, 1.0L / 3, -2.0L / 3}) {
+        EXPECT_EQ(wide.map(v, v), QPoint(qint32(std::trunc(990 * v)) + 5, 200 - qint32(std::trunc(990 * v))))
+            << static_cast<double>(v);
     }
 }
 
