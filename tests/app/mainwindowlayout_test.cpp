@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -167,6 +168,53 @@ TEST_F(MainWindowLayoutTest, ThicknessCaptionShowsItsWholeTextInItsPlace)
     EXPECT_TRUE(caption->font().bold());
     EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance("Relative thickness (%)"),
               caption->contentsRect().width());
+}
+
+// Counts the paint events each named widget gets.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    QMap<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !watched->objectName().isEmpty())
+            ++counts[watched->objectName()];
+        return false;
+    }
+};
+
+// Moving through a long list or a long grid moves their scroll bars; the
+// panels, tabs and window around them are not painted again for it.
+TEST_F(MainWindowLayoutTest, ScrollingRepaintsNoPanelAroundTheView)
+{
+    for (int i = 0; i < 60; ++i)
+        folders.writeFile(QString("Data/n%1.dat").arg(i, 2, 10, QChar('0')), crlf({"Name", "1 0", "0 0"}));
+    QByteArray longSection = "Long\r\n";
+    for (int i = 0; i <= 100; ++i)
+        longSection += QByteArray::number(1 - i / 100.0) + " 0\r\n";
+    folders.writeFile("Data/a.dat", longSection);
+    MainWindow& w = open();
+    w.resize(800, 500);
+    QTest::qWait(50);
+    const QStringList around = {"MainForm", "PageControl1", "TabSheet1", "Panel1", "Panel2", "Panel5", "Panel7",
+                                "ListBox1", "StringGrid1"};
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(list("ListBox1")),
+                                      static_cast<QAbstractScrollArea*>(control<PointGridView>("StringGrid1"))}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        QScrollBar* bar = view->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 2);
+        PaintCounter paints;
+        for (int step = 1; step <= 2; ++step) {
+            bar->setValue(step);
+            QTest::qWait(20);
+        }
+        EXPECT_GT(paints.counts.value("qt_scrollarea_viewport"), 0);
+        for (const QString& name : around)
+            EXPECT_EQ(paints.counts.value(name), 0) << name.toStdString();
+    }
 }
 
 // A double click on any part of the grid opens the editor over the current

@@ -175,6 +175,7 @@ QListView* LibraryPanel::makeList(const QString& name, LibraryListModel* model)
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    paintScrollBarsOpaque(list);
     return list;
 }
 

@@ -1,6 +1,8 @@
 #include "panels.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 QFrame* makePanel(const QString& name, QWidget* parent, QFrame::Shadow bevel)
@@ -50,4 +52,12 @@ void fitTextToWidth(QLabel* label)
             break;
     }
     label->setFont(font);
+}
+
+void paintScrollBarsOpaque(QAbstractScrollArea* view)
+{
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()}) {
+        bar->setBackgroundRole(QPalette::Window);
+        bar->setAutoFillBackground(true);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QAbstractScrollArea;
 class QLabel;
 class QVBoxLayout;
 
@@ -16,3 +17,8 @@ QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent);
 // Narrows the label's font just enough for its whole text to fit its
 // current width; the font keeps its height. A text that fits is left alone.
 void fitTextToWidth(QLabel* label);
+// Lets the view's scroll bars fill their own background with the window
+// colour, which is what lies under them. A scroll bar that does not is
+// painted over its parents' backgrounds and frames, so every move of its
+// slider repainted the whole chain of panels around the view.
+void paintScrollBarsOpaque(QAbstractScrollArea* view);

@@ -1,6 +1,7 @@
 #include "view/ui/pointgridview.h"
 
 #include "view/pointtables.h"
+#include "view/ui/panels.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -82,6 +83,7 @@ PointGridView::PointGridView(PointTables& tables, QWidget* parent)
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    paintScrollBarsOpaque(this);
 
     // Section sizes include the grid line drawn at each cell's right and bottom edge.
     QHeaderView* rows = verticalHeader();
