@@ -70,6 +70,55 @@ std::size_t farthestFrom(const Points& points, SectionPoint from)
     return farthest;
 }
 
+// Most lists sample both surfaces at the same chord stations: every list
+// made from a formula (the NACA families) and most files. Around the point
+// where such a list turns from one surface to the other, the points the same
+// number of places before and after it lie the same distance from it, to
+// within the square of their spacing, even where thickness is laid off
+// across a sloping mean line; around any other point they do not, by the
+// first power. That point is the leading edge, where the mean line meets the
+// outline. Looked for among the points within reach of the farthest one,
+// and taken only when it stands out by a wide margin from both its
+// neighbours (absent on a list whose surfaces are sampled apart).
+std::optional<std::size_t> mirroredLeadingEdge(const Points& points, std::size_t farthest, long double reach)
+{
+    constexpr std::size_t pairs = 6;
+    constexpr long double margin = 1e-3L;
+    if (points.size() < 2 * pairs + 3 || !(reach > 0))
+        return std::nullopt;
+    const auto mismatch = [&points](std::size_t i) {
+        long double sum = 0;
+        for (std::size_t k = 1; k <= pairs; ++k) {
+            const long double after = length(points[i + k] - points[i]);
+            const long double before = length(points[i - k] - points[i]);
+            const long double uneven = (after - before) / (after + before);
+            sum += uneven * uneven;
+        }
+        return sum;
+    };
+    // Candidates and their neighbours need that many points either side.
+    const std::size_t first = pairs + 1;
+    const std::size_t last = points.size() - pairs - 2;
+    const auto within = [&](std::size_t i) { return length(points[i] - points[farthest]) <= reach; };
+    std::size_t lo = std::clamp(farthest, first, last);
+    std::size_t hi = lo;
+    while (lo > first && within(lo - 1))
+        --lo;
+    while (hi < last && within(hi + 1))
+        ++hi;
+    std::size_t best = lo;
+    long double bestMismatch = mismatch(lo);
+    for (std::size_t i = lo + 1; i <= hi; ++i) {
+        if (const long double m = mismatch(i); m < bestMismatch) {
+            best = i;
+            bestMismatch = m;
+        }
+    }
+    if (bestMismatch < margin * std::min(mismatch(best - 1), mismatch(best + 1)))
+        return best;
+    return std::nullopt;
+}
+
 // The outline is drawn closed back to its first point. Usually both end
 // points sit at the trailing edge (closed, or open by a small gap). When one
 // of them lies well short of the other along the chord, the closing stroke
@@ -452,12 +501,13 @@ bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose)
 {
     if (count <= kMostMeasuredPoints)
         return true;
-    const auto near = [index](std::size_t point) {
-        return index + kKeptAround >= point && index <= point + kKeptAround;
+    const auto near = [index](std::size_t point, std::size_t around) {
+        return index + around >= point && index <= point + around;
     };
     // The stride k keeps ceil((count - 1) / k) + 1 points.
     const std::size_t stride = (count - 2) / (kMostMeasuredPoints - 1) + 1;
-    return index % stride == 0 || near(0) || near(count - 1) || near(nose);
+    return index % stride == 0 || near(0, kKeptAround) || near(count - 1, kKeptAround)
+        || near(nose, keptAroundNose(count));
 }
 
 namespace {
@@ -502,12 +552,19 @@ SectionDetails measureOutline(const Points& points)
     // (a spline between sparse points would only guess). Where thickness is
     // laid off across a sloping mean line (the NACA sections) the farthest
     // point lies a little round the nose from where the mean line meets the
-    // outline, and would tilt the chord: when the nose's symmetric tip is a
-    // listed point, that point is the leading edge. A listed point right at
-    // the farthest point on the spline is taken over it likewise.
+    // outline, and would tilt the chord: the point where a list sampled at
+    // the same stations on both surfaces turns is the leading edge, and
+    // otherwise the nose's symmetric tip when it is a listed point. (On a
+    // dense list the tip is not found finely enough to pick the listed point
+    // among its close neighbours.) A listed point right at the farthest
+    // point on the spline is taken over it likewise.
     const std::optional<NoseFit> nose = fitNose(spline, *outline, spline.knots()[nearest], trailingEdge);
     long double noseParameter = spline.knots()[nearest];
-    if (nose && nose->listed) {
+    const std::optional<std::size_t> mirrored
+        = nose ? mirroredLeadingEdge(*outline, nearest, nose->radius / 2) : std::nullopt;
+    if (mirrored) {
+        noseParameter = spline.knots()[*mirrored];
+    } else if (nose && nose->listed) {
         noseParameter = nose->vertex;
     } else if (nose) {
         const long double farthest = leadingEdgeParameter(spline, nearest, trailingEdge);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -34,15 +35,23 @@ struct SectionDetails {
 // lines in a file read as.
 // A section of more than kMostMeasuredPoints points is measured on every
 // k-th of them (k the smallest stride that keeps it within that many), all
-// points within kKeptAround of its leading edge (the point farthest from
-// the middle of its end points: the nose decides the chord) and of either
-// end: at such density the figures do not change at the precision shown,
-// and measuring costs a bounded time and memory however long the section
-// is. The point count is always the section's own.
+// points within kKeptAround of either end, and all points within
+// keptAroundNose(count) of its nose (the point farthest from the middle of
+// its end points: the nose decides the chord). The nose's share grows with
+// the count, up to a bound: on a dense cambered list the leading edge lies
+// a share of the points round from the farthest point. At such density the
+// figures do not change at the precision shown, and measuring costs a
+// bounded time and memory however long the section is. The point count is
+// always the section's own.
 SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points);
 
 constexpr std::size_t kMostMeasuredPoints = 8000;
 constexpr std::size_t kKeptAround = 100;
+constexpr std::size_t kMostKeptAroundNose = 1000;
+constexpr std::size_t keptAroundNose(std::size_t count)
+{
+    return std::clamp(count / 100, kKeptAround, kMostKeptAroundNose);
+}
 // Whether point index of a section of count points, whose leading edge is
 // point nose, is one it is measured on.
 bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose);
@@ -73,7 +82,7 @@ std::vector<SectionPoint> measuredPoints(std::size_t count, SectionPoint first, 
         }
         ++i;
     });
-    points.reserve(kMostMeasuredPoints + 6 * kKeptAround);
+    points.reserve(kMostMeasuredPoints + 4 * kKeptAround + 2 * keptAroundNose(count) + 2);
     i = 0;
     forEach([&](long double x, long double y) {
         if (isMeasuredPoint(i++, count, nose))

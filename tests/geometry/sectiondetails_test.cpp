@@ -127,16 +127,20 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide);
 // Thickness and camber within 0.01 % of chord of the formula's surfaces
 // compared at common X, their positions within 0.5 % of chord, the nose
 // radius within 2 % of 1.1019 t² (the thickness form's own radius); for a
-// file's usual density and for a dense list that is measured on a thinned
-// copy (the point count stays the list's own).
+// file's usual density and for dense lists, whole and thinned (the point
+// count stays the list's own).
 TEST_P(NacaFigures, matchTheFormula)
 {
     expectFormulaFigures(GetParam().section, 100);
-    // Dense lists are checked on the symmetric sections only: on a dense
-    // cambered one the leading edge is still placed off the mean line's end.
-    if (GetParam().section.camber == 0) {
-        SCOPED_TRACE("dense");
-        expectFormulaFigures(GetParam().section, 15000);
+    // Dense lists, whole and thinned: the farthest point from the trailing
+    // edge lies many points round from the leading edge there. (Thickness
+    // added upright leaves no such point pairs to find it by; a dense list
+    // of that kind still places it at the farthest point.)
+    if (GetParam().section.upright)
+        return;
+    for (const int perSide : {1000, 15000}) {
+        SCOPED_TRACE("dense " + std::to_string(perSide));
+        expectFormulaFigures(GetParam().section, perSide);
     }
 }
 
@@ -373,6 +377,18 @@ TEST(SectionDetailsCorpus, realFilesGiveSensibleFigures)
         EXPECT_LE(*d.thicknessPercent, 100.0);
         EXPECT_GT(d.chord.value_or(0), 0.0);
     }
+}
+
+// Eppler's e397 lists its nose at even steps for three places either side of
+// a point on the lower surface, two points round from its leading edge
+// (0.00001, 0.00013); that point must not be taken for the leading edge,
+// which would shorten the chord to 0.99988.
+TEST(SectionDetailsCorpus, evenStepsBesideTheNoseDoNotMoveTheLeadingEdge)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    const SectionDetails d = computeSectionDetails(readSectionFile(corpus.filePath("e397.dat")).points);
+    ASSERT_TRUE(d.chord);
+    EXPECT_NEAR(*d.chord, 0.99999, 0.00002);
 }
 
 } // namespace
