@@ -71,28 +71,40 @@ std::size_t farthestFrom(const Points& points, SectionPoint from)
 }
 
 // Most lists sample both surfaces at the same chord stations: every list
-// made from a formula (the NACA families) and most files. Around the point
-// where such a list turns from one surface to the other, the points the same
-// number of places before and after it lie the same distance from it, to
-// within the square of their spacing, even where thickness is laid off
-// across a sloping mean line; around any other point they do not, by the
-// first power. That point is the leading edge, where the mean line meets the
-// outline. Looked for among the points within reach of the farthest one,
-// and taken only when it stands out by a wide margin from both its
-// neighbours (absent on a list whose surfaces are sampled apart).
+// made from a formula (the NACA families, the base sections) and most
+// files. Around the point where such a list turns from one surface to the
+// other, the pairs of points the same number of places before and after it
+// are matched: where thickness is laid off across the mean line they lie
+// the same distance from it, and where it is laid off upright the lines
+// joining them are parallel (both to within the square of their spacing;
+// around any other point neither holds, by the first power). That point is
+// the leading edge, where the mean line meets the outline. Looked for among
+// the points within reach of the farthest one, and taken only when it
+// stands out by a wide margin from both its neighbours (absent on a list
+// whose surfaces are sampled apart).
 std::optional<std::size_t> mirroredLeadingEdge(const Points& points, std::size_t farthest, long double reach)
 {
     constexpr std::size_t pairs = 6;
     constexpr long double margin = 1e-3L;
     if (points.size() < 2 * pairs + 3 || !(reach > 0))
         return std::nullopt;
-    const auto mismatch = [&points](std::size_t i) {
+    const auto unevenDistances = [&points](std::size_t i) {
         long double sum = 0;
         for (std::size_t k = 1; k <= pairs; ++k) {
             const long double after = length(points[i + k] - points[i]);
             const long double before = length(points[i - k] - points[i]);
             const long double uneven = (after - before) / (after + before);
             sum += uneven * uneven;
+        }
+        return sum;
+    };
+    const auto unevenDirections = [&points](std::size_t i) {
+        const SectionPoint nearest = points[i + 1] - points[i - 1];
+        long double sum = 0;
+        for (std::size_t k = 2; k <= pairs; ++k) {
+            const SectionPoint across = points[i + k] - points[i - k];
+            const long double sine = cross(nearest, across) / (length(nearest) * length(across));
+            sum += sine * sine;
         }
         return sum;
     };
@@ -106,17 +118,22 @@ std::optional<std::size_t> mirroredLeadingEdge(const Points& points, std::size_t
         --lo;
     while (hi < last && within(hi + 1))
         ++hi;
-    std::size_t best = lo;
-    long double bestMismatch = mismatch(lo);
-    for (std::size_t i = lo + 1; i <= hi; ++i) {
-        if (const long double m = mismatch(i); m < bestMismatch) {
-            best = i;
-            bestMismatch = m;
+    const auto standsOut = [&](const auto& mismatch) -> std::optional<std::size_t> {
+        std::size_t best = lo;
+        long double bestMismatch = mismatch(lo);
+        for (std::size_t i = lo + 1; i <= hi; ++i) {
+            if (const long double m = mismatch(i); m < bestMismatch) {
+                best = i;
+                bestMismatch = m;
+            }
         }
-    }
-    if (bestMismatch < margin * std::min(mismatch(best - 1), mismatch(best + 1)))
-        return best;
-    return std::nullopt;
+        if (bestMismatch < margin * std::min(mismatch(best - 1), mismatch(best + 1)))
+            return best;
+        return std::nullopt;
+    };
+    if (const auto laidAcross = standsOut(unevenDistances))
+        return laidAcross;
+    return standsOut(unevenDirections);
 }
 
 // The outline is drawn closed back to its first point. Usually both end

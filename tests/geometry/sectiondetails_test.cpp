@@ -133,11 +133,7 @@ TEST_P(NacaFigures, matchTheFormula)
 {
     expectFormulaFigures(GetParam().section, 100);
     // Dense lists, whole and thinned: the farthest point from the trailing
-    // edge lies many points round from the leading edge there. (Thickness
-    // added upright leaves no such point pairs to find it by; a dense list
-    // of that kind still places it at the farthest point.)
-    if (GetParam().section.upright)
-        return;
+    // edge lies many points round from the leading edge there.
     for (const int perSide : {1000, 15000}) {
         SCOPED_TRACE("dense " + std::to_string(perSide));
         expectFormulaFigures(GetParam().section, perSide);
@@ -376,6 +372,27 @@ TEST(SectionDetailsCorpus, realFilesGiveSensibleFigures)
         EXPECT_GE(*d.thicknessPercent, 0.0);
         EXPECT_LE(*d.thicknessPercent, 100.0);
         EXPECT_GT(d.chord.value_or(0), 0.0);
+    }
+}
+
+// Strongly cambered files that list both surfaces at the same stations,
+// normalised from their leading edge (0, 0) to the trailing edge (1, 0):
+// the chord runs from that point. (The nose's tip found by symmetry had
+// been snapped to a point up to four places round on the lower surface,
+// which read Kennedy and Marsden's camber as 11.3 % instead of 7.7 %.)
+TEST(SectionDetailsCorpus, filesListingBothSurfacesAtTheSameStationsKeepTheirLeadingEdge)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    const struct {
+        const char* file;
+        double camberPercent;
+    } cases[] = {{"kenmar.dat", 7.70}, {"goe14.dat", 6.93}, {"lnv109a.dat", 5.97}, {"sc1012r8.dat", 2.71}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const SectionDetails d = computeSectionDetails(readSectionFile(corpus.filePath(c.file)).points);
+        ASSERT_TRUE(d.chord && d.camberPercent);
+        EXPECT_NEAR(*d.chord, 1.0, 1e-6);
+        EXPECT_NEAR(*d.camberPercent, c.camberPercent, 0.01);
     }
 }
 
