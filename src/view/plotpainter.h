@@ -12,9 +12,7 @@ class QImage;
 class QPainter;
 class SettingsStore;
 
-// The mapping of section points to plot pixels on a W x H plot:
-// A = W - 10 pixels per chord unit, M = H div 2 the middle line;
-// (x, y) -> (trunc(A*x) + 5, M - trunc(A*y)) in extended precision.
+namespace plotmapping {
 constexpr long double powerOfTwo(int exponent)
 {
     long double power = 1;
@@ -22,7 +20,11 @@ constexpr long double powerOfTwo(int exponent)
         power *= 2;
     return power;
 }
+} // namespace plotmapping
 
+// The mapping of section points to plot pixels on a W x H plot:
+// A = W - 10 pixels per chord unit, M = H div 2 the middle line;
+// (x, y) -> (trunc(A*x) + 5, M - trunc(A*y)) in extended precision.
 struct PlotMapping {
     PlotMapping(int width, int height);
     int W, H, A, M;
@@ -46,7 +48,7 @@ private:
         // Adding and then subtracting 1.5 * 2^(digits - 1) rounds a long
         // double to the nearest integer (ties to even) when it is well below
         // 2^(digits - 2) in size: the sum keeps no bits below the units.
-        constexpr long double shift = 1.5L * powerOfTwo(std::numeric_limits<long double>::digits - 1);
+        constexpr long double shift = 1.5L * plotmapping::powerOfTwo(std::numeric_limits<long double>::digits - 1);
         long double nearest = (value + shift) - shift;
         if (value >= 0 && nearest > value)
             nearest -= 1;
