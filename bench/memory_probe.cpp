@@ -8,7 +8,7 @@
 //
 // Usage: memory_probe [points]   (default 1000000)
 
-#include "app/detailsstatus.h"
+#include "geometry/ui/detailsstatus.h"
 #include "app/mainwindow.h"
 #include "support/benchenvironment.h"
 #include "support/sectiongenerator.h"

@@ -6,7 +6,7 @@
 //    reads that text back from a fresh store and still judges the file
 //    readable; so does an empty store.
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/settingsstore.h"
 #include "fuzzcheck.h"
 

@@ -61,7 +61,7 @@ void mapAll(const std::vector<PointPair>& points, const PlotMapping& mapping, QP
 void drawBackgroundAndPen(QPainter& painter, const QImage& image, const SettingsStore& store)
 {
     preparePlotPainter(painter);
-    DrawBackground(painter, image.width(), image.height(), store);
+    drawPlotBackground(painter, image.width(), image.height(), store);
     applyContourPen(painter, store);
 }
 

@@ -6,7 +6,7 @@
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
 #include "library/librarylocation.h"
-#include "library/nativepath.h"
+#include "base/nativepath.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
-#include "app/detailsstatus.h"
+#include "geometry/ui/detailsstatus.h"
 #include "app/sectionintake.h"
 #include "edit/exporttonormal.h"
 #include "edit/sectionhistory.h"
@@ -713,7 +713,7 @@ void MainWindow::openFind()
         searchFrom(true);
 }
 
-void MainWindow::find(const TFindRec& request)
+void MainWindow::find(const FindRequest& request)
 {
     findRequest_ = request;
     searchFrom(true);

@@ -3,8 +3,8 @@
 #include "app/prompts.h"
 #include "edit/section.h"
 #include "edit/ui/celleditor.h"
-#include "library/findrec.h"
-#include "library/nativepath.h"
+#include "library/findrequest.h"
+#include "base/nativepath.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -60,7 +60,7 @@ public:
     void undo();                   // "&Undo"
     void redo();                   // "&Redo"
     void openFind();               // "&Find": asks, then searches from the first entry
-    void find(const TFindRec& request);   // as the Find dialog's OK does
+    void find(const FindRequest& request);   // as the Find dialog's OK does
     void findNext();               // "Find &next"
     void print();
     void printTemplate();          // "Print &template..."
@@ -114,7 +114,7 @@ private:
     std::unique_ptr<PointTables> tables_;
     Section section_;
     std::unique_ptr<SectionHistory> history_;  // goes before the section and tables it changes
-    TFindRec findRequest_;
+    FindRequest findRequest_;
     bool shown_ = false;
 
     QTabWidget* pages_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "geometry/sectiondetails.h"
 #include "library/sectionfile.h"
-#include "library/trimmedtext.h"
+#include "base/trimmedtext.h"
 
 #include <QFile>
 #include <QFileInfo>

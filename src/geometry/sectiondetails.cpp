@@ -1,6 +1,6 @@
 #include "geometry/sectiondetails.h"
 
-#include "library/outlinearea.h"
+#include "geometry/outlinearea.h"
 
 #include "geometry/nosefit.h"
 #include "geometry/outlinespline.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 // A file that cannot be taken in as a section; the text is the reason, short
 // enough to stand after the file's name ("no lines of X Y numbers").

@@ -1,7 +1,7 @@
 #include "import/libraryimport.h"
 
 #include "import/sectionimport.h"
-#include "library/errors.h"
+#include "base/errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "import/outlineorder.h"
 
-#include "library/outlinearea.h"
+#include "geometry/outlinearea.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "library/nativepath.h"
+#include "base/nativepath.h"
 
 #include <functional>
 #include <vector>

@@ -21,20 +21,20 @@ QString foldFindKey(const QString& text)
     return folded;
 }
 
-int findEntry(const QStringList& names, const QStringList& fileNames, const TFindRec& rec, int startIndex)
+int findEntry(const QStringList& names, const QStringList& fileNames, const FindRequest& rec, int startIndex)
 {
     // The two lists run in step; should one be shorter, its missing entries match nothing.
     const int count = int(std::max(names.size(), fileNames.size()));
     if (count == 0)
         return -1;
-    const QString key = foldFindKey(rec.Text);
+    const QString key = foldFindKey(rec.text);
     if (key.isEmpty())
         return -1;
     const int start = (startIndex < 0 || startIndex >= count) ? 0 : startIndex;
     for (int i = start; i < count; ++i) {
-        if (rec.InName && containsKey(names, i, key))
+        if (rec.inNames && containsKey(names, i, key))
             return i;
-        if (rec.InFile && containsKey(fileNames, i, key))
+        if (rec.inFiles && containsKey(fileNames, i, key))
             return i;
     }
     return -1;

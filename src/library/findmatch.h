@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/findrec.h"
+#include "library/findrequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +11,10 @@
 QString foldFindKey(const QString& text);
 
 // First index from startIndex to the last entry, and no further, whose name
-// (when rec.InName) or else file name (when rec.InFile) contains the folded
+// (when rec.inNames) or else file name (when rec.inFiles) contains the folded
 // key as a plain substring. A start beyond the last entry begins again at 0.
 // Returns -1 for no hit, for empty lists and for an empty key.
-int findEntry(const QStringList& names, const QStringList& fileNames, const TFindRec& rec, int startIndex);
+int findEntry(const QStringList& names, const QStringList& fileNames, const FindRequest& rec, int startIndex);
 
 // Where a search begins: 0 from the first entry, otherwise the entry after
 // the selected file name (so 0 when nothing is selected, index -1).

@@ -1,10 +1,10 @@
 #include "library/sectionfile.h"
 
-#include "library/decimalpowers.h"
-
-#include "library/atomicwrite.h"
-#include "library/errors.h"
-#include "library/trimmedtext.h"
+#include "base/atomicwrite.h"
+#include "base/decimalpowers.h"
+#include "base/decodedtext.h"
+#include "base/errors.h"
+#include "base/trimmedtext.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -572,11 +572,7 @@ void writeSectionFile(const NativePath& folder, const QByteArray& fileName, cons
 
 QString decodeSectionName(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    return decodeUtf8OrLatin1(bytes);
 }
 
 QByteArray encodeSectionName(const QString& text, const QByteArray& originalBytes)

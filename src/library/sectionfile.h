@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/nativepath.h"
+#include "base/nativepath.h"
 
 #include <QByteArray>
 #include <QString>

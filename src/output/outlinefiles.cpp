@@ -1,6 +1,6 @@
 #include "output/outlinefiles.h"
 
-#include "library/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "output/outputerror.h"
 #include "output/skininset.h"
 

@@ -1,6 +1,6 @@
 #include "output/outputcommand.h"
 
-#include "library/atomicwrite.h"
+#include "base/atomicwrite.h"
 #include "output/outlinefiles.h"
 #include "output/outputerror.h"
 #include "output/sectiontemplate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 // A template or outline that cannot be made or written: a file that is not a
 // section, a value out of range, a page too small, a file that cannot be

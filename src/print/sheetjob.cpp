@@ -1,6 +1,6 @@
 #include "print/sheetjob.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "print/sheetpainter.h"
 
 #include <QBuffer>

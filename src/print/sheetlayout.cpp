@@ -1,6 +1,6 @@
 #include "print/sheetlayout.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <cmath>

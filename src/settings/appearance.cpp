@@ -1,6 +1,6 @@
 #include "settings/appearance.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/settingsstore.h"
 
 #include <array>
@@ -148,14 +148,14 @@ void seedAppearanceDefaults(SettingsStore& store)
     }
 }
 
-QColor ReadColor(const SettingsStore& store, const QString& valueName)
+QColor readStoredColor(const SettingsStore& store, const QString& valueName)
 {
     const QString text = store.readText(Appearance::Section, valueName,
                                         missingValueText(store, valueName, QStringLiteral("0")));
     return Appearance::colorFromValue(Appearance::colorValueFromText(text));
 }
 
-void ApplyPenStyle(const SettingsStore& store, const QString& valueName, QPen& pen)
+void applyStoredPenStyle(const SettingsStore& store, const QString& valueName, QPen& pen)
 {
     const QString text = store.readText(Appearance::Section, valueName,
                                         missingValueText(store, valueName, QStringLiteral("Solid")));

@@ -36,10 +36,10 @@ void seedAppearanceDefaults(SettingsStore& store);
 // Reads a colour value of "Options" with the default "0" (the row's default
 // colour when the store could not be read); throws
 // ConversionError("'<text>' is not a valid integer value").
-QColor ReadColor(const SettingsStore& store, const QString& valueName);
+QColor readStoredColor(const SettingsStore& store, const QString& valueName);
 
 // Reads a style value of "Options" with the default "Solid" (the row's default
 // style when the store could not be read); a text equal to
 // one of the style names sets that style, any other text leaves it as it was.
-void ApplyPenStyle(const SettingsStore& store, const QString& valueName, QPen& pen);
+void applyStoredPenStyle(const SettingsStore& store, const QString& valueName, QPen& pen);
 void ApplyBrushStyle(const SettingsStore& store, const QString& valueName, QBrush& brush);

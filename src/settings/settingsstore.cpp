@@ -1,6 +1,6 @@
 #include "settings/settingsstore.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <cerrno>

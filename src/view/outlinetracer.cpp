@@ -27,7 +27,7 @@ void OutlineTracer::close()
 void drawPlotFromHiddenTable(QPainter& painter, int width, int height, const PointTables& tables,
                              const SettingsStore& store)
 {
-    DrawBackground(painter, width, height, store);
+    drawPlotBackground(painter, width, height, store);
     OutlineTracer outline(painter, width, height, store);
     tables.forEachHiddenPoint([&outline](long double x, long double y) { outline.add(x, y); });
     outline.close();

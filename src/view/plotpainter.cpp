@@ -1,6 +1,6 @@
 #include "view/plotpainter.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 
@@ -36,8 +36,8 @@ QPen plotPenFrom(const QPen& current)
 void setPenFromStore(QPainter& painter, const SettingsStore& store, int row)
 {
     QPen pen = plotPenFrom(painter.pen());
-    pen.setColor(ReadColor(store, Appearance::colorValueName(row)));
-    ApplyPenStyle(store, Appearance::styleValueName(row), pen);
+    pen.setColor(readStoredColor(store, Appearance::colorValueName(row)));
+    applyStoredPenStyle(store, Appearance::styleValueName(row), pen);
     painter.setPen(pen);
 }
 
@@ -48,7 +48,7 @@ QBrush fillBrushFromStore(QBrush brush, const SettingsStore& store)
 {
     if (brush.style() == Qt::NoBrush)
         brush.setStyle(Qt::SolidPattern);
-    brush.setColor(ReadColor(store, Appearance::colorValueName(kFillRow)));
+    brush.setColor(readStoredColor(store, Appearance::colorValueName(kFillRow)));
     ApplyBrushStyle(store, Appearance::styleValueName(kFillRow), brush);
     return brush;
 }
@@ -129,7 +129,7 @@ bool backgroundCoversPlot(const SettingsStore& store)
     return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
 }
 
-void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store)
+void drawPlotBackground(QPainter& painter, int width, int height, const SettingsStore& store)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -85,7 +85,7 @@ QFont plotFont();
 // fresh surface's pen (solid black, one pixel) and brush (solid white).
 void preparePlotPainter(QPainter& painter);
 
-// True when DrawBackground on a painter fresh from preparePlotPainter
+// True when drawPlotBackground on a painter fresh from preparePlotPainter
 // paints every pixel of the plot opaquely (a solid fill), so nothing drawn
 // there before can show through.
 bool backgroundCoversPlot(const SettingsStore& store);
@@ -95,9 +95,9 @@ bool backgroundCoversPlot(const SettingsStore& store);
 // Pen and brush styles start from the painter's current ones, so a style name
 // that matches nothing keeps the style the painter had.
 // A colour that is not a whole number throws (what was drawn so far stays).
-void DrawBackground(QPainter& painter, int width, int height, const SettingsStore& store);
+void drawPlotBackground(QPainter& painter, int width, int height, const SettingsStore& store);
 
-// The stored texts DrawBackground draws from, with a mark for an unreadable
+// The stored texts drawPlotBackground draws from, with a mark for an unreadable
 // store: two stores that give equal lists draw equal backgrounds. Throws
 // what reading the store throws.
 QStringList backgroundSettingTexts(const SettingsStore& store);

@@ -1,6 +1,6 @@
 #include "view/pointtables.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "view/pointtexts.h"
 
 #include <algorithm>

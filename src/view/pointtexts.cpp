@@ -1,8 +1,8 @@
 #include "view/pointtexts.h"
 
-#include "library/decimalpowers.h"
+#include "base/decimalpowers.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <array>

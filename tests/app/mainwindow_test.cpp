@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/settingsstore.h"
 #include "support/mainwindowfixture.h"
 #include "support/testfiles.h"

@@ -225,8 +225,8 @@ TEST_F(MainWindowEditTest, SaveToNormalAtThicknessZeroRefusesWithoutAskingForANa
 TEST_F(MainWindowEditTest, FindSelectsAndLoadsTheHitOnTheActiveTab)
 {
     MainWindow& w = open();
-    TFindRec request;
-    request.Text = "sec";
+    FindRequest request;
+    request.text = "sec";
     w.find(request);
     EXPECT_EQ(currentRow(list("ListBox1")), 1);
     EXPECT_EQ(currentRow(list("ListBox2")), 1);

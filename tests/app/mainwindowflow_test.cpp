@@ -45,7 +45,7 @@ QImage expectedPlot(QSize size, const std::vector<std::vector<Point>>& drawings)
     const SettingsStore store;
     const PlotMapping mapping(size.width(), size.height());
     for (const auto& points : drawings) {
-        DrawBackground(painter, size.width(), size.height(), store);
+        drawPlotBackground(painter, size.width(), size.height(), store);
         applyContourPen(painter, store);
         PlotPen pen(painter);
         pen.moveTo(mapping.map(points.front().x, points.front().y));

@@ -4,7 +4,7 @@
 // name lines and save targets that must be refused.
 
 #include "library/catalogue.h"
-#include "library/findrec.h"
+#include "library/findrequest.h"
 #include "library/sectionfile.h"
 #include "support/mainwindowfixture.h"
 #include "support/modaldriver.h"
@@ -206,7 +206,7 @@ TEST_F(MainWindowSafetyTest, PendingEditIsStoredInItsOwnSectionBeforeAnythingEls
     EXPECT_EQ(readSectionFile(folders.dataDir() + "/first.dat").points[1].y, 0.25L);
 
     typeIntoY(3, "0.75");
-    w.find(TFindRec{QStringLiteral("Second"), true, false});
+    w.find(FindRequest{QStringLiteral("Second"), true, false});
     EXPECT_EQ(w.sectionName(), "Second");
     EXPECT_EQ(w.tables().hiddenText(1, 0), "0");
     EXPECT_EQ(w.tables().hiddenText(1, 1), "-0.04");

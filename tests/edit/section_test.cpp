@@ -1,6 +1,6 @@
 #include "edit/section.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/settingsstore.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"

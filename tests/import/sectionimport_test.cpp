@@ -1,6 +1,6 @@
 #include "import/libraryimport.h"
 #include "import/sectionimport.h"
-#include "library/outlinearea.h"
+#include "geometry/outlinearea.h"
 #include "library/sectionfile.h"
 #include "support/testfiles.h"
 

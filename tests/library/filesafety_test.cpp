@@ -4,8 +4,8 @@
 // inside the library folder, under any name the folder can hold.
 
 #include "library/catalogue.h"
-#include "library/errors.h"
-#include "library/nativepath.h"
+#include "base/errors.h"
+#include "base/nativepath.h"
 #include "library/sectionfile.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@ struct SearchCase {
     const char* name;
     QStringList names;
     QStringList files;
-    TFindRec rec;
+    FindRequest rec;
     int start;
     int expected;
 };

@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "output/outlinefiles.h"
 #include "output/outputerror.h"
 #include "outlinechecks.h"

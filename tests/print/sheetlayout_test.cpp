@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "print/sheetlayout.h"
 
 #include <gtest/gtest.h>

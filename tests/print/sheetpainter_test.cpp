@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "print/sheetlayout.h"
 #include "print/sheetpainter.h"
 #include "view/pointtables.h"

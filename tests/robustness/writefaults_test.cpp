@@ -4,7 +4,7 @@
 // failed, and the program goes on.
 
 #include "app/mainwindow.h"
-#include "library/errors.h"
+#include "base/errors.h"
 #include "robustness/ordinaryuser.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"

@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 #include "support/testfolders.h"
@@ -176,10 +176,10 @@ TEST_F(AppearanceTest, ReadColorUsesBlackForAMissingValueAndRejectsText)
 {
     writeIni("[Options]\nColorComboBox4_ColorValue=255\nColorComboBox2_ColorValue=navy\n");
     SettingsStore store(storePath());
-    EXPECT_EQ(ReadColor(store, "ColorComboBox4_ColorValue"), QColor(Qt::red));
-    EXPECT_EQ(ReadColor(store, "ColorComboBox1_ColorValue"), QColor(Qt::black));
+    EXPECT_EQ(readStoredColor(store, "ColorComboBox4_ColorValue"), QColor(Qt::red));
+    EXPECT_EQ(readStoredColor(store, "ColorComboBox1_ColorValue"), QColor(Qt::black));
     try {
-        ReadColor(store, "ColorComboBox2_ColorValue");
+        readStoredColor(store, "ColorComboBox2_ColorValue");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.message(), "'navy' is not a valid integer value");
@@ -202,7 +202,7 @@ TEST_P(AppearancePenStyle, MatchesWholeNamesOnly)
         writeIni(QByteArray("[Options]\nComboBox3_Text=") + GetParam().stored + "\n");
     SettingsStore store(storePath());
     QPen pen(Qt::DashDotDotLine);
-    ApplyPenStyle(store, "ComboBox3_Text", pen);
+    applyStoredPenStyle(store, "ComboBox3_Text", pen);
     EXPECT_EQ(pen.style(), Qt::PenStyle(GetParam().expected));
 }
 
@@ -219,7 +219,7 @@ TEST_F(AppearanceTest, PenStyleKeepsOneOfItsOwnWhenNothingMatches)
     writeIni("[Options]\nComboBox2_Text=DashDotDot\n");
     SettingsStore store(storePath());
     QPen pen(Qt::DotLine);
-    ApplyPenStyle(store, "ComboBox2_Text", pen);
+    applyStoredPenStyle(store, "ComboBox2_Text", pen);
     EXPECT_EQ(pen.style(), Qt::DashDotDotLine);
 }
 

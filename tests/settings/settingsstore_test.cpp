@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/settingsstore.h"
 #include "support/testfolders.h"
 #include "support/testfiles.h"

@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 #include "view/plotpainter.h"
@@ -404,7 +404,7 @@ protected:
     {
         SettingsStore store(storePath());
         QPainter painter(&image);
-        DrawBackground(painter, image.width(), image.height(), store);
+        drawPlotBackground(painter, image.width(), image.height(), store);
     }
 
     QImage drawn(int width, int height, const QColor& before = White) const

@@ -20,7 +20,7 @@ QImage backgroundOnNewImage(QSize size, const SettingsStore& store)
     image.fill(Qt::white);
     QPainter painter(&image);
     preparePlotPainter(painter);
-    DrawBackground(painter, size.width(), size.height(), store);
+    drawPlotBackground(painter, size.width(), size.height(), store);
     return image;
 }
 

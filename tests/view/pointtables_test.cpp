@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "view/pointtables.h"
 #include "view/pointtexts.h"
 

@@ -1,4 +1,4 @@
-#include "library/errors.h"
+#include "base/errors.h"
 #include "view/pointtexts.h"
 
 #include <gtest/gtest.h>

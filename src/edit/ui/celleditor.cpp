@@ -1,7 +1,7 @@
 #include "celleditor.h"
 
-#include "library/errors.h"
-#include "library/trimmedtext.h"
+#include "base/errors.h"
+#include "base/trimmedtext.h"
 #include "view/pointtables.h"
 #include "view/pointtexts.h"
 #include "view/ui/pointgridview.h"

@@ -66,20 +66,20 @@ void FindDialog::createControls()
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool FindDialog::ask(TFindRec& rec)
+bool FindDialog::ask(FindRequest& rec)
 {
-    textEdit_->setText(rec.Text);
-    inNameBox_->setChecked(rec.InName);
-    inFileBox_->setChecked(rec.InFile);
+    textEdit_->setText(rec.text);
+    inNameBox_->setChecked(rec.inNames);
+    inFileBox_->setChecked(rec.inFiles);
     textEdit_->setFocus(Qt::OtherFocusReason);
     textEdit_->selectAll();
 
     const bool ok = exec() == QDialog::Accepted;
     hide();
     if (ok) {
-        rec.Text = textEdit_->text();
-        rec.InName = inNameBox_->isChecked();
-        rec.InFile = inFileBox_->isChecked();
+        rec.text = textEdit_->text();
+        rec.inNames = inNameBox_->isChecked();
+        rec.inFiles = inFileBox_->isChecked();
     }
     return ok;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/findrec.h"
+#include "library/findrequest.h"
 
 #include <QDialog>
 #include <memory>
@@ -21,7 +21,7 @@ public:
 
     // Shows the dialog modally, filled from rec. On OK rec takes the entered
     // values and the result is true; otherwise rec stays as it was.
-    bool ask(TFindRec& rec);
+    bool ask(FindRequest& rec);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

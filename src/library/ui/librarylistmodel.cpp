@@ -1,6 +1,6 @@
 #include "librarylistmodel.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 LibraryListModel::LibraryListModel(QObject* parent) : QAbstractListModel(parent) {}
 

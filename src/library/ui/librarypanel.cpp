@@ -311,7 +311,7 @@ const QStringList& LibraryPanel::files() const
     return fileModel_->entries();
 }
 
-bool LibraryPanel::selectMatch(const TFindRec& request, bool fromFirst)
+bool LibraryPanel::selectMatch(const FindRequest& request, bool fromFirst)
 {
     const int hit = findEntry(names(), files(), request, findStartIndex(fromFirst, currentRow()));
     if (hit < 0)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/catalogue.h"
-#include "library/findrec.h"
-#include "library/nativepath.h"
+#include "library/findrequest.h"
+#include "base/nativepath.h"
 
 #include <QByteArrayList>
 #include <QFuture>
@@ -70,7 +70,7 @@ public:
 
     // Selects the next entry that matches the search, from the first entry
     // or from the one after the selected one; false when none matches.
-    bool selectMatch(const TFindRec& request, bool fromFirst);
+    bool selectMatch(const FindRequest& request, bool fromFirst);
 
 signals:
     void nameRowChosen(int row);

@@ -1,6 +1,6 @@
 #include "output/ui/outlineexport.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "output/outlinefiles.h"
 #include "output/templatechoices.h"
 #include "settings/settingsstore.h"

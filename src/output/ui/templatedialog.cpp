@@ -1,7 +1,7 @@
 #include "output/ui/templatedialog.h"
 
-#include "library/errors.h"
-#include "library/atomicwrite.h"
+#include "base/errors.h"
+#include "base/atomicwrite.h"
 #include "output/sectiontemplate.h"
 #include "output/templatelayout.h"
 #include "settings/settingsstore.h"

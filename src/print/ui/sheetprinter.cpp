@@ -1,7 +1,7 @@
 #include "print/ui/sheetprinter.h"
 
-#include "library/atomicwrite.h"
-#include "library/errors.h"
+#include "base/atomicwrite.h"
+#include "base/errors.h"
 #include "print/sheetjob.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "settings/ui/formstorage.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/colorcombobox.h"
 #include "settings/ui/storedtexts.h"

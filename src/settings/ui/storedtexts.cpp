@@ -1,6 +1,6 @@
 #include "settings/ui/storedtexts.h"
 
-#include "library/trimmedtext.h"
+#include "base/trimmedtext.h"
 
 #include <charconv>
 #include <cmath>

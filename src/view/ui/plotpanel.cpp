@@ -75,7 +75,7 @@ void PlotPanel::paintBackground(const SettingsStore& store)
 {
     const auto coverage = backgroundCoversPlot(store) ? PlotCanvas::Coverage::Whole : PlotCanvas::Coverage::Part;
     PlotCanvas canvas(*image_, coverage);
-    DrawBackground(canvas.painter(), image_->width(), image_->height(), store);
+    drawPlotBackground(canvas.painter(), image_->width(), image_->height(), store);
 }
 
 void PlotPanel::redraw(const PointTables& tables)

@@ -1,6 +1,6 @@
 #include "view/ui/thicknessspinedit.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 #include "view/pointtexts.h"
 
 #include <QLineEdit>

@@ -53,14 +53,14 @@ struct CloseCase {
 
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
-class FindFormClose : public ::testing::TestWithParam<CloseCase> {};
+class FindDialogClose : public ::testing::TestWithParam<CloseCase> {};
 
 // Each way of closing, after a new text was typed and "Find in file name" cleared.
-TEST_P(FindFormClose, CopiesValuesOnlyOnOk)
+TEST_P(FindDialogClose, CopiesValuesOnlyOnOk)
 {
     const CloseCase& c = GetParam();
     FindDialog form;
-    TFindRec rec{QStringLiteral("old"), true, true};
+    FindRequest rec{QStringLiteral("old"), true, true};
     ModalAnswer answer([&](QDialog& dialog) {
         auto* edit = child<QLineEdit>(dialog, "Edit1");
         auto* inFile = child<QCheckBox>(dialog, "CheckBox2");
@@ -74,13 +74,13 @@ TEST_P(FindFormClose, CopiesValuesOnlyOnOk)
     EXPECT_EQ(result, c.accepted);
     EXPECT_FALSE(form.isVisible());
     if (c.accepted) {
-        EXPECT_EQ(rec.Text, QStringLiteral("naca ")); // typed text replaced the selection, blank kept
-        EXPECT_TRUE(rec.InName);
-        EXPECT_FALSE(rec.InFile);
+        EXPECT_EQ(rec.text, QStringLiteral("naca ")); // typed text replaced the selection, blank kept
+        EXPECT_TRUE(rec.inNames);
+        EXPECT_FALSE(rec.inFiles);
     } else {
-        EXPECT_EQ(rec.Text, QStringLiteral("old"));
-        EXPECT_TRUE(rec.InName);
-        EXPECT_TRUE(rec.InFile);
+        EXPECT_EQ(rec.text, QStringLiteral("old"));
+        EXPECT_TRUE(rec.inNames);
+        EXPECT_TRUE(rec.inFiles);
     }
 }
 
@@ -102,13 +102,13 @@ const CloseCase closeCases[] = {
     {"TitleBarClose", [](QDialog& d) { d.close(); }, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, FindFormClose, ::testing::ValuesIn(closeCases),
+INSTANTIATE_TEST_SUITE_P(Ways, FindDialogClose, ::testing::ValuesIn(closeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FindForm, ShowsRecordWithWholeTextSelected)
+TEST(FindDialog, ShowsRecordWithWholeTextSelected)
 {
     FindDialog form;
-    TFindRec rec{QStringLiteral("Clark "), false, true};
+    FindRequest rec{QStringLiteral("Clark "), false, true};
     ModalAnswer answer([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find"));
         auto* edit = child<QLineEdit>(dialog, "Edit1");
@@ -134,10 +134,10 @@ TEST(FindForm, ShowsRecordWithWholeTextSelected)
 }
 
 // What was typed before a Cancel is not shown again: each showing refills from the record.
-TEST(FindForm, NextShowingRefillsFromRecord)
+TEST(FindDialog, NextShowingRefillsFromRecord)
 {
     FindDialog form;
-    TFindRec rec{QStringLiteral("old"), true, false};
+    FindRequest rec{QStringLiteral("old"), true, false};
     ModalAnswer typeAndCancel([](QDialog& dialog) {
         QTest::keyClicks(child<QLineEdit>(dialog, "Edit1"), QStringLiteral("new"));
         QTest::keyClick(child<QCheckBox>(dialog, "CheckBox2"), Qt::Key_Space);
@@ -159,10 +159,10 @@ TEST(FindForm, NextShowingRefillsFromRecord)
     EXPECT_FALSE(shownInFile);
 }
 
-TEST(FindForm, TabOrder)
+TEST(FindDialog, TabOrder)
 {
     FindDialog form;
-    TFindRec rec;
+    FindRequest rec;
     QStringList visited;
     ModalAnswer answer([&](QDialog& dialog) {
         child<QWidget>(dialog, "BitBtn1")->setFocus(Qt::TabFocusReason);
@@ -180,13 +180,13 @@ TEST(FindForm, TabOrder)
 
 // Centred on the screen (not over its owner) at the first showing; a later
 // showing keeps where the dialog was left.
-TEST(FindForm, CentredAtFirstShowingOnly)
+TEST(FindDialog, CentredAtFirstShowingOnly)
 {
     QWidget owner;
     owner.setGeometry(0, 0, 200, 150);
     owner.show();
     FindDialog form(&owner);
-    TFindRec rec;
+    FindRequest rec;
     QPoint firstCentre;
     ModalAnswer first([&](QDialog& dialog) {
         firstCentre = dialog.frameGeometry().center();
@@ -208,7 +208,7 @@ TEST(FindForm, CentredAtFirstShowingOnly)
     EXPECT_EQ(secondPos, QPoint(10, 20));
 }
 
-TEST(FindForm, DesignedLayout)
+TEST(FindDialog, DesignedLayout)
 {
     FindDialog form;
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::Tool));

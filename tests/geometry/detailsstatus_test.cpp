@@ -3,7 +3,7 @@
 // thickness of an Original section. They are measured beside the window's
 // thread, so the tests wait for them.
 
-#include "app/detailsstatus.h"
+#include "geometry/ui/detailsstatus.h"
 #include "support/mainwindowfixture.h"
 #include "support/testfiles.h"
 #include "view/ui/pointgridview.h"

@@ -25,7 +25,7 @@ namespace {
 
 const QString missing = QStringLiteral("<missing>");
 
-class ProgramSetupFormTest : public ::testing::Test {
+class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ protected:
     OptionsDialog form;
 };
 
-TEST_F(ProgramSetupFormTest, FirstShowingIsCentredWithTheSeededChoices)
+TEST_F(OptionsDialogTest, FirstShowingIsCentredWithTheSeededChoices)
 {
     const bool done = execute([this] {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -116,7 +116,7 @@ TEST_F(ProgramSetupFormTest, FirstShowingIsCentredWithTheSeededChoices)
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(ProgramSetupFormTest, OkStoresAllElevenChoices)
+TEST_F(OptionsDialogTest, OkStoresAllElevenChoices)
 {
     const bool done = execute([this] {
         auto* contour = control<ColorComboBox>("ColorComboBox3");
@@ -139,7 +139,7 @@ struct CloseCase {
     std::function<void(OptionsDialog&)> close;
 };
 
-class ProgramSetupCloseTest : public ProgramSetupFormTest, public ::testing::WithParamInterface<CloseCase> {};
+class ProgramSetupCloseTest : public OptionsDialogTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ProgramSetupCloseTest, EveryWayOfClosingSaves)
 {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"TitleBarClose", [](OptionsDialog& f) { f.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramSetupFormTest, EscDoesNothing)
+TEST_F(OptionsDialogTest, EscDoesNothing)
 {
     const bool done = execute([this] {
         QTest::keyClick(control<ColorComboBox>("ColorComboBox1"), Qt::Key_Escape);
@@ -180,7 +180,7 @@ struct TypedStyleCase {
     const char* stored;
 };
 
-class ProgramSetupTypedStyleTest : public ProgramSetupFormTest, public ::testing::WithParamInterface<TypedStyleCase> {};
+class ProgramSetupTypedStyleTest : public OptionsDialogTest, public ::testing::WithParamInterface<TypedStyleCase> {};
 
 TEST_P(ProgramSetupTypedStyleTest, StoresTheTypedTextTrimmed)
 {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProgramSetupTypedStyleTest,
                                            TypedStyleCase{"Cleared", "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramSetupFormTest, EachShowingRestoresWhatIsStored)
+TEST_F(OptionsDialogTest, EachShowingRestoresWhatIsStored)
 {
     put("ColorComboBox2_ColorValue", "65280");
     put("ComboBox2_Text", "DashDotDot");
@@ -231,7 +231,7 @@ TEST_F(ProgramSetupFormTest, EachShowingRestoresWhatIsStored)
     EXPECT_EQ(stored("ComboBox4_Text"), "Wavy");
 }
 
-TEST_F(ProgramSetupFormTest, LaterShowingKeepsTheRestoredPosition)
+TEST_F(OptionsDialogTest, LaterShowingKeepsTheRestoredPosition)
 {
     bool done = execute([this] {
         form.setGeometry(40, 50, 260, 330);

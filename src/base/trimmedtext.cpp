@@ -1,4 +1,4 @@
-#include "trimmedtext.h"
+#include "base/trimmedtext.h"
 
 QString trimControlCharacters(const QString& text)
 {

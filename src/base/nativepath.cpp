@@ -1,6 +1,6 @@
-#include "library/nativepath.h"
+#include "base/nativepath.h"
 
-#include "library/sectionfile.h"
+#include "base/decodedtext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,7 +44,7 @@ QByteArray NativePath::fileName() const
 
 QString decodeFileName(const QByteArray& bytes)
 {
-    return decodeSectionName(bytes);
+    return decodeUtf8OrLatin1(bytes);
 }
 
 NativePath programFolder()

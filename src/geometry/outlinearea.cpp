@@ -1,4 +1,4 @@
-#include "library/outlinearea.h"
+#include "geometry/outlinearea.h"
 
 long double twiceSignedArea(const std::vector<SectionPoint>& points)
 {

@@ -1,6 +1,6 @@
-#include "library/atomicwrite.h"
+#include "base/atomicwrite.h"
 
-#include "library/errors.h"
+#include "base/errors.h"
 
 #include <QRandomGenerator>
 

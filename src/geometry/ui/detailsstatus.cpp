@@ -1,4 +1,4 @@
-#include "app/detailsstatus.h"
+#include "geometry/ui/detailsstatus.h"
 
 #include "view/pointtables.h"
 

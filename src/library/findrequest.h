@@ -4,8 +4,8 @@
 
 // What the Find dialog asks for: the text searched for, exactly as entered,
 // and whether to look in the section names and in the file names.
-struct TFindRec {
-    QString Text;
-    bool InName = true;
-    bool InFile = true;
+struct FindRequest {
+    QString text;
+    bool inNames = true;
+    bool inFiles = true;
 };
