@@ -71,6 +71,7 @@ public:
     std::string dataDir() const { return programDir_ + "Data/"; }
     std::string originalDir() const { return programDir_ + "Original/"; }
     QString programDir() const { return QString::fromStdString(programDir_); }
+    NativePath programPath() const { return NativePath(QByteArray::fromStdString(programDir_)); }
 
 private:
     const BenchEnvironment& environment_;
@@ -120,7 +121,7 @@ void scanFolders(benchmark::State& state, LibraryFolder* library)
     }
     SilentPrompts::Counts counts;
     // Making the window runs its first scan (not measured); each iteration scans again.
-    MainWindow form(library->programDir(), std::make_unique<SilentPrompts>(&counts));
+    MainWindow form(library->programPath(), std::make_unique<SilentPrompts>(&counts));
     for (auto _ : state)
         form.scanFolders();
     if (!listsEverything(form, *library) || counts.defaultErrors > 0)
@@ -138,7 +139,7 @@ void warmUpOnce(const LibraryFolder& library)
         return;
     warm = true;
     SilentPrompts::Counts counts;
-    MainWindow form(library.programDir(), std::make_unique<SilentPrompts>(&counts));
+    MainWindow form(library.programPath(), std::make_unique<SilentPrompts>(&counts));
     form.show();
     QCoreApplication::processEvents();
 }
@@ -153,7 +154,7 @@ void startUp(benchmark::State& state, LibraryFolder* library)
     bool complete = true;
     for (auto _ : state) {
         SilentPrompts::Counts counts;
-        auto form = std::make_unique<MainWindow>(library->programDir(), std::make_unique<SilentPrompts>(&counts));
+        auto form = std::make_unique<MainWindow>(library->programPath(), std::make_unique<SilentPrompts>(&counts));
         form->show();
         QCoreApplication::processEvents();
         state.PauseTiming();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 
 // Answers every question of the main window without showing anything:
 // "Save changed?" is answered No, the name prompt keeps the name. The boxes
@@ -15,12 +15,12 @@ public:
 
     explicit SilentPrompts(Counts* counts) : counts_(counts) {}
 
-    bool confirmSave(QWidget*) override { return false; }
-    std::optional<QString> askFoilName(QWidget*, const QString& initial) override { return initial; }
-    void showDataError(QWidget*, const QString&) override { ++counts_->dataErrors; }
-    void showDefaultError(QWidget*, const QString&) override { ++counts_->defaultErrors; }
-    void showNotice(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return false; }
+    bool confirmSave() override { return false; }
+    std::optional<QString> askFoilName(const QString& initial) override { return initial; }
+    void showDataError(const QString&) override { ++counts_->dataErrors; }
+    void showDefaultError(const QString&) override { ++counts_->defaultErrors; }
+    void showNotice(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
 
 private:
     Counts* counts_;

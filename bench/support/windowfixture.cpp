@@ -7,7 +7,7 @@
 #include <QFrame>
 
 WindowFixture::WindowFixture(const QString& programDir, QSize plotSize)
-    : window_(std::make_unique<MainWindow>(programDir, std::make_unique<SilentPrompts>(&counts_)))
+    : window_(std::make_unique<MainWindow>(NativePath::fromText(programDir), std::make_unique<SilentPrompts>(&counts_)))
 {
     window_->show();
     QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "vendrelapplication.h"
 
-#include "prompts.h"
+#include "app/dialogprompts.h"
 
 #include <QSettings>
 
@@ -26,7 +26,7 @@ bool VendrelApplication::notify(QObject* receiver, QEvent* event)
 
 void showEscapedError(const QString& message)
 {
-    DialogPrompts().showDefaultError(QApplication::activeWindow(), defaultErrorText(message));
+    DialogPrompts(QApplication::activeWindow()).showDefaultError(defaultErrorText(message));
 }
 
 // Qt's own dialogs keep their state (the file dialog's history and last

@@ -4,7 +4,6 @@
 #include "view/outlinetracer.h"
 #include "view/pointtables.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 Section::Section(QObject* parent) : QObject(parent) {}
@@ -27,13 +26,7 @@ void Section::beginLoad()
     setModified(false);
 }
 
-void Section::load(const QString& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
-                   OutlineTracer& outline)
-{
-    load(NativePath::fromText(path), entry, scaled, scalePercent, tables, outline);
-}
-
-void Section::load(const NativePath& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
+void Section::load(const NativePath& path, std::optional<long double> scalePercent, PointTables& tables,
                    OutlineTracer& outline)
 {
     fileName_ = path.fileName();
@@ -42,26 +35,19 @@ void Section::load(const NativePath& path, int entry, bool scaled, long double s
     reader.skipLine();
     name_ = decodeSectionName(nameBytes_);
     savedName_ = name_;
-    entry_ = entry;
     nameRead_ = true;
     while (!reader.atEnd() && !reader.atEndOfPoints()) {
         const long double x = reader.readNumber();
         long double y = reader.readNumber();
         reader.skipLine();
-        if (scaled)
-            y = (scalePercent * y) * 0.01L;
+        if (scalePercent)
+            y = (*scalePercent * y) * 0.01L;
         tables.appendPoint(x, y);
         outline.add(x, y);
     }
     outline.close();
     tables.removeSpareHiddenRow();
     whole_ = true;
-}
-
-void Section::save(const QString& path, const PointTables& tables)
-{
-    const NativePath file = NativePath::fromText(path);
-    save(file.folder(), file.fileName(), tables);
 }
 
 void Section::save(const NativePath& folder, const QByteArray& fileName, const PointTables& tables)
@@ -73,13 +59,6 @@ void Section::save(const NativePath& folder, const QByteArray& fileName, const P
     whole_ = true;
     setModified(false);
     savedName_ = name_;
-}
-
-Section::GuardStep Section::guardStep(bool askOnlyWhenModified) const
-{
-    if (modified_)
-        return GuardStep::AskToSave;
-    return askOnlyWhenModified ? GuardStep::Proceed : GuardStep::RestoreName;
 }
 
 QString storableSectionName(const QString& text)

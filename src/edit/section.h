@@ -5,36 +5,26 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class OutlineTracer;
 class PointTables;
 struct SectionPoint;
 
-// The section on show: its name (as shown and as last saved), the bytes of
-// its name line, the list entry it came from and whether it holds unsaved
-// changes. Loading reads a section file into the point tables and hands each
+// A section read from its file: its name (as shown and as last saved), the
+// bytes of its name line and whether it holds unsaved changes. Loading reads a section file into the point tables and hands each
 // point to the outline; saving writes the visible table back to a file.
 class Section : public QObject {
     Q_OBJECT
 public:
-    // What the unsaved-changes guard does before another Normal entry is shown.
-    enum class GuardStep {
-        Proceed,            // nothing to do
-        RestoreName,        // put the saved name back, then go on
-        AskToSave,          // ask; Yes saves, No restores the name
-    };
-
     explicit Section(QObject* parent = nullptr);
 
     QString name() const { return name_; }
     QString savedName() const { return savedName_; }
     QByteArray nameBytes() const { return nameBytes_; }
-    int entry() const { return entry_; }
     // The name of the file it was read from, in its library folder.
     QByteArray fileName() const { return fileName_; } // as the folder names it
-    // The list entry moved when the library was listed again.
-    void setEntry(int entry) { entry_ = entry; }
     bool isModified() const { return modified_; }
     // True when the last load got as far as the name line.
     bool hasName() const { return nameRead_; }
@@ -52,22 +42,15 @@ public:
     void beginLoad();
     // Reads the file: its name line (kept as soon as it is read, so a load
     // that fails later still has it), then every point, Y scaled by
-    // scalePercent / 100 when scaled, appended to the tables and traced.
-    // A point that cannot be drawn throws; what was read so far stays.
-    void load(const NativePath& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
-              OutlineTracer& outline);
-    void load(const QString& path, int entry, bool scaled, long double scalePercent, PointTables& tables,
+    // scalePercent / 100 when one is given, appended to the tables and
+    // traced. A point that cannot be drawn throws; what was read so far stays.
+    void load(const NativePath& path, std::optional<long double> scalePercent, PointTables& tables,
               OutlineTracer& outline);
 
     // Writes the visible table under the name on show over the file fileName
     // of the library folder; throws SaveError and keeps the changes unsaved
     // when the write fails.
     void save(const NativePath& folder, const QByteArray& fileName, const PointTables& tables);
-    void save(const QString& path, const PointTables& tables);
-
-    // Leaving this section for another entry: a click in the names list asks
-    // only when there are changes, one in the file list also restores the name.
-    GuardStep guardStep(bool askOnlyWhenModified) const;
 
 signals:
     void modifiedChanged(bool modified);
@@ -76,7 +59,6 @@ private:
     QString name_;
     QString savedName_;
     QByteArray nameBytes_;   // as read, so an unchanged name is saved byte for byte
-    int entry_ = 0;
     QByteArray fileName_;
     bool modified_ = false;
     bool nameRead_ = false;

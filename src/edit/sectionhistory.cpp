@@ -77,6 +77,13 @@ SectionHistory::SectionHistory(Section& section, PointTables& tables, QObject* p
     connect(&stack_, &QUndoStack::cleanChanged, this, &SectionHistory::stackChanged);
 }
 
+// The stack empties itself as it goes and reports it: nothing of that may
+// reach a section that is going too.
+SectionHistory::~SectionHistory()
+{
+    disconnect(&stack_, nullptr, this, nullptr);
+}
+
 void SectionHistory::cellEditBegins(int row)
 {
     editRow_ = row;

@@ -17,6 +17,7 @@ class SectionHistory : public QObject {
     Q_OBJECT
 public:
     SectionHistory(Section& section, PointTables& tables, QObject* parent = nullptr);
+    ~SectionHistory() override;
 
     // An edit of the Y value of a visible row is about to start: its value
     // now is what an undo gives back.

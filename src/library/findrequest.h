@@ -9,3 +9,7 @@ struct FindRequest {
     bool inNames = true;
     bool inFiles = true;
 };
+
+// Where a search of a library's lists starts: at its first entry, or at the
+// entry after the one selected ("Find &next").
+enum class SearchStart { FromFirst, AfterCurrent };

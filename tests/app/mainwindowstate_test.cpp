@@ -29,7 +29,7 @@ protected:
 
     std::unique_ptr<MainWindow> start()
     {
-        auto form = std::make_unique<MainWindow>(folders.programDir(), std::make_unique<ScriptedPrompts>(&log));
+        auto form = std::make_unique<MainWindow>(folders.programPath(), std::make_unique<ScriptedPrompts>(&log));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return form;

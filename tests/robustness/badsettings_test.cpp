@@ -69,7 +69,7 @@ protected:
 
     MainWindow& open()
     {
-        form = std::make_unique<MainWindow>(folders.programDir(), std::make_unique<ScriptedPrompts>(&log));
+        form = std::make_unique<MainWindow>(folders.programPath(), std::make_unique<ScriptedPrompts>(&log));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return *form;

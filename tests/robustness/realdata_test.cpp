@@ -104,7 +104,7 @@ TEST(RealDataTest, EveryCorpusFileLoadsWhole)
     ScriptedPrompts::Log log;
     auto prompts = std::make_unique<ScriptedPrompts>(&log);
     ScriptedPrompts* script = prompts.get();
-    MainWindow w(folders.programDir(), std::move(prompts));
+    MainWindow w(folders.programPath(), std::move(prompts));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QListView* fileList = findControl<QListView>(w, "ListBox2");

@@ -6,7 +6,7 @@ MainWindow& MainWindowFixture::open()
 {
     auto prompts = std::make_unique<ScriptedPrompts>(&log);
     script = prompts.get();
-    window = std::make_unique<MainWindow>(folders.programDir(), std::move(prompts));
+    window = std::make_unique<MainWindow>(folders.programPath(), std::move(prompts));
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();

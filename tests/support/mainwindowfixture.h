@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogprompts.h"
 #include "app/mainwindow.h"
 #include "support/scriptedprompts.h"
 #include "support/testfolders.h"

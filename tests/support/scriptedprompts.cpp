@@ -1,6 +1,6 @@
 #include "scriptedprompts.h"
 
-bool ScriptedPrompts::confirmSave(QWidget*)
+bool ScriptedPrompts::confirmSave()
 {
     ++log->confirmations;
     if (saveAnswers.empty())
@@ -10,7 +10,7 @@ bool ScriptedPrompts::confirmSave(QWidget*)
     return answer;
 }
 
-bool ScriptedPrompts::confirmSaveIncomplete(QWidget*)
+bool ScriptedPrompts::confirmSaveIncomplete()
 {
     ++log->incompleteSaveQuestions;
     if (incompleteSaveAnswers.empty())
@@ -20,7 +20,7 @@ bool ScriptedPrompts::confirmSaveIncomplete(QWidget*)
     return answer;
 }
 
-bool ScriptedPrompts::confirm(QWidget*, const QString& question)
+bool ScriptedPrompts::confirm(const QString& question)
 {
     log->questions << question;
     if (confirmAnswers.empty())
@@ -30,7 +30,7 @@ bool ScriptedPrompts::confirm(QWidget*, const QString& question)
     return answer;
 }
 
-std::optional<QString> ScriptedPrompts::askFoilName(QWidget*, const QString& initial)
+std::optional<QString> ScriptedPrompts::askFoilName(const QString& initial)
 {
     log->namePrompts << initial;
     if (nameAnswers.empty())

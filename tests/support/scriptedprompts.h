@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 
 #include <QStringList>
 #include <deque>
@@ -28,11 +28,11 @@ public:
 
     explicit ScriptedPrompts(Log* sharedLog) : log(sharedLog) {}
 
-    bool confirmSave(QWidget*) override;
-    bool confirmSaveIncomplete(QWidget*) override;
-    std::optional<QString> askFoilName(QWidget*, const QString& initial) override;
-    void showDataError(QWidget*, const QString& text) override { log->dataErrors << text; }
-    void showDefaultError(QWidget*, const QString& text) override { log->defaultErrors << text; }
-    void showNotice(QWidget*, const QString& text) override { log->notices << text; }
-    bool confirm(QWidget*, const QString& question) override;
+    bool confirmSave() override;
+    bool confirmSaveIncomplete() override;
+    std::optional<QString> askFoilName(const QString& initial) override;
+    void showDataError(const QString& text) override { log->dataErrors << text; }
+    void showDefaultError(const QString& text) override { log->defaultErrors << text; }
+    void showNotice(const QString& text) override { log->notices << text; }
+    bool confirm(const QString& question) override;
 };

@@ -20,6 +20,11 @@ TestFolders::~TestFolders()
 }
 
 QString TestFolders::programDir() const { return program_.path(); }
+NativePath TestFolders::programPath() const
+{
+    return NativePath::fromText(programDir());
+}
+
 QString TestFolders::dataDir() const { return program_.path() + "/Data"; }
 QString TestFolders::originalDir() const { return program_.path() + "/Original"; }
 QString TestFolders::settingsFile() const { return config_.path() + "/Dovrain.ini"; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/nativepath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@ public:
     ~TestFolders();
 
     QString programDir() const;          // ends without a separator
+    NativePath programPath() const;      // the same as the file system names it
     QString dataDir() const;             // programDir()/Data
     QString originalDir() const;         // programDir()/Original
     QString settingsFile() const;        // the Dovrain.ini the program uses

@@ -240,13 +240,18 @@ bool LibraryPanel::scan(Pacing pacing)
     return found_;
 }
 
-int LibraryPanel::relist(const QString& file)
+int LibraryPanel::relist(const QByteArray& keepFileBytes)
 {
     scan(Pacing::Straight);
-    const int row = file.isEmpty() ? -1 : static_cast<int>(files().indexOf(file));
+    const int row = rowOfFile(keepFileBytes);
     if (row >= 0)
         select(row);
     return row;
+}
+
+int LibraryPanel::rowOfFile(const QByteArray& fileBytes) const
+{
+    return fileBytes.isEmpty() ? -1 : static_cast<int>(fileBytes_.indexOf(fileBytes));
 }
 
 void LibraryPanel::fill(LibraryListModel* model, QListView* view, QStringList entries)
@@ -311,9 +316,10 @@ const QStringList& LibraryPanel::files() const
     return fileModel_->entries();
 }
 
-bool LibraryPanel::selectMatch(const FindRequest& request, bool fromFirst)
+bool LibraryPanel::selectMatch(const FindRequest& request, SearchStart start)
 {
-    const int hit = findEntry(names(), files(), request, findStartIndex(fromFirst, currentRow()));
+    const int hit =
+        findEntry(names(), files(), request, findStartIndex(start == SearchStart::FromFirst, currentRow()));
     if (hit < 0)
         return false;
     select(hit);

@@ -50,7 +50,9 @@ public:
     // Lists the folder again without handling events and selects the entry
     // of file when it is still there (else entry 0, as a scan does); the
     // row of file, or -1 when it is gone.
-    int relist(const QString& file);
+    int relist(const QByteArray& keepFileBytes);
+    // The row of the file of that name as the folder lists it; -1 when none.
+    int rowOfFile(const QByteArray& fileBytes) const;
 
     int count() const;
     int currentRow() const;               // the file list's selected row; -1 for none
@@ -70,7 +72,7 @@ public:
 
     // Selects the next entry that matches the search, from the first entry
     // or from the one after the selected one; false when none matches.
-    bool selectMatch(const FindRequest& request, bool fromFirst);
+    bool selectMatch(const FindRequest& request, SearchStart start);
 
 signals:
     void nameRowChosen(int row);

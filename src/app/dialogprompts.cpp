@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "app/dialogprompts.h"
 
 #include "edit/section.h"
 
@@ -31,32 +31,29 @@ public:
 
 } // namespace
 
-const QString IncompleteSaveQuestion = QStringLiteral(
-    "This section was read only in part: its file has an error after the points shown. "
-    "Saving replaces the whole file with the points shown, and the rest of the file is lost.\n\n"
-    "Save anyway?");
+DialogPrompts::DialogPrompts(QWidget* parent) : parent_(parent) {}
 
-bool DialogPrompts::confirmSave(QWidget* parent)
+bool DialogPrompts::confirmSave()
 {
     QMessageBox box(QMessageBox::Question, AppTitle, QStringLiteral("Save changed?"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+                    QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-bool DialogPrompts::confirmSaveIncomplete(QWidget* parent)
+bool DialogPrompts::confirmSaveIncomplete()
 {
     QMessageBox box(QMessageBox::Warning, AppTitle, IncompleteSaveQuestion, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+                    parent_);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> DialogPrompts::askFoilName(QWidget* parent, const QString& initial)
+std::optional<QString> DialogPrompts::askFoilName(const QString& initial)
 {
-    QInputDialog dialog(parent);
+    QInputDialog dialog(parent_);
     dialog.setWindowTitle(QStringLiteral("Kelfarn Name"));
     dialog.setLabelText(QStringLiteral("New name"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -72,34 +69,27 @@ std::optional<QString> DialogPrompts::askFoilName(QWidget* parent, const QString
     return dialog.textValue();
 }
 
-void DialogPrompts::showDataError(QWidget* parent, const QString& text)
+void DialogPrompts::showDataError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Yes, parent);
+    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Yes, parent_);
     box.exec();
 }
 
-void DialogPrompts::showDefaultError(QWidget* parent, const QString& text)
+void DialogPrompts::showDefaultError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Ok, parent_);
     box.exec();
 }
 
-void DialogPrompts::showNotice(QWidget* parent, const QString& text)
+void DialogPrompts::showNotice(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, parent_);
     box.exec();
 }
 
-bool DialogPrompts::confirm(QWidget* parent, const QString& question)
+bool DialogPrompts::confirm(const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, AppTitle, question, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, AppTitle, question, QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
-}
-
-QString defaultErrorText(const QString& message)
-{
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
 }
