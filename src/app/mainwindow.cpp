@@ -28,6 +28,7 @@
 #include "view/ui/thicknessspinedit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -634,7 +635,7 @@ void MainWindow::addSections(const QStringList& files)
 // the Normal tab.
 void MainWindow::showAddedSection(const QString& file)
 {
-    const int row = static_cast<int>(normalLibrary_->files().indexOf(file));
+    const int row = normalLibrary_->rowOfFile(QFile::encodeName(file));
     if (row < 0 || !leaveNormalSection(true))
         return;
     normalLibrary_->select(row);
@@ -663,9 +664,9 @@ void MainWindow::watchFolders()
 void MainWindow::relistLibrary(LibraryPanel& library)
 {
     const bool showsFromIt = &library == &activeLibrary() && section_.hasName();
-    const QString keep = showsFromIt                 ? section_.fileName()
-                         : library.currentRow() >= 0 ? library.currentFile()
-                                                     : QString();
+    const QByteArray keep = showsFromIt                 ? section_.fileName()
+                            : library.currentRow() >= 0 ? library.fileBytes(library.currentRow())
+                                                        : QByteArray();
     const int row = library.relist(keep);
     if (!showsFromIt)
         return;
@@ -728,7 +729,7 @@ void MainWindow::searchFrom(bool fromFirst)
 {
     endPendingEdit();
     LibraryPanel& library = activeLibrary();
-    if (library.selectMatch(findRequest_, fromFirst))
+    if (library.selectMatch(findRequest_, fromFirst ? SearchStart::FromFirst : SearchStart::AfterCurrent))
         loadSection(library, &library == originalLibrary_);
 }
 

@@ -9,3 +9,6 @@ struct FindRequest {
     bool inNames = true;
     bool inFiles = true;
 };
+
+// Where the next search begins: at the first entry, or after the selected one.
+enum class SearchStart { FromFirst, AfterCurrent };
