@@ -649,8 +649,10 @@ void MainWindow::showAddedSection(const QString& file)
 // folder's panel is listed again when its folder has settled.
 void MainWindow::watchFolders()
 {
-    normalWatcher_ = new FolderWatcher(normalLibrary_->folder().text(), FolderWatcher::DefaultSettleMs, this);
-    originalWatcher_ = new FolderWatcher(originalLibrary_->folder().text(), FolderWatcher::DefaultSettleMs, this);
+    normalWatcher_ = new FolderWatcher(normalLibrary_->folder(), FolderWatcher::DefaultSettleMs,
+                                       FolderWatcher::DefaultLongestWaitMs, this);
+    originalWatcher_ = new FolderWatcher(originalLibrary_->folder(), FolderWatcher::DefaultSettleMs,
+                                         FolderWatcher::DefaultLongestWaitMs, this);
     connect(normalWatcher_, &FolderWatcher::changed, this,
             [this] { guarded([this] { relistLibrary(*normalLibrary_); }); });
     connect(originalWatcher_, &FolderWatcher::changed, this,
