@@ -1,5 +1,6 @@
 #include "library/ui/librarypanel.h"
 
+#include "library/ui/folderwatcher.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "support/windowcontrols.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -238,6 +240,41 @@ TEST_F(LibraryPanelTest, SelectMatchMovesThePairToTheHit)
         EXPECT_EQ(currentRow(names()), c.selectedAfter);
         EXPECT_EQ(currentRow(files()), c.selectedAfter);
     }
+}
+
+// The lists follow their folder as the window wires them: under a program
+// folder whose name is not valid UTF-8, a file copied in is listed, a folder
+// moved away and made again lists the new folder's entries (none), and a file
+// copied into the new folder is listed.
+TEST_F(LibraryPanelTest, ListsFollowTheirFolderUnderANameThatIsNotText)
+{
+    const QByteArray program = QFile::encodeName(folders.programDir()) + "/Pr\xf6gram";
+    const NativePath data(program + "/Data");
+    ASSERT_EQ(::mkdir(program.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(data.bytes().constData(), 0755), 0);
+    const auto copyIn = [&data](const char* file, const char* name) {
+        std::FILE* out = std::fopen(data.child(file).bytes().constData(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fprintf(out, "%s\r\n1 0\r\n", name);
+        std::fclose(out);
+    };
+    copyIn("a.dat", "Alpha");
+    LibraryPanel& library = make(data);
+    ASSERT_TRUE(library.scan(LibraryPanel::Pacing::Straight));
+    FolderWatcher watcher(data, 50);
+    ASSERT_TRUE(watcher.isWatching());
+    QObject::connect(&watcher, &FolderWatcher::changed, &library, [&library] { library.relist({}); });
+    const auto listedWithin = [&](const QStringList& expected) {
+        return QTest::qWaitFor([&] { return rowTexts(names()) == expected; }, 10000);
+    };
+
+    copyIn("b.dat", "Beta");
+    EXPECT_TRUE(listedWithin({"Alpha", "Beta"}));
+    ASSERT_EQ(::rename(data.bytes().constData(), (program + "/Data.old").constData()), 0);
+    ASSERT_EQ(::mkdir(data.bytes().constData(), 0755), 0);
+    EXPECT_TRUE(listedWithin({}));
+    copyIn("c.dat", "Gamma");
+    EXPECT_TRUE(listedWithin({"Gamma"}));
 }
 
 } // namespace
