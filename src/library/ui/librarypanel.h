@@ -15,8 +15,9 @@ class QModelIndex;
 
 // One library on its tab: the list of section names beside the list of file
 // names, filled by a scan of the library's folder. Both lists are views of one
-// model, a column each, and are kept on the same entry. A click or arrow key in either list is reported with
-// the row it chose; the window decides whether to follow it (select()).
+// model, a column each, and are kept on the same entry. A click or arrow key
+// in either list is reported with the row it chose; the window decides
+// whether to follow it (select()).
 class LibraryPanel : public QWidget {
     Q_OBJECT
 public:
