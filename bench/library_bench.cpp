@@ -213,7 +213,7 @@ void holdDown(benchmark::State& state, LibraryFolder* library)
     auto* files = form.findChild<QListView*>(QStringLiteral("ListBox2"));
     QStringList listed;
     for (int row = 0; row < files->model()->rowCount(); ++row)
-        listed.append(files->model()->index(row, 0).data().toString());
+        listed.append(files->model()->index(row, files->modelColumn()).data().toString());
     const std::vector<double> parses = parseTimes(library->dataDir(), listed);
     names->setFocus();
     bool walked = true;

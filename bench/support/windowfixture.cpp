@@ -4,6 +4,7 @@
 #include "library/ui/librarypanel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 
 WindowFixture::WindowFixture(const QString& programDir, QSize plotSize)
@@ -28,7 +29,7 @@ QSize WindowFixture::plotAreaSize() const
 bool WindowFixture::selectNormal(const QString& fileName)
 {
     auto* library = window_->findChild<QWidget*>(QStringLiteral("TabSheet1"))->findChild<LibraryPanel*>();
-    const int row = int(library->files().indexOf(fileName));
+    const int row = library->rowOfFile(QFile::encodeName(fileName));
     if (row < 0)
         return false;
     library->select(row);

@@ -2,7 +2,6 @@
 
 #include "library/sectionfile.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <atomic>
@@ -47,10 +46,10 @@ bool isDotEntry(const char* name)
 
 } // namespace
 
-QStringList listLibraryEntries(const QString& folder, const QString& suffix)
+QStringList listLibraryEntries(const NativePath& folder, const QByteArray& suffix)
 {
     QStringList names;
-    for (LibraryEntry& entry : listLibraryFiles(NativePath::fromText(folder), QFile::encodeName(suffix)))
+    for (LibraryEntry& entry : listLibraryFiles(folder, suffix))
         names.append(std::move(entry.displayName));
     return names;
 }

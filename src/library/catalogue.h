@@ -14,7 +14,7 @@
 // taken: ordinary and hidden files, and folders. The names as shown (see
 // LibraryEntry), in the order of listLibraryFiles (a fixed order on every
 // run). A missing or unreadable folder gives an empty list.
-QStringList listLibraryEntries(const QString& folder, const QString& suffix);
+QStringList listLibraryEntries(const NativePath& folder, const QByteArray& suffix);
 
 // The list text for a name line: its display text (see sectionDisplayName),
 // decoded, trimmed of codes 32 or less and cut to a bounded length.

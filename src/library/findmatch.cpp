@@ -40,7 +40,7 @@ int findEntry(const QStringList& names, const QStringList& fileNames, const Find
     return -1;
 }
 
-int findStartIndex(bool fromFirst, int selectedFileIndex)
+int findStartIndex(SearchStart start, int selectedFileIndex)
 {
-    return fromFirst ? 0 : std::max(selectedFileIndex, -1) + 1;
+    return start == SearchStart::FromFirst ? 0 : std::max(selectedFileIndex, -1) + 1;
 }

@@ -18,4 +18,4 @@ int findEntry(const QStringList& names, const QStringList& fileNames, const Find
 
 // Where a search begins: 0 from the first entry, otherwise the entry after
 // the selected file name (so 0 when nothing is selected, index -1).
-int findStartIndex(bool fromFirst, int selectedFileIndex);
+int findStartIndex(SearchStart start, int selectedFileIndex);

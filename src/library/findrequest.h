@@ -10,6 +10,5 @@ struct FindRequest {
     bool inFiles = true;
 };
 
-// Where a search of a library's lists starts: at its first entry, or at the
-// entry after the one selected ("Find &next").
+// Where the next search begins: at the first entry, or after the selected one.
 enum class SearchStart { FromFirst, AfterCurrent };

@@ -235,7 +235,7 @@ TEST_F(MainWindowSafetyTest, FailedSaveInTheGuardPutsBothListsBackOnTheSectionOn
     for (const char* clicked : {"ListBox1", "ListBox2"}) {
         SCOPED_TRACE(clicked);
         QListView* view = list(clicked);
-        const QRect second = view->visualRect(view->model()->index(1, 0));
+        const QRect second = view->visualRect(view->model()->index(1, view->modelColumn()));
         script->saveAnswers.push_back(true);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
         QTest::qWait(20);

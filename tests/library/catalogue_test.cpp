@@ -11,6 +11,11 @@ namespace {
 
 class LibraryEntriesTest : public ::testing::Test {
 protected:
+    static QStringList listed(const QString& folder, const char* suffix)
+    {
+        return listLibraryEntries(NativePath::fromText(folder), suffix);
+    }
+
     QTemporaryDir dir;
 
     void write(const QString& name, const QByteArray& bytes) const
@@ -23,16 +28,16 @@ protected:
 
 TEST_F(LibraryEntriesTest, MissingFolderListsNothing)
 {
-    EXPECT_TRUE(listLibraryEntries(dir.filePath("Data"), ".dat").isEmpty());
+    EXPECT_TRUE(listed(dir.filePath("Data"), ".dat").isEmpty());
 }
 
 TEST_F(LibraryEntriesTest, EmptyFolderOrNoMatchListsNothing)
 {
-    EXPECT_TRUE(listLibraryEntries(dir.path(), ".dat").isEmpty());
+    EXPECT_TRUE(listed(dir.path(), ".dat").isEmpty());
     write("notes.txt", "x");
     write("a.dat.bak", "x");
     write("a.epr", "x");
-    EXPECT_TRUE(listLibraryEntries(dir.path(), ".dat").isEmpty());
+    EXPECT_TRUE(listed(dir.path(), ".dat").isEmpty());
 }
 
 TEST_F(LibraryEntriesTest, TakesEveryKindOfEntryInCaseInsensitiveOrder)
@@ -48,9 +53,9 @@ TEST_F(LibraryEntriesTest, TakesEveryKindOfEntryInCaseInsensitiveOrder)
     write("inner/deep.dat", "Deep\r\n");
 
     const QStringList expected = {".hidden.dat", "A.dat", "b.dat", "C.dat", "NACA0012.DAT", "sub.dat"};
-    EXPECT_EQ(listLibraryEntries(dir.path(), ".dat"), expected);
-    EXPECT_EQ(listLibraryEntries(dir.path() + "/", ".dat"), expected) << "a folder path ending in a separator";
-    EXPECT_EQ(listLibraryEntries(dir.path(), ".epr"), QStringList{"other.epr"});
+    EXPECT_EQ(listed(dir.path(), ".dat"), expected);
+    EXPECT_EQ(listed(dir.path() + "/", ".dat"), expected) << "a folder path ending in a separator";
+    EXPECT_EQ(listed(dir.path(), ".epr"), QStringList{"other.epr"});
 }
 
 TEST_F(LibraryEntriesTest, NamesDifferingOnlyInCaseStandInAFixedOrder)
@@ -60,7 +65,7 @@ TEST_F(LibraryEntriesTest, NamesDifferingOnlyInCaseStandInAFixedOrder)
     write("A.dat", "");
     write("b.dat", "");
     const QStringList expected = {"A.dat", "a.dat", "B.dat", "b.dat"};
-    EXPECT_EQ(listLibraryEntries(dir.path(), ".dat"), expected);
+    EXPECT_EQ(listed(dir.path(), ".dat"), expected);
 }
 
 TEST_F(LibraryEntriesTest, ListedEntriesGiveTheirListNames)
@@ -71,7 +76,7 @@ TEST_F(LibraryEntriesTest, ListedEntriesGiveTheirListNames)
     QDir(dir.path()).mkdir("sub.dat");
 
     QStringList names;
-    for (const QString& entry : listLibraryEntries(dir.path(), ".dat"))
+    for (const QString& entry : listed(dir.path(), ".dat"))
         names << listNameForLine(readSectionName(dir.filePath(entry)));
     EXPECT_EQ(names, (QStringList{"Hidden", "NACA 0012", "", ""})); // .hidden, blanks, empty, sub
 }

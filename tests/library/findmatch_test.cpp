@@ -45,7 +45,7 @@ const SearchCase searchCases[] = {
     {"StartBeyondLastWrapsToZero", demoNames, demoFiles, {"naca", true, true}, 6, 0},
     {"NoWrapFromMiddle", demoNames, demoFiles, {"naca", true, true}, 3, -1},
     {"MiddleStartFindsLaterEntry", demoNames, demoFiles, {"e387", true, true}, 3, 4},
-    {"SelectionLessStartIsZero", demoNames, demoFiles, {"naca", true, true}, findStartIndex(false, -1), 0},
+    {"SelectionLessStartIsZero", demoNames, demoFiles, {"naca", true, true}, findStartIndex(SearchStart::AfterCurrent, -1), 0},
     {"EmptyListsFindNothing", {}, {}, {"a", true, true}, 0, -1},
     {"EmptyListsFindNothingAfterWrap", {}, {}, {"a", true, true}, 1, -1},
     {"TrailingBlankNeedsBlankAfterText", {"DEMO12", "DEMO 12"}, {"a.dat", "b.dat"}, {"demo ", true, true}, 0, 1},
@@ -65,10 +65,10 @@ TEST(FoldFindKey, ChangesOnlyAsciiSmallLetters)
 
 TEST(FindStartIndex, FromFirstOrAfterSelection)
 {
-    EXPECT_EQ(findStartIndex(true, 4), 0);
-    EXPECT_EQ(findStartIndex(true, -1), 0);
-    EXPECT_EQ(findStartIndex(false, 4), 5);
-    EXPECT_EQ(findStartIndex(false, -1), 0);
+    EXPECT_EQ(findStartIndex(SearchStart::FromFirst, 4), 0);
+    EXPECT_EQ(findStartIndex(SearchStart::FromFirst, -1), 0);
+    EXPECT_EQ(findStartIndex(SearchStart::AfterCurrent, 4), 5);
+    EXPECT_EQ(findStartIndex(SearchStart::AfterCurrent, -1), 0);
 }
 
 } // namespace

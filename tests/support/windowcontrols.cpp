@@ -18,7 +18,7 @@ QStringList rowTexts(const QListView* list)
 QString rowText(const QListView* list, int row)
 {
     const QAbstractItemModel* model = list->model();
-    return model->data(model->index(row, 0)).toString();
+    return model->data(model->index(row, list->modelColumn())).toString();
 }
 
 int rowCount(const QListView* list)
@@ -33,7 +33,9 @@ int currentRow(const QAbstractItemView* view)
 
 void chooseRow(QAbstractItemView* view, int row)
 {
-    view->setCurrentIndex(view->model()->index(row, 0));
+    // A list view shows one column of its model; the row is chosen there.
+    const auto* list = qobject_cast<const QListView*>(view);
+    view->setCurrentIndex(view->model()->index(row, list ? list->modelColumn() : 0));
 }
 
 QString cellText(const QAbstractItemView* table, int row, int column)

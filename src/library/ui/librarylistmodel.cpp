@@ -2,29 +2,48 @@
 
 #include "base/errors.h"
 
-LibraryListModel::LibraryListModel(QObject* parent) : QAbstractListModel(parent) {}
+#include <algorithm>
 
-void LibraryListModel::setEntries(QStringList entries, Widest widest)
+LibraryListModel::LibraryListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void LibraryListModel::setEntries(std::vector<Entry> entries, Widest widestName, Widest widestFile)
 {
     beginResetModel();
     entries_ = std::move(entries);
-    widest_ = widest;
+    widestName_ = widestName;
+    widestFile_ = widestFile;
     endResetModel();
 }
 
-QString LibraryListModel::text(int row) const
+const LibraryListModel::Entry& LibraryListModel::entry(int row) const
 {
-    if (row < 0 || row >= entries_.size())
+    if (row < 0 || row >= rowCount())
         throw VendrelError(QStringLiteral("List index out of bounds (%1)").arg(row));
-    return entries_[row];
+    return entries_[std::size_t(row)];
 }
 
-void LibraryListModel::setText(int row, const QString& text)
+void LibraryListModel::setName(int row, const QString& text)
 {
-    this->text(row);
-    entries_[row] = text;
-    const QModelIndex changed = index(row);
+    entry(row);
+    entries_[std::size_t(row)].name = text;
+    const QModelIndex changed = index(row, NameColumn);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+int LibraryListModel::rowOfFile(const QByteArray& fileBytes) const
+{
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [&fileBytes](const Entry& entry) { return entry.fileBytes == fileBytes; });
+    return found == entries_.end() ? -1 : int(found - entries_.begin());
+}
+
+QStringList LibraryListModel::columnTexts(Column column) const
+{
+    QStringList texts;
+    texts.reserve(qsizetype(entries_.size()));
+    for (const Entry& entry : entries_)
+        texts.append(column == NameColumn ? entry.name : entry.file);
+    return texts;
 }
 
 int LibraryListModel::rowCount(const QModelIndex& parent) const
@@ -32,9 +51,15 @@ int LibraryListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(entries_.size());
 }
 
+int LibraryListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
 QVariant LibraryListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= entries_.size())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return entries_[index.row()];
+    const Entry& entry = entries_[std::size_t(index.row())];
+    return index.column() == NameColumn ? entry.name : entry.file;
 }

@@ -35,7 +35,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const auto* model = static_cast<const LibraryListModel*>(index.model());
-        const LibraryListModel::Widest widest = model->widest();
+        const LibraryListModel::Widest widest = model->widest(index.column());
         if (widest.row >= model->rowCount())
             return QStyledItemDelegate::sizeHint(option, index);
         QSize size = QStyledItemDelegate::sizeHint(option, index.siblingAtRow(widest.row));
@@ -76,24 +76,27 @@ private:
     std::array<int, 256> latin1_;
 };
 
-LibraryListModel::Widest widestEntry(const QStringList& entries, const QFontMetrics& metrics)
+LibraryListModel::Widest widestEntry(const std::vector<LibraryListModel::Entry>& entries,
+                                     QString LibraryListModel::Entry::*text, const QFontMetrics& metrics)
 {
     CharacterAdvances advances(metrics);
     LibraryListModel::Widest widest;
     int most = -1;
-    for (int row = 0; row < entries.size(); ++row) {
-        const int width = advances.sum(entries[row]);
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const int width = advances.sum(entries[row].*text);
         if (width > most) {
             most = width;
-            widest.row = row;
+            widest.row = int(row);
         }
     }
     if (most > 0)
-        widest.extraWidth = std::max(0, most - metrics.horizontalAdvance(entries[widest.row]));
+        widest.extraWidth = std::max(0, most - metrics.horizontalAdvance(entries[std::size_t(widest.row)].*text));
     return widest;
 }
 
 // A list of a pair: one entry is always selected once the list has entries.
+// It selects whole rows of the library's model, so its selection says which
+// entry is chosen whichever column it shows.
 // A click on the empty area below the last entry, a drag onto it or a
 // Ctrl+click on the selected entry would clear the selection of this list
 // alone and leave the pair showing different entries, so they change nothing.
@@ -106,7 +109,8 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent*) const override
     {
-        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                               : QItemSelectionModel::NoUpdate;
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -141,17 +145,11 @@ private:
 
 } // namespace
 
-LibraryPanel::LibraryPanel(const QString& folder, const QString& suffix, const ListNames& names,
-                           const ListNames& files, QWidget* parent)
-    : LibraryPanel(NativePath::fromText(folder), suffix, names, files, parent)
-{
-}
-
 LibraryPanel::LibraryPanel(const NativePath& folder, const QString& suffix, const ListNames& names,
                            const ListNames& files, QWidget* parent)
-    : QWidget(parent), folder_(folder), suffix_(suffix), nameModel_(new LibraryListModel(this)),
-      fileModel_(new LibraryListModel(this)), nameList_(makeList(names.list, nameModel_)),
-      fileList_(makeList(files.list, fileModel_))
+    : QWidget(parent), folder_(folder), suffix_(suffix), model_(new LibraryListModel(this)),
+      nameList_(makeList(names.list, LibraryListModel::NameColumn)),
+      fileList_(makeList(files.list, LibraryListModel::FileColumn))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -165,11 +163,13 @@ LibraryPanel::LibraryPanel(const NativePath& folder, const QString& suffix, cons
     static_cast<PairedListView*>(nameList_)->onDoubleClick = [this] { emit nameDoubleClicked(); };
 }
 
-QListView* LibraryPanel::makeList(const QString& name, LibraryListModel* model)
+QListView* LibraryPanel::makeList(const QString& name, int column)
 {
     auto* list = new PairedListView;
     list->setObjectName(name);
-    list->setModel(model);
+    list->setModel(model_);
+    list->setModelColumn(column);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setItemDelegate(new WidestEntryDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
@@ -220,51 +220,44 @@ LibraryCatalogue LibraryPanel::takeCatalogue(const std::function<void()>& betwee
 bool LibraryPanel::scan(Pacing pacing)
 {
     EventPacer pacer(pacing == Pacing::KeepResponsive);
-    LibraryCatalogue catalogue = takeCatalogue([&pacer] { pacer.tick(); });
-    const std::vector<LibraryEntry>& entries = catalogue.entries;
-    QStringList names = std::move(catalogue.names);
-    QStringList files;
-    fileBytes_.clear();
-    files.reserve(qsizetype(entries.size()));
-    fileBytes_.reserve(qsizetype(entries.size()));
-    for (const LibraryEntry& entry : entries) {
-        files.append(entry.displayName);
-        fileBytes_.append(entry.fileName);
-    }
-    fill(fileModel_, fileList_, files);
-    fill(nameModel_, nameList_, names);
+    fill(takeCatalogue([&pacer] { pacer.tick(); }));
     pacer.flush();
     select(count() > 0 ? 0 : -1);
     pacer.flush();
-    found_ = !entries.empty();
+    found_ = count() > 0;
     return found_;
 }
 
 int LibraryPanel::relist(const QByteArray& keepFileBytes)
 {
     scan(Pacing::Straight);
-    const int row = rowOfFile(keepFileBytes);
+    const int row = keepFileBytes.isEmpty() ? -1 : rowOfFile(keepFileBytes);
     if (row >= 0)
         select(row);
     return row;
 }
 
-int LibraryPanel::rowOfFile(const QByteArray& fileBytes) const
+// Pairs each listed file with its name line's text, one entry per row, and
+// measures the widest entry of each column for the views' row size.
+void LibraryPanel::fill(LibraryCatalogue catalogue)
 {
-    return fileBytes.isEmpty() ? -1 : static_cast<int>(fileBytes_.indexOf(fileBytes));
-}
-
-void LibraryPanel::fill(LibraryListModel* model, QListView* view, QStringList entries)
-{
-    const LibraryListModel::Widest widest = widestEntry(entries, view->fontMetrics());
+    std::vector<LibraryListModel::Entry> entries;
+    entries.reserve(catalogue.entries.size());
+    for (std::size_t i = 0; i < catalogue.entries.size(); ++i) {
+        LibraryEntry& file = catalogue.entries[i];
+        entries.push_back({catalogue.names.value(qsizetype(i)), std::move(file.displayName),
+                           std::move(file.fileName)});
+    }
+    const auto widestName = widestEntry(entries, &LibraryListModel::Entry::name, nameList_->fontMetrics());
+    const auto widestFile = widestEntry(entries, &LibraryListModel::Entry::file, fileList_->fontMetrics());
     selecting_ = true;
-    model->setEntries(std::move(entries), widest);
+    model_->setEntries(std::move(entries), widestName, widestFile);
     selecting_ = false;
 }
 
 int LibraryPanel::count() const
 {
-    return fileModel_->rowCount();
+    return model_->rowCount();
 }
 
 int LibraryPanel::currentRow() const
@@ -275,51 +268,41 @@ int LibraryPanel::currentRow() const
 void LibraryPanel::select(int row)
 {
     selecting_ = true;
-    nameList_->setCurrentIndex(nameModel_->index(row));
-    fileList_->setCurrentIndex(fileModel_->index(row));
+    nameList_->setCurrentIndex(model_->index(row, LibraryListModel::NameColumn));
+    fileList_->setCurrentIndex(model_->index(row, LibraryListModel::FileColumn));
     selecting_ = false;
 }
 
-QString LibraryPanel::currentFile() const
+int LibraryPanel::rowOfFile(const QByteArray& fileBytes) const
 {
-    return file(currentRow());
-}
-
-QString LibraryPanel::file(int row) const
-{
-    return fileModel_->text(row);
-}
-
-QByteArray LibraryPanel::fileBytes(int row) const
-{
-    file(row); // the same check of the row
-    return fileBytes_[row];
+    return model_->rowOfFile(fileBytes);
 }
 
 QString LibraryPanel::name(int row) const
 {
-    return nameModel_->text(row);
+    return model_->entry(row).name;
+}
+
+QString LibraryPanel::file(int row) const
+{
+    return model_->entry(row).file;
+}
+
+QByteArray LibraryPanel::fileBytes(int row) const
+{
+    return model_->entry(row).fileBytes;
 }
 
 void LibraryPanel::setName(int row, const QString& text)
 {
-    nameModel_->setText(row, text);
-}
-
-const QStringList& LibraryPanel::names() const
-{
-    return nameModel_->entries();
-}
-
-const QStringList& LibraryPanel::files() const
-{
-    return fileModel_->entries();
+    model_->setName(row, boundedDisplayText(text));
 }
 
 bool LibraryPanel::selectMatch(const FindRequest& request, SearchStart start)
 {
-    const int hit =
-        findEntry(names(), files(), request, findStartIndex(start == SearchStart::FromFirst, currentRow()));
+    const int hit = findEntry(model_->columnTexts(LibraryListModel::NameColumn),
+                              model_->columnTexts(LibraryListModel::FileColumn), request,
+                              findStartIndex(start, currentRow()));
     if (hit < 0)
         return false;
     select(hit);

@@ -4,10 +4,9 @@
 #include "library/findrequest.h"
 #include "base/nativepath.h"
 
-#include <QByteArrayList>
+#include <QByteArray>
 #include <QFuture>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class LibraryListModel;
@@ -15,9 +14,10 @@ class QListView;
 class QModelIndex;
 
 // One library on its tab: the list of section names beside the list of file
-// names, filled by a scan of the library's folder, each kept on the same
-// entry as the other. A click or arrow key in either list is reported with
-// the row it chose; the window decides whether to follow it (select()).
+// names, filled by a scan of the library's folder. Both lists are views of one
+// model, a column each, and are kept on the same entry. A click or arrow key
+// in either list is reported with the row it chose; the window decides
+// whether to follow it (select()).
 class LibraryPanel : public QWidget {
     Q_OBJECT
 public:
@@ -35,8 +35,6 @@ public:
 
     LibraryPanel(const NativePath& folder, const QString& suffix, const ListNames& names, const ListNames& files,
                  QWidget* parent = nullptr);
-    LibraryPanel(const QString& folder, const QString& suffix, const ListNames& names, const ListNames& files,
-                 QWidget* parent = nullptr);
 
     const NativePath& folder() const { return folder_; }
 
@@ -48,27 +46,26 @@ public:
     bool scan(Pacing pacing);
     bool found() const { return found_; }
     // Lists the folder again without handling events and selects the entry
-    // of file when it is still there (else entry 0, as a scan does); the
-    // row of file, or -1 when it is gone.
+    // of the file with these bytes when it is still there (else entry 0, as
+    // a scan does); the row of that file, or -1 when it is gone.
     int relist(const QByteArray& keepFileBytes);
-    // The row of the file of that name as the folder lists it; -1 when none.
-    int rowOfFile(const QByteArray& fileBytes) const;
 
     int count() const;
     int currentRow() const;               // the file list's selected row; -1 for none
     void select(int row);                 // both lists, without reporting it
-    // The file selected, or the text of a row; both throw VendrelError
-    // "List index out of bounds (n)" for a row that is not there.
-    QString currentFile() const;
+    // The row of the file with these bytes; -1 when it is not listed.
+    int rowOfFile(const QByteArray& fileBytes) const;
+    // The texts shown on a row; both throw VendrelError "List index out of
+    // bounds (n)" for a row that is not there.
     QString name(int row) const;
     QString file(int row) const;
     // A row's file name as the folder listing gave it: the bytes every open
     // and save uses (the list shows them decoded). Throws as file() does.
     QByteArray fileBytes(int row) const;
     NativePath filePath(int row) const { return folder_.child(fileBytes(row)); }
+    // Shows text as the name of a row, cut to the bounded length every
+    // shown name keeps, so a huge name line never goes whole into the list.
     void setName(int row, const QString& text);
-    const QStringList& names() const;
-    const QStringList& files() const;
 
     // Selects the next entry that matches the search, from the first entry
     // or from the one after the selected one; false when none matches.
@@ -81,19 +78,17 @@ signals:
 
 private:
     QWidget* buildList(const ListNames& names, const QString& heading, QListView* list);
-    QListView* makeList(const QString& name, LibraryListModel* model);
-    void fill(LibraryListModel* model, QListView* view, QStringList entries);
+    QListView* makeList(const QString& name, int column);
+    void fill(LibraryCatalogue catalogue);
     LibraryCatalogue takeCatalogue(const std::function<void()>& between);
     void connectList(QListView* view, void (LibraryPanel::*chosen)(int));
 
     NativePath folder_;
     QString suffix_;
-    QByteArrayList fileBytes_;   // one per row of the file list
     QFuture<LibraryCatalogue> reading_; // started by startReading(), taken by the next scan
     bool found_ = false;
     bool selecting_ = false;   // select() moves the lists; that is no user's choice
-    LibraryListModel* nameModel_;
-    LibraryListModel* fileModel_;
+    LibraryListModel* model_;   // both lists show its rows, one column each
     QListView* nameList_;
     QListView* fileList_;
 };

@@ -1,14 +1,18 @@
 #include "library/ui/librarypanel.h"
 
+#include "library/ui/folderwatcher.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
 #include "support/windowcontrols.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,8 +22,13 @@ protected:
 
     LibraryPanel& make()
     {
+        return make(NativePath::fromText(folders.dataDir() + "/"));
+    }
+
+    LibraryPanel& make(const NativePath& folder)
+    {
         panel = std::make_unique<LibraryPanel>(
-            folders.dataDir() + "/", ".dat", LibraryPanel::ListNames{"Panel2", "Panel7", "Label1", "ListBox1"},
+            folder, ".dat", LibraryPanel::ListNames{"Panel2", "Panel7", "Label1", "ListBox1"},
             LibraryPanel::ListNames{"Panel6", "Panel8", "Label2", "ListBox2"});
         panel->resize(520, 180);
         return *panel;
@@ -43,14 +52,14 @@ TEST_F(LibraryPanelTest, ScanListsNameAndFileOfEachEntryAndSelectsTheFirst)
     EXPECT_EQ(rowTexts(names()), QStringList({"Alpha", "Beta"}));
     EXPECT_EQ(currentRow(names()), 0);
     EXPECT_EQ(currentRow(files()), 0);
-    EXPECT_EQ(library.currentFile(), "A.DAT");
+    EXPECT_EQ(library.file(library.currentRow()), "A.DAT");
 
     QDir(folders.dataDir()).removeRecursively();
     EXPECT_FALSE(library.scan(LibraryPanel::Pacing::Straight));
     EXPECT_FALSE(library.found());
     EXPECT_EQ(rowCount(names()), 0);
     EXPECT_EQ(currentRow(files()), -1);
-    EXPECT_THROW(library.currentFile(), std::exception);
+    EXPECT_THROW(library.fileBytes(library.currentRow()), std::exception);
 }
 
 // A click reports the row; the pair moves together only when the window
@@ -147,12 +156,125 @@ TEST_F(LibraryPanelTest, ClicksOffTheEntriesKeepTheSelectionOfBothLists)
         QTest::mouseClick(c.list->viewport(), Qt::LeftButton, c.keys, point);
         for (QListView* list : {names(), files()}) {
             EXPECT_EQ(currentRow(list), 1);
-            EXPECT_EQ(list->selectionModel()->selectedIndexes(), QModelIndexList({list->model()->index(1, 0)}));
+            EXPECT_EQ(list->selectionModel()->selectedRows(), QModelIndexList({list->model()->index(1, 0)}));
         }
     }
     EXPECT_EQ(choices.size(), 0);
     EXPECT_EQ(fileChoices.size(), 0);
     panel->close();
+}
+
+// Each row keeps a file's name, shown name and bytes together: a relist
+// finds the kept file by its bytes wherever it moved (a name that is not
+// valid UTF-8 included), and falls back to the first entry when it is gone.
+TEST_F(LibraryPanelTest, RelistKeepsTheFileByItsBytes)
+{
+    const QByteArray odd("m\xe9lange.dat");   // Latin-1, not valid UTF-8
+    folders.writeFile("Data/b.dat", crlf({"Beta", "1 0"}));
+    const QByteArray oddPath = QFile::encodeName(folders.dataDir()) + '/' + odd;
+    std::FILE* file = std::fopen(oddPath.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("Melange\r\n1 0\r\n", file);
+    std::fclose(file);
+    LibraryPanel& library = make();
+    library.scan(LibraryPanel::Pacing::Straight);
+    const int oddRow = library.rowOfFile(odd);
+    ASSERT_GE(oddRow, 0);
+    EXPECT_EQ(library.name(oddRow), "Melange");
+    EXPECT_EQ(library.file(oddRow), QString::fromLatin1(odd));
+    EXPECT_EQ(library.filePath(oddRow).bytes(), oddPath);
+    EXPECT_EQ(library.rowOfFile("absent.dat"), -1);
+
+    folders.writeFile("Data/a.dat", crlf({"Alpha", "1 0"}));   // sorts first, moving the others down
+    EXPECT_EQ(library.relist(odd), oddRow + 1);
+    EXPECT_EQ(library.currentRow(), oddRow + 1);
+    EXPECT_EQ(currentRow(names()), oddRow + 1);
+    EXPECT_EQ(library.name(library.currentRow()), "Melange");
+
+    ASSERT_EQ(std::remove(oddPath.constData()), 0);
+    EXPECT_EQ(library.relist(odd), -1);
+    EXPECT_EQ(library.currentRow(), 0);
+    EXPECT_EQ(rowTexts(files()), QStringList({"a.dat", "b.dat"}));
+    EXPECT_EQ(rowTexts(names()), QStringList({"Alpha", "Beta"}));
+}
+
+// A name set on a row is shown bounded, as the names read from the files are.
+TEST_F(LibraryPanelTest, ANameSetOnARowIsShownBounded)
+{
+    folders.writeFile("Data/a.dat", crlf({"Alpha", "1 0"}));
+    LibraryPanel& library = make();
+    library.scan(LibraryPanel::Pacing::Straight);
+    const QString huge = "Huge " + QString(5'000'000, 'x');
+    library.setName(0, huge);
+    EXPECT_LT(rowText(names(), 0).size(), 1000);
+    EXPECT_TRUE(rowText(names(), 0).startsWith("Huge xxx"));
+    EXPECT_EQ(rowText(files(), 0), "a.dat");
+    EXPECT_THROW(library.setName(1, "None"), std::exception);
+}
+
+// The search moves both lists to the hit, from the first entry or from the
+// one after the selected one; without a hit the selection stays.
+TEST_F(LibraryPanelTest, SelectMatchMovesThePairToTheHit)
+{
+    folders.writeFile("Data/a.dat", crlf({"Clark Y", "1 0"}));
+    folders.writeFile("Data/b.dat", crlf({"NACA 0012", "1 0"}));
+    folders.writeFile("Data/c.dat", crlf({"NACA 2412", "1 0"}));
+    LibraryPanel& library = make();
+    library.scan(LibraryPanel::Pacing::Straight);
+    const struct {
+        const char* text;
+        SearchStart start;
+        int selectedBefore;
+        bool found;
+        int selectedAfter;
+    } cases[] = {{"naca", SearchStart::FromFirst, 2, true, 1},
+                 {"naca", SearchStart::AfterCurrent, 1, true, 2},
+                 {"naca", SearchStart::AfterCurrent, 2, true, 1},   // after the last: from the first again
+                 {"clark", SearchStart::AfterCurrent, 0, false, 0},
+                 {"c.DAT", SearchStart::FromFirst, 0, true, 2},
+                 {"missing", SearchStart::FromFirst, 1, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        library.select(c.selectedBefore);
+        EXPECT_EQ(library.selectMatch({c.text, true, true}, c.start), c.found);
+        EXPECT_EQ(currentRow(names()), c.selectedAfter);
+        EXPECT_EQ(currentRow(files()), c.selectedAfter);
+    }
+}
+
+// The lists follow their folder as the window wires them: under a program
+// folder whose name is not valid UTF-8, a file copied in is listed, a folder
+// moved away and made again lists the new folder's entries (none), and a file
+// copied into the new folder is listed.
+TEST_F(LibraryPanelTest, ListsFollowTheirFolderUnderANameThatIsNotText)
+{
+    const QByteArray program = QFile::encodeName(folders.programDir()) + "/Pr\xf6gram";
+    const NativePath data(program + "/Data");
+    ASSERT_EQ(::mkdir(program.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(data.bytes().constData(), 0755), 0);
+    const auto copyIn = [&data](const char* file, const char* name) {
+        std::FILE* out = std::fopen(data.child(file).bytes().constData(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fprintf(out, "%s\r\n1 0\r\n", name);
+        std::fclose(out);
+    };
+    copyIn("a.dat", "Alpha");
+    LibraryPanel& library = make(data);
+    ASSERT_TRUE(library.scan(LibraryPanel::Pacing::Straight));
+    FolderWatcher watcher(data, 50);
+    ASSERT_TRUE(watcher.isWatching());
+    QObject::connect(&watcher, &FolderWatcher::changed, &library, [&library] { library.relist({}); });
+    const auto listedWithin = [&](const QStringList& expected) {
+        return QTest::qWaitFor([&] { return rowTexts(names()) == expected; }, 10000);
+    };
+
+    copyIn("b.dat", "Beta");
+    EXPECT_TRUE(listedWithin({"Alpha", "Beta"}));
+    ASSERT_EQ(::rename(data.bytes().constData(), (program + "/Data.old").constData()), 0);
+    ASSERT_EQ(::mkdir(data.bytes().constData(), 0755), 0);
+    EXPECT_TRUE(listedWithin({}));
+    copyIn("c.dat", "Gamma");
+    EXPECT_TRUE(listedWithin({"Gamma"}));
 }
 
 } // namespace
