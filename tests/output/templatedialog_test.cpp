@@ -214,6 +214,7 @@ TEST_F(OutputDialogsTest, OpensAtTheLongestChordAndRefusesWhatCannotBePrinted)
     control<QDoubleSpinBox>(*dialog, "SkinSpin")->setValue(50);
     EXPECT_TRUE(status->text().contains("the largest inset it allows is")) << status->text().toStdString();
     EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(dialog->previewPageCount(), 1) << "the earlier pages are not left in sight";
     control<QCheckBox>(*dialog, "SkinInsetCheck")->setChecked(false);
     EXPECT_TRUE(print->isEnabled()) << status->text().toStdString();
     dialog->reject();
