@@ -268,7 +268,12 @@ TEST_F(OutputDialogsTest, ExportOutlineTellsWhatWentWrong)
     script.fileName = output.filePath("rib.txt");
     exportOutline(nullptr, "NACA 2412", points, script.prompts());
     exportOutline(nullptr, "Empty", {}, script.prompts()); // no section on show
-    ASSERT_EQ(script.errors.size(), 3);
+    script.outlineSize->skinInset = true;
+    script.outlineSize->skinMm = 30; // the section is 24 mm thick at 200 mm
+    script.fileName = output.filePath("rib.svg");
+    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    ASSERT_EQ(script.errors.size(), 4);
+    EXPECT_TRUE(script.errors[3].contains("the largest inset it allows is")) << script.errors[3].toStdString();
     EXPECT_TRUE(script.errors[0].startsWith("Cannot save \"")) << script.errors[0].toStdString();
     EXPECT_TRUE(script.errors[1].contains(".svg or .dxf")) << script.errors[1].toStdString();
     EXPECT_TRUE(script.errors[2].contains("is not a section")) << script.errors[2].toStdString();
