@@ -29,8 +29,9 @@ void checkChord(double chordMm)
 
 void checkSkin(double skinMm)
 {
-    if (!(skinMm >= 0 && std::isfinite(skinMm)))
-        throw OutputError(QStringLiteral("The skin inset must be 0 or more millimetres, not %1.").arg(number(skinMm)));
+    if (!(skinMm >= 0 && skinMm <= maximumChordMm))
+        throw OutputError(QStringLiteral("The skin inset must be from 0 to %1 mm, not %2.")
+                              .arg(number(maximumChordMm), number(skinMm)));
 }
 
 void checkThickness(double percent)

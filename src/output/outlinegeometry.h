@@ -18,7 +18,9 @@ inline constexpr double maximumChordMm = 2000;
 // Throws OutputError unless the chord lies in 10 .. 2000 mm.
 void checkChord(double chordMm);
 
-// Throws OutputError unless the skin is 0 (none) or a positive length.
+// Throws OutputError unless the skin is 0 (none) or a length up to the
+// longest chord (a skin beyond any section, which the offset's integer
+// coordinates could not hold).
 void checkSkin(double skinMm);
 
 // Throws OutputError unless the thickness is above 0 and at most 999 %.

@@ -77,6 +77,7 @@ const ErrorCase errorCases[] = {
     {"ChordTooLong", writeOutlineCommand, [](auto& r) { r.chordMm = 2000.5; }, "The chord must be between 10 and 2000 mm"},
     {"ChordNotANumber", writeOutlineCommand, [](auto& r) { r.chordMm = std::nan(""); }, "The chord must be between"},
     {"NegativeInset", writeTemplateCommand, [](auto& r) { r.insetMm = -1; }, "skin inset"},
+    {"InsetBeyondAnyChord", writeOutlineCommand, [](auto& r) { r.insetMm = 1e300; }, "The skin inset must be from 0 to 2000 mm"},
     {"ThicknessZero", writeOutlineCommand, [](auto& r) { r.thicknessPercent = 0; }, "thickness"},
     {"UnknownPaper", writeTemplateCommand, [](auto& r) { r.paper = "B99"; }, "'B99' is not a paper size"},
     {"OutputFolderMissing", writeTemplateCommand, [](auto& r) { r.outputPath.replace("out.", "nowhere/out."); }, "Cannot save"},
