@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QPageSize>
 
 #include <algorithm>
@@ -66,6 +67,12 @@ struct Options {
                                QStringLiteral("Let --import replace a section file of the same name.")};
 };
 
+QList<QCommandLineOption> allOptions(const Options& o)
+{
+    return {o.help,  o.version,   o.library, o.details, o.templatePdf, o.outline,   o.import, o.chord,
+            o.inset, o.thickness, o.pdf,     o.output,  o.paper,       o.landscape, o.replace};
+}
+
 QString actionText(Action action)
 {
     switch (action) {
@@ -128,6 +135,19 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
     }
 }
 
+// QCommandLineParser keeps only the last value of an option given twice;
+// "--chord 1 --chord 2" is more likely a slip than a wish, so it is refused.
+void checkNoOptionRepeated(const QCommandLineParser& parser, const Options& o)
+{
+    const QStringList given = parser.optionNames(); // one entry per occurrence
+    for (const QCommandLineOption& option : allOptions(o)) {
+        const auto occurrences = std::count_if(given.begin(), given.end(),
+                                               [&](const QString& name) { return option.names().contains(name); });
+        if (occurrences > 1)
+            throw UsageError{QStringLiteral("%1 is given more than once.").arg(optionText(option))};
+    }
+}
+
 Action chosenAction(const QCommandLineParser& parser, const Options& o)
 {
     const struct {
@@ -169,6 +189,17 @@ QString pathValue(const QCommandLineParser& parser, const QCommandLineOption& op
     const QString path = parser.value(option);
     if (path.isEmpty())
         throw UsageError{QStringLiteral("%1 needs a file name.").arg(optionText(option))};
+    return path;
+}
+
+// A folder for --library: a file of that name is named as what it is, rather
+// than reported missing when the libraries are looked for in it.
+QString folderValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QString path = pathValue(parser, option);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        throw UsageError{QStringLiteral("%1 needs a folder; '%2' is not a folder.").arg(optionText(option), path)};
     return path;
 }
 
@@ -222,11 +253,12 @@ void readOutline(const QCommandLineParser& parser, const Options& o, CommandLine
 
 void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
+    checkNoOptionRepeated(parser, o);
     line.action = chosenAction(parser, o);
     checkOptionsBelong(parser, o, line.action);
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(o.library))
-        line.libraryDir = pathValue(parser, o.library);
+        line.libraryDir = folderValue(parser, o.library);
     switch (line.action) {
     case Action::Template:
     case Action::Outline:
@@ -271,8 +303,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const Options o;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vendrel looks at, adjusts and prints airfoil sections."));
-    parser.addOptions({o.help, o.version, o.library, o.details, o.templatePdf, o.outline, o.import, o.chord,
-                       o.inset, o.thickness, o.pdf, o.output, o.paper, o.landscape, o.replace});
+    parser.addOptions(allOptions(o));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Section files: opened in the window, or what --details "
                                                 "and --import read."),

@@ -593,6 +593,8 @@ SectionDetails measureOutline(const Points& points)
 
     const long double signedArea = twiceSignedArea(*outline) / 2;
     details.chord = static_cast<double>(frame.chord);
+    details.leadingEdge = frame.leadingEdge;
+    details.trailingEdge = frame.trailingEdge;
     details.area = static_cast<double>(std::fabs(signedArea) / (frame.chord * frame.chord));
     details.trailingEdgeGapPercent = percent(length(outline->front() - outline->back()) / frame.chord);
 

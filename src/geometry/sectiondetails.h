@@ -17,6 +17,8 @@
 struct SectionDetails {
     std::size_t pointCount = 0;
     std::optional<double> chord;                    // leading to trailing edge, in the points' units
+    std::optional<SectionPoint> leadingEdge;        // the chord's ends, where the points lie
+    std::optional<SectionPoint> trailingEdge;
     std::optional<double> thicknessPercent;         // largest distance between the surfaces, across the chord
     std::optional<double> thicknessPositionPercent; // its distance from the leading edge
     std::optional<double> camberPercent;            // middle line's largest distance from the chord, signed

@@ -4,14 +4,11 @@
 #include "output/outputerror.h"
 #include "output/skininset.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRegularExpression>
-#include <QSvgGenerator>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 
 #include <dxflib/dl_dxf.h>
 
@@ -32,25 +29,46 @@ std::vector<const Polygon*> allOutlines(const OutlineDrawing& drawing)
     return outlines;
 }
 
-// The outline as SVG draws it, y downwards. It is left open here: the
-// generator writes a closed subpath as a line back to the start, without the
-// "Z" that tells a cutter the path is closed, so closeSvgPaths() adds that.
-QPainterPath svgPath(const Polygon& polygon)
+// Text that XML 1.0 can hold: tabs, line ends and the characters from the
+// space up, without lone surrogates and the two non-characters U+FFFE and
+// U+FFFF. Everything else is dropped, so that any section name gives a
+// well-formed document.
+QString xmlText(const QString& text)
 {
-    QPainterPath path;
-    path.moveTo(polygon.front().x(), -polygon.front().y());
-    for (std::size_t i = 1; i < polygon.size(); ++i)
-        path.lineTo(polygon[i].x(), -polygon[i].y());
-    return path;
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept.append(c).append(text.at(++i));
+            continue;
+        }
+        const char16_t code = c.unicode();
+        const bool allowed = code == u'\t' || code == u'\n' || code == u'\r'
+                             || (code >= 0x20 && !c.isSurrogate() && code != 0xFFFE && code != 0xFFFF);
+        if (allowed)
+            kept.append(c);
+    }
+    return kept;
 }
 
-// Every path the generator wrote is one outline: end each with "Z".
-QByteArray closeSvgPaths(const QByteArray& svg)
+QString svgNumber(double value)
 {
-    static const QRegularExpression pathData(QStringLiteral("(<path [^>]*\\bd=\"[^\"]*)\""));
-    QString text = QString::fromUtf8(svg);
-    text.replace(pathData, QStringLiteral("\\1 Z\""));
-    return text.toUtf8();
+    return QString::number(value, 'f', 4);
+}
+
+// The outline as SVG draws it, y downwards, closed with "Z" so that a cutter
+// takes it as one closed path.
+QString svgPathData(const Polygon& polygon)
+{
+    QStringList steps;
+    steps.reserve(static_cast<qsizetype>(polygon.size()) + 1);
+    for (const QPointF& point : polygon)
+        steps.append(QStringLiteral("%1 %2,%3")
+                         .arg(steps.isEmpty() ? QLatin1Char('M') : QLatin1Char('L'))
+                         .arg(svgNumber(point.x()), svgNumber(-point.y())));
+    steps.append(QStringLiteral("Z"));
+    return steps.join(QLatin1Char(' '));
 }
 
 // Every dxflib entity needs the tables and blocks a CAD reader expects in a
@@ -132,7 +150,7 @@ OutlineDrawing makeOutlineDrawing(const QString& sectionName, const std::vector<
     OutlineDrawing drawing;
     drawing.title = sectionName;
     drawing.outline = outlineAtChord(points, chordMm, sectionName);
-    drawing.insets = skinInset(drawing.outline, skinMm);
+    drawing.insets = checkedSkinInset(drawing.outline, skinMm, sectionName);
     return drawing;
 }
 
@@ -155,29 +173,34 @@ QByteArray outlineSvg(const OutlineDrawing& drawing)
     const double right = std::ceil(bounds.right() + svgMarginMm);
     const double top = std::floor(-bounds.bottom() - svgMarginMm);
     const double bottom = std::ceil(-bounds.top() + svgMarginMm);
+    const auto whole = [](double mm) { return QString::number(mm, 'f', 0); };
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    // The document size is given in whole pixels at a whole resolution:
-    // tenths of a millimetre at 254 dpi.
-    generator.setResolution(254);
-    generator.setSize(QSize(static_cast<int>(10 * (right - left)), static_cast<int>(10 * (bottom - top))));
-    generator.setViewBox(QRectF(left, top, right - left, bottom - top));
-    generator.setTitle(drawing.title);
-    generator.setDescription(QStringLiteral("Section outline in millimetres"));
-
-    QPainter painter(&generator);
-    QPen pen(Qt::black, svgStrokeMm);
-    pen.setCosmetic(false);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    for (const Polygon* polygon : allOutlines(drawing))
-        painter.drawPath(svgPath(*polygon));
-    painter.end();
-    return closeSvgPaths(buffer.data());
+    QByteArray svg;
+    QXmlStreamWriter xml(&svg);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("svg"));
+    xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+    xml.writeAttribute(QStringLiteral("width"), whole(right - left) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("height"), whole(bottom - top) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("viewBox"), QStringList{whole(left), whole(top), whole(right - left),
+                                                              whole(bottom - top)}.join(QLatin1Char(' ')));
+    xml.writeTextElement(QStringLiteral("title"), xmlText(drawing.title));
+    xml.writeTextElement(QStringLiteral("desc"), QStringLiteral("Section outline in millimetres"));
+    for (const Polygon* polygon : allOutlines(drawing)) {
+        xml.writeEmptyElement(QStringLiteral("path"));
+        xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+        xml.writeAttribute(QStringLiteral("stroke"), QStringLiteral("black"));
+        xml.writeAttribute(QStringLiteral("stroke-width"), svgNumber(svgStrokeMm));
+        xml.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round"));
+        xml.writeAttribute(QStringLiteral("d"), svgPathData(*polygon));
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError())
+        throw OutputError(QStringLiteral("Cannot make the SVG drawing."));
+    return svg;
 }
 
 QByteArray outlineDxf(const OutlineDrawing& drawing)

@@ -14,9 +14,9 @@ struct OutlineDrawing {
     std::vector<Polygon> insets;
 };
 
-// The outline of a section (points in chord units) at the chord, with its
-// skin inset when the skin is above 0. Throws OutputError for a chord or skin
-// out of range or points that are no outline.
+// The outline of a section at the chord (see outlineAtChord), with its skin
+// inset when the skin is above 0. Throws OutputError for a chord or skin out
+// of range, a skin that leaves nothing inside, or points that are no outline.
 OutlineDrawing makeOutlineDrawing(const QString& sectionName, const std::vector<SectionPoint>& points,
                                   double chordMm, double skinMm);
 
@@ -26,9 +26,10 @@ enum class OutlineFormat { Svg, Dxf };
 // throws OutputError for any other name.
 OutlineFormat outlineFormatFor(const QString& fileName);
 
-// SVG from QSvgGenerator: width and height in millimetres, a viewBox in
-// millimetres (one unit = 1 mm, y downwards as SVG has it, so a point
-// (x, y) of the section is at (x, -y)), one closed path per outline.
+// SVG written with an XML writer: width and height in millimetres, a viewBox
+// in millimetres (one unit = 1 mm, y downwards as SVG has it, so a point
+// (x, y) of the section is at (x, -y)), one closed path per outline, and the
+// section's name as the title, without the characters XML cannot hold.
 QByteArray outlineSvg(const OutlineDrawing& drawing);
 
 // ASCII DXF from dxflib, units millimetres, one closed polyline per outline:

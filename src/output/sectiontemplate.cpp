@@ -234,7 +234,7 @@ SectionTemplate makeSectionTemplate(const QString& sectionName, const std::vecto
     result.thicknessPercent = thicknessPercent;
     result.options = options;
     result.outline = outlineAtChord(points, options.chordMm, sectionName);
-    result.insets = skinInset(result.outline, options.skinMm);
+    result.insets = checkedSkinInset(result.outline, options.skinMm, sectionName);
     return result;
 }
 

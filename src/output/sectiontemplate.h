@@ -32,9 +32,11 @@ struct SectionTemplate {
     QRectF contentBounds() const;
 };
 
-// The template of a section whose points are given as shown (chord units, an
-// Original section already at its thickness). Throws OutputError for a chord
-// or skin out of range or points that are no outline.
+// The template of a section whose points are given as shown (an Original
+// section already at its thickness), at the chosen chord: the section's own
+// chord is drawn at that length, whatever units the points are listed in
+// (see outlineAtChord). Throws OutputError for a chord or skin out of range,
+// a skin that leaves nothing inside, or points that are no outline.
 SectionTemplate makeSectionTemplate(const QString& sectionName, const std::vector<SectionPoint>& points,
                                     std::optional<double> thicknessPercent, const TemplateOptions& options);
 
@@ -46,8 +48,9 @@ inline constexpr double outlinePenMm = 0.25;
 TemplateLayout templateLayout(const SectionTemplate& sectionTemplate, const QPageLayout& pageLayout);
 
 // Paints every page on a printer, PDF writer or preview, starting on the
-// device's current page. Throws OutputError when the page is too small, or
-// when the device cannot be painted on or refuses a new page.
+// device's current page. Throws OutputError when the page is too small, when
+// the template would take more pages than a template may have, or when the
+// device cannot be painted on or refuses a new page.
 void paintTemplate(QPagedPaintDevice& device, const SectionTemplate& sectionTemplate);
 
 // The pages as a PDF document at 1200 dpi on the given page layout.

@@ -1,5 +1,7 @@
 #include "output/skininset.h"
 
+#include "output/outputerror.h"
+
 #include <polyclipping/clipper.hpp>
 
 #include <cmath>
@@ -52,4 +54,32 @@ std::vector<Polygon> skinInset(const Polygon& outlineMm, double skinMm)
         if (path.size() >= 3)
             pieces.push_back(fromClipper(path));
     return pieces;
+}
+
+double largestSkinInset(const Polygon& outlineMm)
+{
+    // No skin above half the outline's height leaves anything inside; the
+    // bisection keeps a skin that leaves some (below) and one that does not.
+    constexpr double stepMm = 0.01;
+    double below = 0;
+    double above = boundsOf({outlineMm}).height() / 2 + stepMm;
+    while (above - below > stepMm / 10) {
+        const double middle = (below + above) / 2;
+        (skinInset(outlineMm, middle).empty() ? above : below) = middle;
+    }
+    return std::floor(below / stepMm) * stepMm;
+}
+
+std::vector<Polygon> checkedSkinInset(const Polygon& outlineMm, double skinMm, const QString& sectionName)
+{
+    std::vector<Polygon> inset = skinInset(outlineMm, skinMm);
+    if (skinMm > 0 && inset.empty()) {
+        const double largest = largestSkinInset(outlineMm);
+        const QString allowed = largest > 0
+            ? QStringLiteral("the largest inset it allows is %1 mm").arg(QString::number(largest, 'f', 2))
+            : QStringLiteral("it allows no inset at all");
+        throw OutputError(QStringLiteral("A skin inset of %1 mm leaves nothing inside '%2' at this chord; %3.")
+                              .arg(QString::number(skinMm, 'g', 10), sectionName, allowed));
+    }
+    return inset;
 }

@@ -4,12 +4,21 @@
 
 #include <cmath>
 
-int pagesToCover(double length, double pageLength, double overlap)
+double pagesToCover(double length, double pageLength, double overlap)
 {
     if (length <= pageLength)
         return 1;
-    return static_cast<int>(std::ceil((length - overlap) / (pageLength - overlap)));
+    return std::ceil((length - overlap) / (pageLength - overlap));
 }
+
+namespace {
+
+QString pageCountText(double count)
+{
+    return count < 1e15 ? QString::number(count, 'f', 0) : QString::number(count, 'g', 3);
+}
+
+} // namespace
 
 TemplateLayout::TemplateLayout(QSizeF printableMm, QRectF contentMm)
     : printable_(printableMm), content_(contentMm)
@@ -21,8 +30,15 @@ TemplateLayout::TemplateLayout(QSizeF printableMm, QRectF contentMm)
         throw OutputError(QStringLiteral("The printable area of the page (%1 x %2 mm) is too small for a template.")
                               .arg(printable_.width(), 0, 'f', 0)
                               .arg(printable_.height(), 0, 'f', 0));
-    columns_ = pagesToCover(content_.width(), area.width(), overlapMm);
-    rows_ = pagesToCover(content_.height(), area.height(), overlapMm);
+    const double columns = pagesToCover(content_.width(), area.width(), overlapMm);
+    const double rows = pagesToCover(content_.height(), area.height(), overlapMm);
+    if (!(columns * rows <= maximumPages))
+        throw OutputError(QStringLiteral("The template would take %1 pages (%2 across, %3 down); at most %4 are "
+                                         "printed. Choose a smaller chord or a larger paper.")
+                              .arg(pageCountText(columns * rows), pageCountText(columns), pageCountText(rows))
+                              .arg(maximumPages));
+    columns_ = static_cast<int>(columns);
+    rows_ = static_cast<int>(rows);
 
     // The content is centred on the sheet that the taped pages make.
     const double sheetWidth = (columns_ - 1) * (area.width() - overlapMm) + area.width();

@@ -18,11 +18,16 @@ public:
     static constexpr double footerMm = 14;
     static constexpr double checkBarMm = 100;
     static constexpr double checkBarTickMm = 10;
+    // More pages than this are no template anyone tapes together; the
+    // limit also keeps a preview or a print run of an absurd size from
+    // taking the machine's memory and time.
+    static constexpr int maximumPages = 200;
 
     // printableMm: the printable area of one page; contentMm: what has to be
     // shown, in the section's millimetres (y upwards, top() the lowest y).
     // Throws OutputError when the page is too small for the check bar or for
-    // a drawing area wider and taller than two overlaps.
+    // a drawing area wider and taller than two overlaps, and when the content
+    // would take more than maximumPages pages (the message says how many).
     TemplateLayout(QSizeF printableMm, QRectF contentMm);
 
     int columns() const { return columns_; }
@@ -59,5 +64,6 @@ private:
 };
 
 // How many pages of the given length, overlapping by the overlap, cover a
-// length; at least one.
-int pagesToCover(double length, double pageLength, double overlap);
+// length; at least one. A whole number, as a double: it may be far beyond
+// what an int holds.
+double pagesToCover(double length, double pageLength, double overlap);

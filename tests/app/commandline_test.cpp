@@ -101,6 +101,18 @@ const ParseCase parseCases[] = {
     {"PaperWithOutline", {"--outline", "w.dat", "-o", "r.svg", "--paper", "A3"}, error("--paper")},
     {"OutputWithTemplate", {"--template", "w.dat", "--pdf", "r.pdf", "-o", "r.svg"}, error("--output goes only with --outline")},
     {"LibraryWithDetails", {"--details", "a.dat", "--library", "/libs"}, error("--library goes only with")},
+
+    // An option given twice is a slip, not a choice of the last value.
+    {"OutlineTwice", {"--outline", "a.dat", "--outline", "b.dat", "-o", "r.svg"}, error("--outline is given more than once")},
+    {"ChordTwice", {"--template", "w.dat", "--chord", "100", "--chord", "200", "--pdf", "r.pdf"},
+     error("--chord is given more than once")},
+    {"OutputShortAndLong", {"--outline", "w.dat", "-o", "a.svg", "--output", "b.svg"}, error("--output is given more than once")},
+    {"LandscapeTwice", {"--template", "w.dat", "--pdf", "r.pdf", "--landscape", "--landscape"},
+     error("--landscape is given more than once")},
+
+    // --library names a folder; a file there is called what it is.
+    {"LibraryExistingFolder", {"--library", VENDREL_CORPUS_DIR}, {.libraryDir = VENDREL_CORPUS_DIR}},
+    {"LibraryIsAFile", {"--library", VENDREL_CORPUS_DIR "/naca0012.dat"}, error("naca0012.dat' is not a folder")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, ::testing::ValuesIn(parseCases),

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -160,5 +162,64 @@ TEST_F(OutlineFilesTest, AFailedWriteLeavesNothingBehind)
     writeOutlineFile(path, drawing);
     EXPECT_EQ(readSvg([&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }()).outlines.size(), 2u);
 }
+
+struct TitleCase {
+    std::string name;
+    QString sectionName;
+    QString title; // what a reader finds in the title
+};
+
+class SvgTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+// Whatever the name line holds, the SVG is well-formed XML that a browser
+// or a cutter opens, and the name is the title's text, nothing more.
+TEST_P(SvgTitleTest, NameIsTextOfAWellFormedDocument)
+{
+    const std::vector<SectionPoint> points = readSectionFile(samplesDir() + "/Data/naca0012.dat").points;
+    const QByteArray svg = outlineSvg(makeOutlineDrawing(GetParam().sectionName, points, 100, 0));
+
+    QXmlStreamReader xml(svg);
+    QStringList elements;
+    QString title;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            elements << xml.name().toString();
+            if (xml.name() == QLatin1String("title"))
+                title = xml.readElementText();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << "\n" << svg.toStdString();
+    EXPECT_EQ(title, GetParam().title);
+    EXPECT_EQ(elements, (QStringList{"svg", "title", "desc", "path"}));
+    EXPECT_FALSE(svg.contains("]]>"));
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 200;
+    EXPECT_GT(ink, 0) << "the outline is drawn";
+}
+
+const TitleCase titleCases[] = {
+    {"Ampersand", "Fage & Collins 1", "Fage & Collins 1"},
+    {"MarkupInTheName", "</title><script>alert(1)</script>", "</title><script>alert(1)</script>"},
+    {"ControlCharacters", QString::fromUtf8("bell\x07 tab\t form\x0c nul") + QChar(0) + "end",
+     QString::fromUtf8("bell tab\t form nulend")},
+    {"EndOfCdata", "a ]]> b <![CDATA[ c", "a ]]> b <![CDATA[ c"},
+    {"QuotesAndApostrophes", "\"NACA\" 'x' \u00e9\u00df", "\"NACA\" 'x' \u00e9\u00df"},
+    {"LoneSurrogateAndNonCharacter", QString("x") + QChar(0xD800) + QChar(0xFFFE) + "y" + QString::fromUtf8("\U0001F600"),
+     QString("xy") + QString::fromUtf8("\U0001F600")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, SvgTitleTest, ::testing::ValuesIn(titleCases),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

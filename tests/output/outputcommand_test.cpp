@@ -26,6 +26,7 @@ protected:
         write("empty.dat", "");
         write("twopoints.dat", "Two\r\n0 0\r\n1 0\r\n");
         write("line.dat", "Flat\r\n1 0\r\n0.5 0\r\n0 0\r\n");
+        write("huge.dat", "Huge\r\n1 0\r\n0.5 0.06\r\n1E300 0\r\n0 0\r\n0.5 -0.06\r\n1 0\r\n");
         QDir(folder.path()).mkdir("taken.pdf");
     }
 
@@ -76,12 +77,17 @@ const ErrorCase errorCases[] = {
     {"ChordTooLong", writeOutlineCommand, [](auto& r) { r.chordMm = 2000.5; }, "The chord must be between 10 and 2000 mm"},
     {"ChordNotANumber", writeOutlineCommand, [](auto& r) { r.chordMm = std::nan(""); }, "The chord must be between"},
     {"NegativeInset", writeTemplateCommand, [](auto& r) { r.insetMm = -1; }, "skin inset"},
+    {"InsetBeyondAnyChord", writeOutlineCommand, [](auto& r) { r.insetMm = 1e300; }, "The skin inset must be from 0 to 2000 mm"},
     {"ThicknessZero", writeOutlineCommand, [](auto& r) { r.thicknessPercent = 0; }, "thickness"},
     {"UnknownPaper", writeTemplateCommand, [](auto& r) { r.paper = "B99"; }, "'B99' is not a paper size"},
     {"OutputFolderMissing", writeTemplateCommand, [](auto& r) { r.outputPath.replace("out.", "nowhere/out."); }, "Cannot save"},
     {"OutputIsAFolder", writeTemplateCommand, [](auto& r) { r.outputPath.replace("out.pdf", "taken.pdf"); }, "Cannot save"},
     {"OutlineWithoutExtension", writeOutlineCommand, [](auto& r) { r.outputPath.chop(4); }, ".svg or .dxf"},
     {"OutlineAsText", writeOutlineCommand, [](auto& r) { r.outputPath.replace(".svg", ".txt"); }, ".svg or .dxf"},
+    {"HugeValueTemplate", writeTemplateCommand, [](auto& r) { r.sectionFile.replace("naca2412", "huge"); }, "is not a section"},
+    {"HugeValueOutline", writeOutlineCommand, [](auto& r) { r.sectionFile.replace("naca2412", "huge"); }, "is not a section"},
+    {"InsetThickerThanTheSection", writeTemplateCommand, [](auto& r) { r.insetMm = 12.5; }, "the largest inset it allows is "},
+    {"InsetThickerThanTheOutline", writeOutlineCommand, [](auto& r) { r.insetMm = 30; }, "the largest inset it allows is "},
     {"TemplateAsSvg", writeTemplateCommand, [](auto& r) { r.outputPath.replace(".pdf", ".svg"); }, "must end in .pdf"},
 };
 
@@ -140,7 +146,7 @@ TEST_F(OutputCommandTest, TemplateFollowsPaperAndOrientation)
         EXPECT_EQ(pdfPages(r.outputPath, &size), c.pages) << c.paper << " " << c.chord;
         EXPECT_EQ(size, c.size) << c.paper;
     }
-    EXPECT_EQ(entries(), (QStringList{"empty.dat", "line.dat", "naca00.epr", "naca2412.dat", "rib.pdf",
+    EXPECT_EQ(entries(), (QStringList{"empty.dat", "huge.dat", "line.dat", "naca00.epr", "naca2412.dat", "rib.pdf",
                                       "taken.pdf", "twopoints.dat", "words.dat"}));
 }
 

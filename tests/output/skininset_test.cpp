@@ -130,4 +130,28 @@ TEST(SkinInsetTest, AWaistThinnerThanTwiceTheSkinSplitsTheInset)
     EXPECT_EQ(skinInset(dumbbell, 2).size(), 2u);
 }
 
+// A skin that leaves nothing inside is refused, naming the largest skin that
+// leaves something: half the depth for a square, half the thickness for a
+// symmetric section.
+TEST(SkinInsetTest, ASkinThatFillsTheSectionIsRefusedNamingTheLargest)
+{
+    const Polygon square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    EXPECT_DOUBLE_EQ(largestSkinInset(square), 4.99);
+    EXPECT_EQ(checkedSkinInset(square, 4.99, "Box").size(), 1u);
+    EXPECT_TRUE(checkedSkinInset(square, 0, "Box").empty());
+    try {
+        checkedSkinInset(square, 5.5, "Box");
+        ADD_FAILURE() << "no error";
+    } catch (const OutputError& error) {
+        EXPECT_EQ(error.message(),
+                  "A skin inset of 5.5 mm leaves nothing inside 'Box' at this chord; the largest inset it allows is 4.99 mm.");
+    }
+
+    const Polygon naca0012 = outlineAtChord(readSectionFile(samplesDir() + "/Data/naca0012.dat").points, 100, "");
+    const double largest = largestSkinInset(naca0012);
+    EXPECT_NEAR(largest, 6.0, 0.02);
+    EXPECT_FALSE(checkedSkinInset(naca0012, largest, "NACA 0012").empty());
+    EXPECT_THROW(checkedSkinInset(naca0012, largest + 0.02, "NACA 0012"), OutputError);
+}
+
 } // namespace

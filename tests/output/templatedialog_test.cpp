@@ -1,4 +1,5 @@
 #include "output/ui/outlineexport.h"
+#include "output/templatelayout.h"
 #include "output/ui/templatedialog.h"
 #include "outlinechecks.h"
 #include "settings/settingsstore.h"
@@ -183,6 +184,47 @@ TEST_F(OutputDialogsTest, ChoicesAreKeptInTheirOwnSection)
     EXPECT_TRUE(control<QDoubleSpinBox>(*dialog, "SkinSpin")->isEnabled());
 }
 
+// The longest chord stored from an earlier run, a section listed in
+// millimetres: the dialog opens with as many pages as the section in chord
+// units takes. A skin that fills the section, or a hostile point, is named
+// in the status line and nothing can be printed.
+TEST_F(OutputDialogsTest, OpensAtTheLongestChordAndRefusesWhatCannotBePrinted)
+{
+    TemplateChoices stored;
+    stored.chordMm = 2000;
+    SettingsStore store;
+    writeTemplateChoices(store, stored);
+    auto dialog = openDialog();
+    const int pagesInChordUnits = dialog->previewPageCount();
+    EXPECT_GT(pagesInChordUnits, 10);
+    EXPECT_LE(pagesInChordUnits, TemplateLayout::maximumPages);
+    dialog->reject();
+
+    for (SectionPoint& point : points)
+        point = {point.x * 175, point.y * 175};
+    dialog = openDialog();
+    auto* status = control<QLabel>(*dialog, "StatusLabel");
+    auto* print = control<QPushButton>(*dialog, "PrintButton");
+    EXPECT_EQ(control<QDoubleSpinBox>(*dialog, "ChordSpin")->value(), 2000);
+    EXPECT_EQ(dialog->previewPageCount(), pagesInChordUnits);
+    EXPECT_EQ(status->text(), QString("%1 pages").arg(pagesInChordUnits));
+
+    control<QDoubleSpinBox>(*dialog, "ChordSpin")->setValue(200);
+    control<QCheckBox>(*dialog, "SkinInsetCheck")->setChecked(true);
+    control<QDoubleSpinBox>(*dialog, "SkinSpin")->setValue(50);
+    EXPECT_TRUE(status->text().contains("the largest inset it allows is")) << status->text().toStdString();
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(dialog->previewPageCount(), 1) << "the earlier pages are not left in sight";
+    control<QCheckBox>(*dialog, "SkinInsetCheck")->setChecked(false);
+    EXPECT_TRUE(print->isEnabled()) << status->text().toStdString();
+    dialog->reject();
+
+    points.insert(points.begin() + 30, SectionPoint{1e300L, 0});
+    dialog = openDialog();
+    EXPECT_TRUE(control<QLabel>(*dialog, "StatusLabel")->text().contains("is not a section"));
+    EXPECT_FALSE(control<QPushButton>(*dialog, "PrintButton")->isEnabled());
+}
+
 TEST_F(OutputDialogsTest, ExportOutlineWritesTheChosenFormatAtTheChosenSize)
 {
     TemplateChoices size;
@@ -226,7 +268,12 @@ TEST_F(OutputDialogsTest, ExportOutlineTellsWhatWentWrong)
     script.fileName = output.filePath("rib.txt");
     exportOutline(nullptr, "NACA 2412", points, script.prompts());
     exportOutline(nullptr, "Empty", {}, script.prompts()); // no section on show
-    ASSERT_EQ(script.errors.size(), 3);
+    script.outlineSize->skinInset = true;
+    script.outlineSize->skinMm = 30; // the section is 24 mm thick at 200 mm
+    script.fileName = output.filePath("rib.svg");
+    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    ASSERT_EQ(script.errors.size(), 4);
+    EXPECT_TRUE(script.errors[3].contains("the largest inset it allows is")) << script.errors[3].toStdString();
     EXPECT_TRUE(script.errors[0].startsWith("Cannot save \"")) << script.errors[0].toStdString();
     EXPECT_TRUE(script.errors[1].contains(".svg or .dxf")) << script.errors[1].toStdString();
     EXPECT_TRUE(script.errors[2].contains("is not a section")) << script.errors[2].toStdString();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct TilingCase {
@@ -84,6 +86,38 @@ TEST(TemplateLayoutTest, ACheckBarMustFitOnThePage)
     EXPECT_NEAR(layout.checkBar().length(), 100, 1e-9);
     EXPECT_TRUE(layout.footerArea().contains(layout.checkBar().p1()));
     EXPECT_TRUE(layout.footerArea().contains(layout.checkBar().p2()));
+}
+
+// The page count is bounded: up to the limit the pages are laid out, past
+// it the layout is refused with the count it would take, however large.
+TEST(TemplateLayoutTest, RefusesMorePagesThanTheLimitNamingTheCount)
+{
+    struct Case {
+        const char* name;
+        QSizeF printable;
+        QRectF content;
+        const char* refusal; // empty: laid out on the limit's pages
+    };
+    // A4 portrait draws 190 x 247 mm: 20 columns cover 3610 mm, 10 rows 2380 mm.
+    const Case cases[] = {
+        {"JustTheLimit", {190, 277}, {0, 0, 3610, 2380}, ""},
+        {"OneColumnMore", {190, 277}, {0, 0, 3611, 2380}, "would take 210 pages (21 across, 10 down); at most 200"},
+        {"LongestChordOnA5WithDepth", {128, 190}, {0, 0, 2004, 2004}, "would take 238 pages (17 across, 14 down)"},
+        {"BeyondAnInt", {190, 277}, {0, 0, 1e302, 10}, "would take 5.56e+299 pages"},
+        {"NotANumber", {190, 277}, {0, 0, std::nan(""), 10}, "would take"},
+    };
+    for (const Case& c : cases) {
+        if (*c.refusal == 0) {
+            EXPECT_EQ(TemplateLayout(c.printable, c.content).pageCount(), TemplateLayout::maximumPages) << c.name;
+            continue;
+        }
+        try {
+            TemplateLayout(c.printable, c.content);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const OutputError& error) {
+            EXPECT_TRUE(error.message().contains(c.refusal)) << c.name << ": " << error.message().toStdString();
+        }
+    }
 }
 
 } // namespace

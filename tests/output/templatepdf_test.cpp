@@ -17,8 +17,7 @@ namespace {
 const char* const PdfToPpm = "/usr/bin/pdftoppm";
 const char* const PdfToText = "/usr/bin/pdftotext";
 const char* const PdfInfo = "/usr/bin/pdfinfo";
-constexpr double dpi = 600;
-constexpr double mmPerPixel = 25.4 / dpi;
+constexpr double defaultDpi = 600;
 
 QByteArray run(const char* program, const QStringList& arguments)
 {
@@ -33,16 +32,16 @@ QByteArray run(const char* program, const QStringList& arguments)
 // top left corner.
 class PagePiece {
 public:
-    PagePiece(const QString& pdf, int page, const QRectF& paperMm, const QString& folder)
-        : origin_(std::floor(paperMm.left() / mmPerPixel) * mmPerPixel,
-                  std::floor(paperMm.top() / mmPerPixel) * mmPerPixel)
+    PagePiece(const QString& pdf, int page, const QRectF& paperMm, const QString& folder, double dpi = defaultDpi)
+        : mmPerPixel_(25.4 / dpi), origin_(std::floor(paperMm.left() / mmPerPixel_) * mmPerPixel_,
+                                          std::floor(paperMm.top() / mmPerPixel_) * mmPerPixel_)
     {
         const QString prefix = folder + QStringLiteral("/piece");
         run(PdfToPpm, {"-f", QString::number(page), "-l", QString::number(page), "-r", QString::number(dpi), "-x",
-                       QString::number(std::floor(paperMm.left() / mmPerPixel)), "-y",
-                       QString::number(std::floor(paperMm.top() / mmPerPixel)), "-W",
-                       QString::number(std::ceil(paperMm.width() / mmPerPixel)), "-H",
-                       QString::number(std::ceil(paperMm.height() / mmPerPixel)), "-gray", "-singlefile", pdf,
+                       QString::number(std::floor(paperMm.left() / mmPerPixel_)), "-y",
+                       QString::number(std::floor(paperMm.top() / mmPerPixel_)), "-W",
+                       QString::number(std::ceil(paperMm.width() / mmPerPixel_)), "-H",
+                       QString::number(std::ceil(paperMm.height() / mmPerPixel_)), "-gray", "-singlefile", pdf,
                        prefix});
         image_.load(prefix + ".pgm");
         EXPECT_FALSE(image_.isNull());
@@ -72,14 +71,14 @@ public:
                 }
         if (right < 0)
             return {};
-        return QRectF(origin_.x() + left * mmPerPixel, origin_.y() + top * mmPerPixel,
-                      (right + 1 - left) * mmPerPixel, (bottom + 1 - top) * mmPerPixel);
+        return QRectF(origin_.x() + left * mmPerPixel_, origin_.y() + top * mmPerPixel_,
+                      (right + 1 - left) * mmPerPixel_, (bottom + 1 - top) * mmPerPixel_);
     }
 
 private:
     bool ink(int x, int y) const { return qGray(image_.pixel(x, y)) < 128; }
-    int row(double yMm) const { return static_cast<int>((yMm - origin_.y()) / mmPerPixel); }
-    int column(double xMm) const { return static_cast<int>((xMm - origin_.x()) / mmPerPixel); }
+    int row(double yMm) const { return static_cast<int>((yMm - origin_.y()) / mmPerPixel_); }
+    int column(double xMm) const { return static_cast<int>((xMm - origin_.x()) / mmPerPixel_); }
 
     std::vector<double> runs(bool alongRow, int line) const
     {
@@ -91,7 +90,7 @@ private:
             if (on && start < 0)
                 start = i;
             if (!on && start >= 0) {
-                const double centre = (start + i) / 2.0 * mmPerPixel;
+                const double centre = (start + i) / 2.0 * mmPerPixel_;
                 centres.push_back(centre + (alongRow ? origin_.x() : origin_.y()));
                 start = -1;
             }
@@ -99,6 +98,7 @@ private:
         return centres;
     }
 
+    double mmPerPixel_;
     QPointF origin_;
     QImage image_;
 };
@@ -114,9 +114,11 @@ protected:
 
     // A template of a NACA sample with nothing but the outline in the
     // drawing area, written to a PDF file.
-    void makeTemplate(double chord, const QString& paper, bool landscape)
+    void makeTemplate(double chord, const QString& paper, bool landscape, long double listedChord = 1)
     {
         section = readSectionFile(samplesDir() + "/Data/naca4412.dat");
+        for (SectionPoint& point : section.points)
+            point = {point.x * listedChord, point.y * listedChord};
         TemplateOptions options;
         options.chordMm = chord;
         options.chordLine = false;
@@ -265,6 +267,27 @@ TEST_F(TemplatePdfTest, LongChordTilesOverPagesThatTapeTogether)
         for (int page = 1; page <= pages; ++page)
             EXPECT_TRUE(pageText(page).contains(withoutBlanks(QStringLiteral("%1 / %2").arg(page).arg(pages))))
                 << pageText(page).toStdString();
+    }
+}
+
+// A section listed in millimetres (chord 175) printed at a 200 mm chord is
+// the section at 200 mm: on as many pages as the section in chord units,
+// and its chord measures 200 mm on the sheet.
+TEST_F(TemplatePdfTest, SectionListedInMillimetresPrintsAtTheChosenChord)
+{
+    for (bool landscape : {false, true}) {
+        makeTemplate(200, "A4", landscape);
+        const int pagesInChordUnits = templateLayout(sectionTemplate, pageLayout).pageCount();
+        makeTemplate(200, "A4", landscape, 175);
+        EXPECT_EQ(templateLayout(sectionTemplate, pageLayout).pageCount(), pagesInChordUnits);
+        EXPECT_EQ(pageCount(), pagesInChordUnits) << (landscape ? "landscape" : "portrait");
+    }
+    ASSERT_EQ(pageCount(), 1);
+    const TemplateLayout layout = templateLayout(sectionTemplate, pageLayout);
+    const QRectF ink = PagePiece(pdf, 1, outlineRegion(layout, 0), folder.path(), 254).inkBounds();
+    EXPECT_NEAR(ink.width() - outlinePenMm, 200, 0.2);
+    if (QFile::exists(PdfToText)) {
+        EXPECT_TRUE(pageText(1).contains("Chord200mm")) << pageText(1).toStdString();
     }
 }
 

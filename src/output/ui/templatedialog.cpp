@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -36,6 +37,22 @@ QDoubleSpinBox* millimetreSpin(QWidget* parent, const QString& name, double lowe
     spin->setSuffix(QStringLiteral(" mm"));
     spin->setKeyboardTracking(false);
     return spin;
+}
+
+// What cannot be printed is said on the one preview page, so that the pages
+// of an earlier choice are not left in sight as if they still held.
+void paintRefusal(QPrinter& printer, const QString& message)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return; // the status line still says why
+    const QRect page = painter.viewport();
+    const int margin = page.width() / 10;
+    QFont font = painter.font();
+    font.setPointSize(14);
+    painter.setFont(font);
+    painter.drawText(page.adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Nothing to print.\n\n%1").arg(message));
 }
 
 } // namespace
@@ -206,6 +223,7 @@ void TemplateDialog::paintPreview(QPrinter* printer)
     } catch (const VendrelError& error) {
         status_->setText(error.message());
         printButton_->setEnabled(false);
+        paintRefusal(*printer, error.message());
     }
 }
 
