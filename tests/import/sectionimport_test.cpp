@@ -171,9 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OnePoint", "Dot\n0.5 0.5\n", "only 1 point; a section needs at least three"},
         RefusalCase{"AllAtOneX", "Stick\n0.5 0\n0.5 0.1\n0.5 -0.1\n", "all points have the same X"},
         RefusalCase{"CountsThatDoNotMatch", "Cut short\n61. 61.\n0 0\n0.5 0.05\n1 0\n0 0\n0.5 -0.04\n1 0\n",
-                    "the point counts 61 and 61 do not match the 6 points that follow"},
-        RefusalCase{"CountsBeyondAnyFile", "Odd\n1e30 4e30\n0 0\n0.5 0.05\n1 0\n",
-                    "the point counts 1e+30 and 4e+30 do not match the 3 points that follow"}),
+                    "line 2: the point counts 61 and 61 do not match the 6 points that follow"},
+        RefusalCase{"CountsBeyondAnyFile", "Odd\n1e30 4e30\n0 0\n0.5 0.05\n1 0\n", "line 2: 1e30 is too large for a coordinate"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Real files in this program's own layout import to the points the program
