@@ -18,6 +18,12 @@ constexpr long double kSurfaceEndShare = 0.03L;
 // chord and this many times longer than both its neighbours.
 constexpr long double kSpikeShare = 0.2L;
 constexpr long double kSpikeRatio = 6;
+// A point reached and left by steps this many times longer than the steps
+// beyond them sticks out of the outline.
+constexpr long double kSpikePointRatio = 4;
+// A point whose steps to its neighbours are this many times longer than
+// every other step of its curve lies far off the section.
+constexpr long double kFarOffRatio = 50;
 // Lines beside the outline may reach this share of the chord beyond it.
 constexpr long double kBesideShare = 0.01L;
 // Pairs of steps looked at for a crossing before the check gives up.
@@ -99,16 +105,23 @@ bool isLoop(const PointRun& run, const Edges& edges)
     return run.size() >= 3 && !spansChord(run, edges) && !isMonotoneInX(run);
 }
 
-// Splits runs where the file jumps straight from the trailing to the leading
-// edge: two surfaces, or an outline and a camber line, written one after the
-// other without a gap.
+bool jumpsBetweenEdges(const OutlinePoint& from, const OutlinePoint& to, const Edges& edges)
+{
+    const bool backToNose = edges.atTrailing(from) && edges.atLeading(to) && !edges.atTrailing(to);
+    const bool onToTail = edges.atLeading(from) && edges.atTrailing(to) && !edges.atLeading(to);
+    return backToNose || onToTail;
+}
+
+// Splits runs where the file jumps straight from one edge to the other: two
+// surfaces, or an outline and a camber line, written one after the other
+// without a gap.
 std::vector<PointRun> splitAtEdgeJumps(const std::vector<PointRun>& runs, const Edges& edges)
 {
     std::vector<PointRun> pieces;
     for (const PointRun& run : runs) {
         PointRun piece;
         for (const OutlinePoint& p : run) {
-            if (!piece.empty() && edges.atTrailing(piece.back()) && edges.atLeading(p) && !edges.atTrailing(p))
+            if (piece.size() >= 2 && jumpsBetweenEdges(piece.back(), p, edges))
                 pieces.push_back(std::exchange(piece, {}));
             piece.push_back(p);
         }
@@ -247,14 +260,38 @@ std::optional<PointRun> countedOutline(const std::vector<ForeignCurve>& curves)
 }
 
 // A reference point written before a loop that runs from the trailing edge
-// round to it again (wind-turbine solvers' files): far from the first
-// outline point, much farther than the next step.
+// round to it again (wind-turbine solvers' files): away from the trailing
+// edge and far from the first outline point.
 bool startsWithReferencePoint(const PointRun& run, const Edges& edges)
 {
     if (run.size() < 4 || edges.atTrailing(run[0]) || !edges.atTrailing(run[1]) || !edges.atTrailing(run.back()))
         return false;
-    const long double jump = distance(run[0], run[1]);
-    return jump > kSpikeShare * edges.chord() && jump > kSpikeRatio * distance(run[1], run[2]);
+    return distance(run[0], run[1]) > kSpikeShare * edges.chord();
+}
+
+// A point far off all the others of its curve (a stray value such as
+// X = 1e7 among chord units), which would make every other point look like
+// the leading edge.
+void checkNoPointFarOff(const PointRun& run)
+{
+    const std::size_t n = run.size();
+    if (n < 4)
+        return;
+    std::vector<long double> steps(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        steps[i] = distance(run[i], run[i + 1]);
+    std::vector<long double> before(n, 0); // the longest step before step i
+    std::vector<long double> after(n, 0);  // the longest step after step i
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        before[i] = std::max(before[i - 1], steps[i - 1]);
+    for (std::size_t i = steps.size() - 1; i-- > 0;)
+        after[i] = std::max(after[i + 1], steps[i + 1]);
+    for (std::size_t p = 0; p < n; ++p) {
+        const long double near = std::min(p > 0 ? steps[p - 1] : steps[p], p + 1 < n ? steps[p] : steps[p - 1]);
+        const long double others = std::max(p >= 2 ? before[p - 1] : 0.0L, p + 1 < steps.size() ? after[p] : 0.0L);
+        if (others > 0 && near > kFarOffRatio * others)
+            throw ImportError(atLine(run[p].line, QStringLiteral("a point far off all the others")));
+    }
 }
 
 bool liesBeside(const PointRun& line, const PointRun& outline)
@@ -315,9 +352,10 @@ void checkEnoughPoints(const PointRun& all)
 
 // --- the plausibility check -------------------------------------------------
 
-bool isSpike(long double step, long double before, long double after, long double chord)
+bool isSpike(long double step, long double before, long double after, long double chord,
+             long double ratio = kSpikeRatio)
 {
-    return step > kSpikeShare * chord && step > kSpikeRatio * std::max(before, after);
+    return step > kSpikeShare * chord && step > ratio * std::max(before, after);
 }
 
 // The step back from the last point to the first, where the lower surface
@@ -335,6 +373,17 @@ std::optional<QString> closingProblem(const PointRun& points, const Edges& edges
                                           .arg(number(points.back().x)));
 }
 
+QString jumpText(const OutlinePoint& a, const OutlinePoint& b)
+{
+    const bool crossesChord = (a.y > 0) != (b.y > 0) && std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+    if (!crossesChord)
+        return atLine(b.line, QStringLiteral("a step far longer than its neighbours"));
+    return atLine(b.line, a.y > b.y ? QStringLiteral("a jump from the upper to the lower surface")
+                                    : QStringLiteral("a jump from the lower to the upper surface"));
+}
+
+// A jump: one step far longer than the steps on either side of it. A spike:
+// a point reached and left by two such steps.
 std::optional<QString> spikeProblem(const PointRun& points, const Edges& edges)
 {
     const long double chord = edges.chord();
@@ -344,18 +393,17 @@ std::optional<QString> spikeProblem(const PointRun& points, const Edges& edges)
     std::vector<long double> steps(n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i)
         steps[i] = distance(points[i], points[i + 1]);
+    const auto step = [&](std::size_t i, std::ptrdiff_t offset) {
+        const std::ptrdiff_t at = std::ptrdiff_t(i) + offset;
+        return at >= 0 && at < std::ptrdiff_t(steps.size()) ? steps[std::size_t(at)] : 0.0L;
+    };
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const long double before = i > 0 ? steps[i - 1] : 0;
-        const long double after = i + 2 < n ? steps[i + 1] : 0;
-        if (!isSpike(steps[i], before, after, chord))
-            continue;
-        const OutlinePoint& a = points[i];
-        const OutlinePoint& b = points[i + 1];
-        const bool crossesChord = (a.y > 0) != (b.y > 0) && std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
-        if (crossesChord)
-            return atLine(b.line, a.y > b.y ? QStringLiteral("a jump from the upper to the lower surface")
-                                            : QStringLiteral("a jump from the lower to the upper surface"));
-        return atLine(b.line, QStringLiteral("a step far longer than its neighbours (a spike)"));
+        if (isSpike(steps[i], step(i, -1), step(i, 1), chord))
+            return jumpText(points[i], points[i + 1]);
+        const bool spikeAtNext = i + 2 < n && isSpike(steps[i], step(i, -1), step(i, 2), chord, kSpikePointRatio)
+            && isSpike(steps[i + 1], step(i, -1), step(i, 2), chord, kSpikePointRatio);
+        if (spikeAtNext)
+            return atLine(points[i + 1].line, QStringLiteral("a spike, far out of the outline"));
     }
     return closingProblem(points, edges);
 }
@@ -432,9 +480,12 @@ ChosenOutline chooseOutline(const std::vector<ForeignCurve>& curves)
     // A single line of numbers between others is a count, a line of limits
     // or a reference point, not part of a curve.
     std::vector<PointRun> runs;
-    for (const ForeignCurve& curve : curves)
-        if (curve.points.size() >= 2)
-            runs.push_back(curve.points);
+    for (const ForeignCurve& curve : curves) {
+        if (curve.points.size() < 2)
+            continue;
+        checkNoPointFarOff(curve.points);
+        runs.push_back(curve.points);
+    }
     if (runs.empty())
         throw ImportError(QStringLiteral("no two point lines follow each other"));
     PointRun multi;
