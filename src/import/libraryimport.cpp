@@ -176,7 +176,7 @@ ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder
         return refused(sourcePath, QStringLiteral("the folder %1 cannot be made").arg(folder));
     const QString freeName = freeFileName(folder, outcome.fileName);
     if (freeName != outcome.fileName) {
-        switch (resolve(outcome.fileName, freeName)) {
+        switch (resolve ? resolve(outcome.fileName, freeName) : CollisionChoice::Skip) {
         case CollisionChoice::Skip:
             outcome.kind = ImportOutcome::Kind::Skipped;
             return outcome;

@@ -21,7 +21,7 @@ struct ImportOutcome {
 };
 
 // Asked when the library already holds fileName; freeName is the name the
-// section gets with CollisionChoice::KeepBoth.
+// section gets with CollisionChoice::KeepBoth. None given: skip.
 using CollisionResolver = std::function<CollisionChoice(const QString& fileName, const QString& freeName)>;
 
 // The library file name for a source: its base name (the name without its

@@ -121,7 +121,7 @@ std::vector<PointRun> splitAtEdgeJumps(const std::vector<PointRun>& runs, const 
     for (const PointRun& run : runs) {
         PointRun piece;
         for (const OutlinePoint& p : run) {
-            if (piece.size() >= 2 && jumpsBetweenEdges(piece.back(), p, edges))
+            if (piece.size() >= 3 && jumpsBetweenEdges(piece.back(), p, edges))
                 pieces.push_back(std::exchange(piece, {}));
             piece.push_back(p);
         }

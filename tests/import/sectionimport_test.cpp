@@ -225,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFileCase{"PerCentOfChord", "percent-table.txt", kDemo, "Demo per cent", "scaled from per cent of chord"},
         ForeignFileCase{"ReferencePointAndCountLine", "turbine-solver.dat", kDemo, "turbine-solver",
                         "the point on line 2 is a reference point, not part of the outline"},
+        ForeignFileCase{"SurfacesBothFromTheTrailingEdgeWithoutAGap", "both-from-trailing-edge.dat", kDemo, "Demo 12", ""},
         ForeignFileCase{"SortedByXInPairs", "sorted-by-x.csv", kDemo, "sorted-by-x", ""},
         ForeignFileCase{"SortedByXWithoutPairs", "sorted-by-x-unpaired.csv", {}, "",
                         "line 5: X = 0.3 has one point where the others have two; the surfaces cannot be told apart"},
