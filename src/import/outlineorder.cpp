@@ -296,12 +296,16 @@ void checkNoPointFarOff(const PointRun& run)
 
 bool liesBeside(const PointRun& line, const PointRun& outline)
 {
-    const auto [xLow, xHigh] = std::minmax_element(outline.begin(), outline.end(), byX);
-    const auto byY = [](const OutlinePoint& a, const OutlinePoint& b) { return a.y < b.y; };
-    const auto [yLow, yHigh] = std::minmax_element(outline.begin(), outline.end(), byY);
-    const long double margin = (xHigh->x - xLow->x) * kBesideShare;
+    const auto xRange = std::minmax_element(outline.begin(), outline.end(), byX);
+    const auto yRange = std::minmax_element(outline.begin(), outline.end(),
+        [](const OutlinePoint& a, const OutlinePoint& b) { return a.y < b.y; });
+    const long double margin = (xRange.second->x - xRange.first->x) * kBesideShare;
+    const long double left = xRange.first->x - margin;
+    const long double right = xRange.second->x + margin;
+    const long double bottom = yRange.first->y - margin;
+    const long double top = yRange.second->y + margin;
     return std::all_of(line.begin(), line.end(), [&](const OutlinePoint& p) {
-        return p.x >= xLow->x - margin && p.x <= xHigh->x + margin && p.y >= yLow->y - margin && p.y <= yHigh->y + margin;
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
     });
 }
 
@@ -337,17 +341,38 @@ ChosenOutline outlineAmongPieces(const std::vector<PointRun>& pieces, const Edge
     throw ImportError(QStringLiteral("%1; which of them form the outline is not clear").arg(curvesText(pieces.size())));
 }
 
-void checkEnoughPoints(const PointRun& all)
+PointRun joined(const std::vector<PointRun>& runs)
 {
-    if (all.empty())
+    PointRun all;
+    for (const PointRun& run : runs)
+        all.insert(all.end(), run.begin(), run.end());
+    return all;
+}
+
+void checkEnoughPoints(std::size_t count, long double leading, long double trailing)
+{
+    if (count == 0)
         throw ImportError(QStringLiteral("no lines of X Y numbers"));
-    if (all.size() < 3)
+    if (count < 3)
         throw ImportError(QStringLiteral("only %1 %2; a section needs at least three")
-                              .arg(all.size())
-                              .arg(all.size() == 1 ? QStringLiteral("point") : QStringLiteral("points")));
-    const Edges edges = edgesOf(all);
-    if (edges.chord() == 0)
+                              .arg(count)
+                              .arg(count == 1 ? QStringLiteral("point") : QStringLiteral("points")));
+    if (leading == trailing)
         throw ImportError(QStringLiteral("all points have the same X"));
+}
+
+void checkEnoughPoints(const std::vector<ForeignCurve>& curves)
+{
+    std::size_t count = 0;
+    long double leading = INFINITY;
+    long double trailing = -INFINITY;
+    for (const ForeignCurve& curve : curves)
+        for (const OutlinePoint& p : curve.points) {
+            ++count;
+            leading = std::min(leading, p.x);
+            trailing = std::max(trailing, p.x);
+        }
+    checkEnoughPoints(count, leading, trailing);
 }
 
 // --- the plausibility check -------------------------------------------------
@@ -469,30 +494,27 @@ std::optional<QString> edgeProblem(const PointRun& points, const Edges& edges)
 
 } // namespace
 
-ChosenOutline chooseOutline(const std::vector<ForeignCurve>& curves)
+ChosenOutline chooseOutline(std::vector<ForeignCurve> curves)
 {
-    PointRun all;
-    for (const ForeignCurve& curve : curves)
-        all.insert(all.end(), curve.points.begin(), curve.points.end());
-    checkEnoughPoints(all);
+    checkEnoughPoints(curves);
     if (std::optional<PointRun> counted = countedOutline(curves))
         return {std::move(*counted), {}};
     // A single line of numbers between others is a count, a line of limits
     // or a reference point, not part of a curve.
     std::vector<PointRun> runs;
-    for (const ForeignCurve& curve : curves) {
+    for (ForeignCurve& curve : curves) {
         if (curve.points.size() < 2)
             continue;
         checkNoPointFarOff(curve.points);
-        runs.push_back(curve.points);
+        runs.push_back(std::move(curve.points));
     }
+    curves.clear();
     if (runs.empty())
         throw ImportError(QStringLiteral("no two point lines follow each other"));
-    PointRun multi;
-    for (const PointRun& run : runs)
-        multi.insert(multi.end(), run.begin(), run.end());
-    checkEnoughPoints(multi);
-    const Edges edges = edgesOf(multi);
+    const Edges edges = edgesOf(joined(runs));
+    checkEnoughPoints(std::accumulate(runs.begin(), runs.end(), std::size_t(0),
+                                      [](std::size_t sum, const PointRun& run) { return sum + run.size(); }),
+                      edges.leading, edges.trailing);
     QString referenceNote;
     if (startsWithReferencePoint(runs.front(), edges)) {
         referenceNote = QStringLiteral("the point on line %1 is a reference point, not part of the outline")

@@ -28,7 +28,7 @@ struct ChosenOutline {
 // No point is added that the file does not hold. One point is repeated: a
 // sharp trailing edge that a loop starting elsewhere passes once is written
 // first and last, as every section starts and ends at its trailing edge.
-ChosenOutline chooseOutline(const std::vector<ForeignCurve>& curves);
+ChosenOutline chooseOutline(std::vector<ForeignCurve> curves);
 
 // Why the points, in this program's order, are not one plausible closed
 // outline (it starts at the trailing edge and has its leading edge between

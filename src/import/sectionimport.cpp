@@ -147,9 +147,9 @@ QString joinedNotes(const QString& first, const QString& second)
 
 } // namespace
 
-ImportedSection sectionFromText(const ForeignText& text, const QString& fallbackName)
+ImportedSection sectionFromText(ForeignText text, const QString& fallbackName)
 {
-    ChosenOutline outline = chooseOutline(text.curves);
+    ChosenOutline outline = chooseOutline(std::move(text.curves));
     const QString scaling = scaledToUnitChord(outline.points, text.mentionsMillimetres);
 
     ImportedSection section;

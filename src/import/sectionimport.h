@@ -28,7 +28,7 @@ struct ImportedSection {
 // back as shown. fallbackName (cleaned the same way) stands in when there is
 // no title. An outline whose chord is clearly not 1 (per cent of chord,
 // millimetres) is scaled to chord 1 with its leading edge at X = 0.
-ImportedSection sectionFromText(const ForeignText& text, const QString& fallbackName);
+ImportedSection sectionFromText(ForeignText text, const QString& fallbackName);
 
 // The same for a whole file's bytes.
 ImportedSection parseForeignSection(const QByteArray& content, const QString& fallbackName);
