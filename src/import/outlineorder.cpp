@@ -54,6 +54,18 @@ Edges edgesOf(const PointRun& points)
     return {low->x, high->x, (high->x - low->x) * kEdgeShare};
 }
 
+Edges edgesOf(const std::vector<PointRun>& runs)
+{
+    Edges edges{INFINITY, -INFINITY, 0};
+    for (const PointRun& run : runs)
+        for (const OutlinePoint& p : run) {
+            edges.leading = std::min(edges.leading, p.x);
+            edges.trailing = std::max(edges.trailing, p.x);
+        }
+    edges.tolerance = edges.chord() * kEdgeShare;
+    return edges;
+}
+
 bool samePoint(const OutlinePoint& a, const OutlinePoint& b) { return a.x == b.x && a.y == b.y; }
 
 long double distance(const OutlinePoint& a, const OutlinePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -115,16 +127,17 @@ bool jumpsBetweenEdges(const OutlinePoint& from, const OutlinePoint& to, const E
 // Splits runs where the file jumps straight from one edge to the other: two
 // surfaces, or an outline and a camber line, written one after the other
 // without a gap.
-std::vector<PointRun> splitAtEdgeJumps(const std::vector<PointRun>& runs, const Edges& edges)
+std::vector<PointRun> splitAtEdgeJumps(std::vector<PointRun> runs, const Edges& edges)
 {
     std::vector<PointRun> pieces;
-    for (const PointRun& run : runs) {
+    for (PointRun& run : runs) {
         PointRun piece;
         for (const OutlinePoint& p : run) {
             if (piece.size() >= 3 && jumpsBetweenEdges(piece.back(), p, edges))
                 pieces.push_back(std::exchange(piece, {}));
             piece.push_back(p);
         }
+        PointRun().swap(run); // the points live on in the pieces only
         if (!piece.empty())
             pieces.push_back(std::move(piece));
     }
@@ -311,7 +324,7 @@ bool liesBeside(const PointRun& line, const PointRun& outline)
 
 QString curvesText(std::size_t count) { return QStringLiteral("%1 curves").arg(count); }
 
-ChosenOutline outlineAmongPieces(const std::vector<PointRun>& pieces, const Edges& edges)
+ChosenOutline outlineAmongPieces(std::vector<PointRun> pieces, const Edges& edges)
 {
     std::vector<std::size_t> loops;
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -322,11 +335,11 @@ ChosenOutline outlineAmongPieces(const std::vector<PointRun>& pieces, const Edge
         for (const PointRun& piece : pieces)
             if (&piece != &loop && !liesBeside(piece, loop))
                 throw ImportError(atLine(piece.front().line,
-                    QStringLiteral("%1; a curve reaches beyond the outline, which is the section is not clear").arg(curvesText(pieces.size()))));
+                    QStringLiteral("%1, one reaching beyond the closed one; which is the outline is not clear").arg(curvesText(pieces.size()))));
         QString note;
         if (pieces.size() > 1)
             note = QStringLiteral("%1: the outline and %2 more (taken: the outline)").arg(curvesText(pieces.size())).arg(pieces.size() - 1);
-        return {outlineFromLoop(loop, edges), note};
+        return {outlineFromLoop(std::move(pieces[loops.front()]), edges), note};
     }
     if (loops.size() > 1)
         throw ImportError(QStringLiteral("%1 closed curves; which one is the outline is not clear").arg(loops.size()));
@@ -339,14 +352,6 @@ ChosenOutline outlineAmongPieces(const std::vector<PointRun>& pieces, const Edge
                               .arg(pieces[0].front().line)
                               .arg(pieces[0].back().line));
     throw ImportError(QStringLiteral("%1; which of them form the outline is not clear").arg(curvesText(pieces.size())));
-}
-
-PointRun joined(const std::vector<PointRun>& runs)
-{
-    PointRun all;
-    for (const PointRun& run : runs)
-        all.insert(all.end(), run.begin(), run.end());
-    return all;
 }
 
 void checkEnoughPoints(std::size_t count, long double leading, long double trailing)
@@ -511,7 +516,7 @@ ChosenOutline chooseOutline(std::vector<ForeignCurve> curves)
     curves.clear();
     if (runs.empty())
         throw ImportError(QStringLiteral("no two point lines follow each other"));
-    const Edges edges = edgesOf(joined(runs));
+    const Edges edges = edgesOf(runs);
     checkEnoughPoints(std::accumulate(runs.begin(), runs.end(), std::size_t(0),
                                       [](std::size_t sum, const PointRun& run) { return sum + run.size(); }),
                       edges.leading, edges.trailing);
@@ -521,7 +526,7 @@ ChosenOutline chooseOutline(std::vector<ForeignCurve> curves)
                             .arg(runs.front().front().line);
         runs.front().erase(runs.front().begin());
     }
-    ChosenOutline chosen = outlineAmongPieces(splitAtEdgeJumps(runs, edges), edges);
+    ChosenOutline chosen = outlineAmongPieces(splitAtEdgeJumps(std::move(runs), edges), edges);
     if (!referenceNote.isEmpty())
         chosen.note = chosen.note.isEmpty() ? referenceNote : chosen.note + QStringLiteral("; ") + referenceNote;
     return chosen;
