@@ -104,6 +104,20 @@ ImportOutcome refused(const QString& source, const QString& reason)
     return {ImportOutcome::Kind::Refused, source, QString(), reason, QString()};
 }
 
+// A file imported under its whole name, because another of the import shares
+// its base name, gets what tells it apart in its section name too: a title
+// without it gains its suffix, "Blade (c090)".
+QByteArray keptApart(const QByteArray& name, const QString& sourcePath, const QString& base)
+{
+    const QFileInfo info(sourcePath);
+    const QString suffix = withoutControlCharacters(info.suffix());
+    const bool wholeName = !suffix.isEmpty() && base.endsWith(QStringLiteral(".") + suffix)
+        && base != withoutControlCharacters(info.completeBaseName());
+    if (!wholeName || decodeSectionName(name).contains(suffix))
+        return name;
+    return name + " (" + encodeSectionName(suffix, QByteArray()) + ")";
+}
+
 } // namespace
 
 QString importFileName(const QString& sourcePath)
@@ -171,6 +185,7 @@ ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder
         return refused(sourcePath, QStringLiteral("not enough memory to read it"));
     }
 
+    section.name = keptApart(section.name, sourcePath, base);
     ImportOutcome outcome{ImportOutcome::Kind::Added, sourcePath, base + QStringLiteral(".dat"), QString(), section.note};
     if (!QDir().mkpath(folder))
         return refused(sourcePath, QStringLiteral("the folder %1 cannot be made").arg(folder));

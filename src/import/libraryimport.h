@@ -44,7 +44,8 @@ QStringList importSourceFiles(const QStringList& paths);
 
 // Reads, converts and writes one file into folder (created when missing),
 // as baseName + ".dat" (importFileName when empty); baseName is also the
-// section's name when the file has no title. Never throws: a file that is
+// section's name when the file has no title; a title of a file imported
+// under its whole name gains the suffix that tells it apart ("Rotor (c090)"). Never throws: a file that is
 // not a section, cannot be read, or cannot be written comes back refused
 // with the reason. Only regular files are read, and never more than a
 // section file can hold.

@@ -144,22 +144,26 @@ TEST(ImportSources, WhatIsNotARegularFileIsRefusedWithWhatItIs)
 }
 
 // Files of one import that share a base name keep what tells them apart,
-// in the file name and in the section name taken from it; control
-// characters in a file name do not reach the name line.
+// in the file name and in the section name, taken from the file name or the
+// title; control characters in a file name do not reach the name line.
 TEST(ImportBatch, FilesSharingABaseNameKeepTheirWholeNames)
 {
     QTemporaryDir dir;
     const QByteArray outline = "1 0.01\n0.5 0.05\n0 0\n0.5 -0.04\n1 -0.01\n";
     for (const char* name : {"blade.c090", "blade.e090", "tip\r\n\x1a.txt"})
         writeBytes(dir.filePath(name), outline);
-    const QStringList sources = {dir.filePath("blade.c090"), dir.filePath("blade.e090"), dir.filePath("tip\r\n\x1a.txt")};
+    writeBytes(dir.filePath("rotor.c090"), "Rotor\n" + outline);
+    writeBytes(dir.filePath("rotor.e090"), "Rotor\n" + outline);
+    const QStringList sources = {dir.filePath("blade.c090"), dir.filePath("blade.e090"), dir.filePath("tip\r\n\x1a.txt"),
+                                 dir.filePath("rotor.c090"), dir.filePath("rotor.e090")};
     const std::vector<ImportOutcome> outcomes = importFiles(sources, dir.filePath("Data"), [](const QString&, const QString&) {
         ADD_FAILURE() << "no collision expected";
         return CollisionChoice::Skip;
     });
-    ASSERT_EQ(outcomes.size(), 3u);
+    ASSERT_EQ(outcomes.size(), 5u);
     const std::pair<const char*, const char*> expected[] = {
-        {"blade.c090.dat", "blade.c090"}, {"blade.e090.dat", "blade.e090"}, {"tip.dat", "tip"}};
+        {"blade.c090.dat", "blade.c090"}, {"blade.e090.dat", "blade.e090"}, {"tip.dat", "tip"},
+        {"rotor.c090.dat", "Rotor (c090)"}, {"rotor.e090.dat", "Rotor (e090)"}};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         EXPECT_EQ(outcomes[i].kind, ImportOutcome::Kind::Added) << outcomes[i].reason.toStdString();
         EXPECT_EQ(outcomes[i].fileName, expected[i].first);
