@@ -35,6 +35,7 @@ run_fuzz_target() { # name seconds corpus folders...
 run_fuzz_target sectionfile_fuzz 30 fuzz/seeds "$corpus"
 run_fuzz_target nameline_fuzz 15 fuzz/seeds
 run_fuzz_target settingsstore_fuzz 15 fuzz/settings_seeds
+run_fuzz_target import_fuzz 15 fuzz/import_seeds tests/data/import
 
 # The whole suite under the sanitizers: any memory error, leak or undefined
 # behaviour ends its test with a report and fails it.

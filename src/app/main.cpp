@@ -105,14 +105,26 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
 // Section files named on the command line (the desktop file passes the one
 // the user opened): imported into the Normal library as "&Add sections..."
 // does, once the window is up and painted, and the first one shown.
+// A file that is not there is named as missing, on the terminal and in the
+// error box, instead of going to the import.
 void openFilesInWindow(MainWindow& window, const QStringList& files)
 {
-    if (files.isEmpty())
-        return;
     QStringList paths;
-    for (const QString& file : files)
-        paths << QFileInfo(file).absoluteFilePath();
-    QTimer::singleShot(0, &window, [&window, paths] { window.addSections(paths); });
+    QStringList missing;
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        if (info.exists() || info.isSymLink())
+            paths << info.absoluteFilePath();
+        else
+            missing << QStringLiteral("%1: the file does not exist").arg(file);
+    }
+    if (!missing.isEmpty()) {
+        const QString message = missing.join(u'\n');
+        printError(message);
+        QTimer::singleShot(0, &window, [message] { showEscapedError(message); });
+    }
+    if (!paths.isEmpty())
+        QTimer::singleShot(0, &window, [&window, paths] { window.addSections(paths); });
 }
 
 int openWindow(int& argc, char** argv, const CommandLine& line)

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,99 +102,10 @@ std::vector<QByteArray> lineFields(const QByteArray& line)
     return fields;
 }
 
-// Fills in the numbers of a line that holds nothing else.
-bool readNumbers(const QByteArray& text, ForeignLine& line)
-{
-    const std::vector<QByteArray> fields = lineFields(text);
-    if (fields.empty())
-        return false;
-    long double values[2] = {0, 0};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto number = parseForeignNumber(std::string_view(fields[i].constData(), std::size_t(fields[i].size())));
-        if (!number)
-            return false;
-        if (i < 2)
-            values[i] = *number;
-    }
-    line.columns = fields.size();
-    line.x = values[0];
-    line.y = values[1];
-    return true;
-}
-
-ForeignLine classify(const QByteArray& raw)
-{
-    ForeignLine line;
-    const QByteArray trimmed = trimmedLine(raw);
-    if (trimmed.isEmpty())
-        return line;
-    if (trimmed.startsWith('#')) {
-        line.kind = ForeignLine::Kind::Comment;
-        return line;
-    }
-    const qsizetype hash = trimmed.indexOf('#');
-    if (readNumbers(hash < 0 ? trimmed : trimmedLine(trimmed.left(hash)), line)) {
-        line.kind = ForeignLine::Kind::Numbers;
-    } else {
-        line.kind = ForeignLine::Kind::Text;
-        line.text = raw; // only text lines are read again, for the title
-    }
-    return line;
-}
-
-QByteArray decodedUtf16(const QByteArray& content, QStringDecoder::Encoding encoding)
-{
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(content.mid(2));
-    if (decoder.hasError())
-        throw ImportError(QStringLiteral("not a text file"));
-    return text.toUtf8();
-}
-
-} // namespace
-
-QByteArray foreignTextContent(const QByteArray& content)
-{
-    if (content.isEmpty())
-        throw ImportError(QStringLiteral("the file is empty"));
-    if (content.startsWith("\xEF\xBB\xBF"))
-        return foreignTextContent(content.mid(3));
-    if (content.startsWith("\xFF\xFE"))
-        return decodedUtf16(content, QStringDecoder::Utf16LE);
-    if (content.startsWith("\xFE\xFF"))
-        return decodedUtf16(content, QStringDecoder::Utf16BE);
-    // Text never holds a zero byte; other stray control characters are
-    // tolerated in small numbers (a file edited on many systems).
-    qsizetype controls = 0;
-    for (char c : content) {
-        if (c == '\0')
-            throw ImportError(QStringLiteral("not a text file"));
-        if ((static_cast<unsigned char>(c) < 32 && !isTextControl(c)) || c == 127)
-            ++controls;
-    }
-    if (controls * 20 > content.size())
-        throw ImportError(QStringLiteral("not a text file"));
-    return content;
-}
-
-std::vector<ForeignLine> splitForeignLines(const QByteArray& text)
-{
-    std::vector<ForeignLine> lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        lines.push_back(classify(text.mid(start, end - start)));
-        if (end < size && text[end] == '\r' && end + 1 < size && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::optional<long double> parseForeignNumber(std::string_view field)
+// The field as a run the section file's number reader takes (the D of
+// Fortran output made an E), when it is a number in the usual syntax and
+// nothing else.
+std::optional<std::string> numberRun(std::string_view field)
 {
     std::string run(field);
     std::size_t i = 0;
@@ -217,9 +129,240 @@ std::optional<long double> parseForeignNumber(std::string_view field)
         while (i < n && isDigit(run[i]))
             ++i;
     }
-    if (i != n)
+    // The reader takes runs of at most 64 characters.
+    if (i != n || n > 64)
         return std::nullopt;
-    const long double value = parseNumberRun(run);
+    return run;
+}
+
+// How a field reads: a finite number, a value that is no finite number
+// ("nan", "inf", or an exponent past the floating range), or no number.
+enum class FieldKind { Number, NonFinite, Other };
+
+bool isNonFiniteWord(QByteArray field)
+{
+    if (!field.isEmpty() && (field.front() == '+' || field.front() == '-'))
+        field.remove(0, 1);
+    field = field.toLower();
+    return field == "nan" || field == "inf" || field == "infinity" || field == "-nan" || field == "nan(ind)";
+}
+
+FieldKind fieldKind(const QByteArray& field, long double& value)
+{
+    if (isNonFiniteWord(field))
+        return FieldKind::NonFinite;
+    const std::optional<std::string> run = numberRun(std::string_view(field.constData(), std::size_t(field.size())));
+    if (!run)
+        return FieldKind::Other;
+    value = parseNumberRun(*run);
+    return std::isfinite(value) ? FieldKind::Number : FieldKind::NonFinite;
+}
+
+struct NumberLine {
+    std::size_t columns = 0; // 0: not a line of numbers
+    long double x = 0;
+    long double y = 0;
+};
+
+QString lineRefusal(quint32 line, const QString& what) { return QStringLiteral("line %1: %2").arg(line).arg(what); }
+
+// The numbers of a line that holds nothing else. Throws for a line of
+// numbers holding a value that no coordinate can be.
+NumberLine readNumbers(const QByteArray& text, quint32 lineNumber)
+{
+    const std::vector<QByteArray> fields = lineFields(text);
+    NumberLine line;
+    std::optional<QByteArray> nonFinite;
+    long double values[2] = {0, 0};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        long double value = 0;
+        switch (fieldKind(fields[i], value)) {
+        case FieldKind::Other: return {};
+        case FieldKind::NonFinite:
+            if (!nonFinite)
+                nonFinite = fields[i];
+            break;
+        case FieldKind::Number:
+            if (std::fabs(value) > ForeignTextReader::kLargestCoordinate)
+                throw ImportError(lineRefusal(lineNumber, QStringLiteral("%1 is too large for a coordinate")
+                                                               .arg(QString::fromLatin1(fields[i].left(40)))));
+            if (i < 2)
+                values[i] = value;
+            break;
+        }
+    }
+    if (nonFinite && fields.size() >= 2)
+        throw ImportError(lineRefusal(lineNumber, QStringLiteral("%1 is not a finite number")
+                                                       .arg(QString::fromLatin1(nonFinite->left(40)))));
+    if (nonFinite)
+        return {};
+    line.columns = fields.size();
+    line.x = values[0];
+    line.y = values[1];
+    return line;
+}
+
+bool isCommentStart(char c) { return c == '#' || c == '!'; }
+
+bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// "mm" as a word of its own: "x (mm)", "X[mm]", "chord 175 mm".
+bool namesMillimetres(const QByteArray& line)
+{
+    const QByteArray lower = line.toLower();
+    for (qsizetype at = lower.indexOf("mm"); at >= 0; at = lower.indexOf("mm", at + 1)) {
+        const bool startsWord = at == 0 || !isLetter(lower[at - 1]);
+        const bool endsWord = at + 2 >= lower.size() || !isLetter(lower[at + 2]);
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+// A line longer than this is text, and only this much of it is kept: the
+// longest name that can be read back.
+constexpr qsizetype kLongestLine = kNameLineReadLimit;
+// Text lines before the points kept for the name.
+constexpr std::size_t kMostHeadLines = 16;
+
+} // namespace
+
+void ForeignTextReader::feed(QByteArrayView bytes)
+{
+    if (encoding_ == Encoding::Unknown) {
+        start_.append(bytes);
+        if (start_.size() < 3)
+            return;
+        bytes = {};
+        const QByteArray start = std::exchange(start_, {});
+        if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+            encoding_ = Encoding::Utf16;
+            utf16_ = QStringDecoder(start.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            feed(QByteArrayView(start).sliced(2));
+            return;
+        }
+        encoding_ = Encoding::Bytes;
+        feedText(start.startsWith("\xEF\xBB\xBF") ? QByteArrayView(start).sliced(3) : QByteArrayView(start));
+        return;
+    }
+    if (encoding_ == Encoding::Utf16) {
+        const QString text = utf16_.decode(bytes);
+        if (utf16_.hasError())
+            throw ImportError(QStringLiteral("not a text file"));
+        feedText(text.toUtf8());
+        return;
+    }
+    feedText(bytes);
+}
+
+void ForeignTextReader::feedText(QByteArrayView text)
+{
+    for (char c : text) {
+        ++bytes_;
+        if (c == '\0')
+            throw ImportError(QStringLiteral("not a text file"));
+        if ((static_cast<unsigned char>(c) < 32 && !isTextControl(c)) || c == 127)
+            ++controls_;
+        if (c == '\n' && lastWasCr_) {
+            lastWasCr_ = false;
+            continue;
+        }
+        lastWasCr_ = c == '\r';
+        if (c == '\r' || c == '\n')
+            endLine();
+        else if (line_.size() <= kLongestLine)
+            line_.append(c);
+    }
+}
+
+void ForeignTextReader::endLine()
+{
+    ++lineNumber_;
+    takeLine(std::exchange(line_, {}));
+}
+
+void ForeignTextReader::takeLine(const QByteArray& raw)
+{
+    const QByteArray trimmed = trimmedLine(raw);
+    if (trimmed.isEmpty()) {
+        closeCurve();
+        return;
+    }
+    columnsBefore_ = lastColumns_;
+    lastFilledLine_ = lineNumber_;
+    lastColumns_ = 0;
+    if (namesMillimetres(trimmed))
+        text_.mentionsMillimetres = true;
+    if (isCommentStart(trimmed.front())) {
+        closeCurve();
+        return;
+    }
+    qsizetype comment = 0;
+    while (comment < trimmed.size() && !isCommentStart(trimmed[comment]))
+        ++comment;
+    const NumberLine numbers = raw.size() > kLongestLine ? NumberLine{}
+                                                         : readNumbers(trimmedLine(trimmed.left(comment)), lineNumber_);
+    lastColumns_ = numbers.columns;
+    if (numbers.columns >= 2) {
+        takeNumbers(numbers.columns, numbers.x, numbers.y);
+        return;
+    }
+    closeCurve();
+    if (numbers.columns == 0 && !pointsSeen_ && text_.headLines.size() < kMostHeadLines)
+        text_.headLines.push_back(raw);
+}
+
+void ForeignTextReader::takeNumbers(std::size_t columns, long double x, long double y)
+{
+    if (columns != curve_.columns)
+        closeCurve();
+    if (++points_ > kMostPoints)
+        throw ImportError(QStringLiteral("more than %1 points; no section holds that many").arg(kMostPoints));
+    pointsSeen_ = true;
+    curve_.columns = columns;
+    curve_.points.push_back({x, y, lineNumber_});
+}
+
+void ForeignTextReader::closeCurve()
+{
+    if (!curve_.points.empty())
+        text_.curves.push_back(std::move(curve_));
+    curve_ = {};
+}
+
+ForeignText ForeignTextReader::finish()
+{
+    if (encoding_ == Encoding::Unknown) {
+        encoding_ = Encoding::Bytes;
+        feedText(std::exchange(start_, {}));
+    }
+    if (!line_.isEmpty())
+        endLine();
+    closeCurve();
+    if (bytes_ == 0)
+        throw ImportError(QStringLiteral("the file is empty"));
+    // Text never holds a zero byte; other stray control characters are
+    // tolerated in small numbers (a file edited on many systems).
+    if (controls_ * 20 > bytes_)
+        throw ImportError(QStringLiteral("not a text file"));
+    if (lastColumns_ == 1 && columnsBefore_ >= 2)
+        throw ImportError(lineRefusal(lastFilledLine_, QStringLiteral("the file ends in the middle of a line")));
+    return std::move(text_);
+}
+
+ForeignText readForeignText(QByteArrayView content)
+{
+    ForeignTextReader reader;
+    reader.feed(content);
+    return reader.finish();
+}
+
+std::optional<long double> parseForeignNumber(std::string_view field)
+{
+    const std::optional<std::string> run = numberRun(field);
+    if (!run)
+        return std::nullopt;
+    const long double value = parseNumberRun(*run);
     if (!std::isfinite(value))
         return std::nullopt;
     return value;

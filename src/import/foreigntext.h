@@ -1,32 +1,90 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-// The lines of a coordinate file written by another program, each taken apart
-// into numbers where it holds only numbers. Fields are separated by blanks,
-// commas or semicolons; a decimal comma is understood in semicolon-separated
-// lines and in blank-separated lines whose numbers have no point ("1,25 0,5").
-struct ForeignLine {
-    enum class Kind { Blank, Comment, Text, Numbers };
-    Kind kind = Kind::Blank;
-    QByteArray text;                 // a text line as read, without its line end
-    std::size_t columns = 0;         // how many numbers a Kind::Numbers line holds
-    long double x = 0;               // its first two (a lone number gives x only)
+// A point as another program's file holds it, with the line it stands on so
+// that a refusal can say where the problem is.
+struct OutlinePoint {
+    long double x = 0;
     long double y = 0;
+    quint32 line = 0; // 1 for the first line of the file
 };
 
-// The content as single-byte text: a UTF-8 byte-order mark is dropped, UTF-16
-// with a byte-order mark becomes UTF-8. Throws ImportError when the bytes are
-// not text at all.
-QByteArray foreignTextContent(const QByteArray& content);
+using PointRun = std::vector<OutlinePoint>;
 
-// Splits text into lines (CR LF, CR or LF) and classifies each. A line whose
-// first character other than a blank is "#" is a comment; "#" later in a line
-// starts a comment as well.
-std::vector<ForeignLine> splitForeignLines(const QByteArray& text);
+// Consecutive lines of the same number of numbers (two or more): a block of
+// points. Blank lines, text and comment lines, lone numbers and a change of
+// the count of numbers end a curve.
+struct ForeignCurve {
+    std::size_t columns = 0;
+    PointRun points;
+};
+
+struct ForeignText {
+    // The text lines before the first point line, in file order, each cut to
+    // the length a name can be read with (comment lines are not among them).
+    std::vector<QByteArray> headLines;
+    std::vector<ForeignCurve> curves;
+    bool mentionsMillimetres = false; // a text or comment line names "mm"
+};
+
+// Reads a coordinate file written by another program, piece by piece, into
+// curves; what it keeps grows with the points, not with the lines or the
+// bytes. Fields are separated by blanks, commas or semicolons; a decimal
+// comma is understood in semicolon-separated lines and in blank-separated
+// lines whose numbers have no point ("1,25 0,5"). A line starting with "#"
+// or "!" is a comment, and "#" or "!" later in a line starts one.
+//
+// Throws ImportError for bytes that are not text, for a value that is not a
+// finite number or is too large for a coordinate (naming the line), for more
+// points than any section holds, and for a file that ends in the middle of
+// a point line.
+class ForeignTextReader {
+public:
+    void feed(QByteArrayView bytes);
+    ForeignText finish();
+
+    // More points than this are not a section.
+    static constexpr std::size_t kMostPoints = 1'000'000;
+    // A coordinate beyond this magnitude is not a length any file of
+    // sections holds, in any unit.
+    static constexpr long double kLargestCoordinate = 1e9L;
+
+private:
+    void feedText(QByteArrayView text);
+    void endLine();
+    void takeLine(const QByteArray& line);
+    void takeNumbers(std::size_t columns, long double x, long double y);
+    void closeCurve();
+
+    enum class Encoding { Unknown, Bytes, Utf16 };
+    Encoding encoding_ = Encoding::Unknown;
+    QByteArray start_;           // the first bytes, until the encoding is known
+    QStringDecoder utf16_;
+    QByteArray line_;            // the line being read, cut at kLongestLine
+    bool lastWasCr_ = false;
+    quint32 lineNumber_ = 0;
+    qint64 bytes_ = 0;
+    qint64 controls_ = 0;
+
+    ForeignText text_;
+    ForeignCurve curve_;
+    std::size_t points_ = 0;
+    bool pointsSeen_ = false;
+    // The last line that held anything: its count of numbers (0 for text)
+    // and that of the line before it, for a file cut in a point line.
+    std::size_t lastColumns_ = 0;
+    std::size_t columnsBefore_ = 0;
+    quint32 lastFilledLine_ = 0;
+};
+
+// The whole of content read at once.
+ForeignText readForeignText(QByteArrayView content);
 
 // A number in the usual syntax (sign, digits, ".", digits, exponent with E or
 // the D of Fortran output), nothing else in the field; finite values only.

@@ -8,13 +8,18 @@ namespace {
 constexpr int kRefusedExit = 1;
 constexpr int kUsageExit = 2;
 
+QString withNote(const ImportOutcome& outcome)
+{
+    return outcome.note.isEmpty() ? QString() : QStringLiteral(", ") + outcome.note;
+}
+
 QString outcomeLine(const ImportOutcome& outcome)
 {
     switch (outcome.kind) {
     case ImportOutcome::Kind::Added:
-        return QStringLiteral("%1: added as %2").arg(outcome.source, outcome.fileName);
+        return QStringLiteral("%1: added as %2%3").arg(outcome.source, outcome.fileName, withNote(outcome));
     case ImportOutcome::Kind::Replaced:
-        return QStringLiteral("%1: replaced %2").arg(outcome.source, outcome.fileName);
+        return QStringLiteral("%1: replaced %2%3").arg(outcome.source, outcome.fileName, withNote(outcome));
     case ImportOutcome::Kind::Skipped:
         return QStringLiteral("%1: skipped, %2 is already in the library").arg(outcome.source, outcome.fileName);
     case ImportOutcome::Kind::Refused:
@@ -38,11 +43,10 @@ int importCommand(const QStringList& files, const QString& normalDir, bool repla
         return replace ? CollisionChoice::Replace : CollisionChoice::Skip;
     };
     ImportTally tally;
-    for (const QString& source : sources) {
-        const ImportOutcome outcome = importSectionFile(source, normalDir, resolve);
+    importFiles(sources, normalDir, resolve, [&](const ImportOutcome& outcome, qsizetype, qsizetype) {
         tally.add(outcome);
         out << outcomeLine(outcome) << '\n';
-    }
-    out.flush();
+        out.flush();
+    });
     return tally.refusedCount() > 0 ? kRefusedExit : 0;
 }

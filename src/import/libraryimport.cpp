@@ -7,26 +7,92 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Larger than any section file (a million points take about 20 MB); keeps a
 // stray disk image from being read whole.
 constexpr qint64 kLargestSource = 256LL * 1024 * 1024;
+constexpr qsizetype kReadPiece = 64 * 1024;
 
-QByteArray readSource(const QString& path)
+QString kindOfEntry(mode_t mode)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw ImportError(QStringLiteral("is a folder"));
-    if (info.exists() && info.size() > kLargestSource)
-        throw ImportError(QStringLiteral("too large for a section file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ImportError(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    return content;
+    if (S_ISDIR(mode))
+        return QStringLiteral("is a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("is a pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("is a socket, not a file");
+    return QStringLiteral("is not a regular file");
+}
+
+// Closes the descriptor on every path.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Reads the file piece by piece into its curves, up to the size cap. Opens
+// only a regular file and never waits: a pipe or a device is refused before
+// anything is read from it.
+ForeignText readSource(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        throw ImportError(error == ENOENT ? QStringLiteral("the file does not exist")
+                                          : QStringLiteral("cannot be read: %1").arg(systemReason(error)));
+    }
+    const OpenFile file(fd);
+    struct stat data {};
+    if (::fstat(fd, &data) != 0)
+        throw ImportError(QStringLiteral("cannot be read: %1").arg(systemReason(errno)));
+    if (!S_ISREG(data.st_mode))
+        throw ImportError(kindOfEntry(data.st_mode));
+    ForeignTextReader reader;
+    QByteArray piece(kReadPiece, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t count = ::read(fd, piece.data(), std::size_t(piece.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw ImportError(QStringLiteral("cannot be read: %1").arg(systemReason(errno)));
+        if (count == 0)
+            break;
+        total += count;
+        if (total > kLargestSource)
+            throw ImportError(QStringLiteral("too large for a section file"));
+        reader.feed(QByteArrayView(piece.constData(), count));
+    }
+    return reader.finish();
+}
+
+QString withoutControlCharacters(QString text)
+{
+    text.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    return text;
 }
 
 QString withSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
@@ -35,18 +101,47 @@ bool entryExists(const QString& path) { return QFileInfo(path).exists() || QFile
 
 ImportOutcome refused(const QString& source, const QString& reason)
 {
-    return {ImportOutcome::Kind::Refused, source, QString(), reason};
+    return {ImportOutcome::Kind::Refused, source, QString(), reason, QString()};
+}
+
+// A file imported under its whole name, because another of the import shares
+// its base name, gets what tells it apart in its section name too: a title
+// without it gains its suffix, "Blade (c090)".
+QByteArray keptApart(const QByteArray& name, const QString& sourcePath, const QString& base)
+{
+    const QFileInfo info(sourcePath);
+    const QString suffix = withoutControlCharacters(info.suffix());
+    const bool wholeName = !suffix.isEmpty() && base.endsWith(QStringLiteral(".") + suffix)
+        && base != withoutControlCharacters(info.completeBaseName());
+    if (!wholeName || decodeSectionName(name).contains(suffix))
+        return name;
+    return name + " (" + encodeSectionName(suffix, QByteArray()) + ")";
 }
 
 } // namespace
 
 QString importFileName(const QString& sourcePath)
 {
-    const QFileInfo info(sourcePath);
-    QString base = info.completeBaseName();
-    if (base.isEmpty())
-        base = info.fileName(); // ".hidden" has no base name of its own
-    return base + QStringLiteral(".dat");
+    return importBaseNames({sourcePath}).front() + QStringLiteral(".dat");
+}
+
+QStringList importBaseNames(const QStringList& sourcePaths)
+{
+    QStringList bases;
+    for (const QString& path : sourcePaths) {
+        const QFileInfo info(path);
+        bases << (info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName()); // ".hidden"
+    }
+    QStringList names = bases;
+    for (qsizetype i = 0; i < bases.size(); ++i) {
+        const QFileInfo info(sourcePaths[i]);
+        const bool ownSuffix = info.suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0;
+        if (bases.count(bases[i]) > 1 && !ownSuffix && !info.completeBaseName().isEmpty())
+            names[i] = info.fileName();
+    }
+    for (QString& name : names)
+        name = withoutControlCharacters(name);
+    return names;
 }
 
 QString freeFileName(const QString& folder, const QString& fileName)
@@ -77,21 +172,26 @@ QStringList importSourceFiles(const QStringList& paths)
     return files;
 }
 
-ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve)
+ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve,
+                                const QString& baseName)
 {
+    const QString base = baseName.isEmpty() ? importBaseNames({sourcePath}).front() : baseName;
     ImportedSection section;
     try {
-        section = parseForeignSection(readSource(sourcePath), QFileInfo(sourcePath).completeBaseName());
+        section = sectionFromText(readSource(sourcePath), base);
     } catch (const ImportError& error) {
         return refused(sourcePath, error.message());
+    } catch (const std::bad_alloc&) {
+        return refused(sourcePath, QStringLiteral("not enough memory to read it"));
     }
 
-    ImportOutcome outcome{ImportOutcome::Kind::Added, sourcePath, importFileName(sourcePath), QString()};
+    section.name = keptApart(section.name, sourcePath, base);
+    ImportOutcome outcome{ImportOutcome::Kind::Added, sourcePath, base + QStringLiteral(".dat"), QString(), section.note};
     if (!QDir().mkpath(folder))
         return refused(sourcePath, QStringLiteral("the folder %1 cannot be made").arg(folder));
     const QString freeName = freeFileName(folder, outcome.fileName);
     if (freeName != outcome.fileName) {
-        switch (resolve(outcome.fileName, freeName)) {
+        switch (resolve ? resolve(outcome.fileName, freeName) : CollisionChoice::Skip) {
         case CollisionChoice::Skip:
             outcome.kind = ImportOutcome::Kind::Skipped;
             return outcome;
@@ -109,6 +209,22 @@ ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder
         return refused(sourcePath, error.message());
     }
     return outcome;
+}
+
+std::vector<ImportOutcome> importFiles(const QStringList& sourcePaths, const QString& folder,
+                                       const CollisionResolver& resolve, const ImportProgress& progress,
+                                       const std::atomic<bool>* cancel)
+{
+    const QStringList bases = importBaseNames(sourcePaths);
+    std::vector<ImportOutcome> outcomes;
+    for (qsizetype i = 0; i < sourcePaths.size(); ++i) {
+        if (cancel && cancel->load())
+            break;
+        outcomes.push_back(importSectionFile(sourcePaths[i], folder, resolve, bases[i]));
+        if (progress)
+            progress(outcomes.back(), i + 1, sourcePaths.size());
+    }
+    return outcomes;
 }
 
 void ImportTally::add(const ImportOutcome& outcome)

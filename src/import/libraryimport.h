@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <vector>
 
 // Taking section files into the Normal library, one file at a time, without
 // ever overwriting a file the user did not agree to replace.
@@ -15,15 +17,22 @@ struct ImportOutcome {
     QString source;   // the path as given
     QString fileName; // the file in the library (added, replaced or skipped)
     QString reason;   // why a file was refused
+    QString note;     // what was done beyond reading, for the report ("scaled from per cent of chord")
 };
 
 // Asked when the library already holds fileName; freeName is the name the
-// section gets with CollisionChoice::KeepBoth.
+// section gets with CollisionChoice::KeepBoth. None given: skip.
 using CollisionResolver = std::function<CollisionChoice(const QString& fileName, const QString& freeName)>;
 
 // The library file name for a source: its base name (the name without its
-// last suffix) with ".dat".
+// last suffix, control characters taken out) with ".dat".
 QString importFileName(const QString& sourcePath);
+
+// The base name each source is imported under: the name without its last
+// suffix, or the whole file name where sources of one import share that
+// base name ("blade.c090" and "blade.e090" stay apart). Control characters
+// (line ends, Ctrl+Z) are taken out: the name must read back as shown.
+QStringList importBaseNames(const QStringList& sourcePaths);
 
 // fileName itself when folder holds no entry of that name, else the first of
 // "base (2).dat", "base (3).dat", ... that is free.
@@ -33,10 +42,26 @@ QString freeFileName(const QString& folder, const QString& fileName);
 // in it (hidden ones left out), in name order.
 QStringList importSourceFiles(const QStringList& paths);
 
-// Reads, converts and writes one file into folder (created when missing).
-// Never throws: a file that is not a section, cannot be read, or cannot be
-// written comes back refused with the reason.
-ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve);
+// Reads, converts and writes one file into folder (created when missing),
+// as baseName + ".dat" (importFileName when empty); baseName is also the
+// section's name when the file has no title; a title of a file imported
+// under its whole name gains the suffix that tells it apart ("Rotor (c090)"). Never throws: a file that is
+// not a section, cannot be read, or cannot be written comes back refused
+// with the reason. Only regular files are read, and never more than a
+// section file can hold.
+ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve,
+                                const QString& baseName = {});
+
+// Told after each file: its outcome and how many of how many are done.
+using ImportProgress = std::function<void(const ImportOutcome& outcome, qsizetype done, qsizetype total)>;
+
+// Imports the files one by one, each written whole (atomically) or not at
+// all; safe to run off the window's thread (resolve and progress are called
+// on the thread that runs it). Stops before the next file once cancel is set;
+// what is written stays. Returns the outcome of each file taken.
+std::vector<ImportOutcome> importFiles(const QStringList& sourcePaths, const QString& folder,
+                                       const CollisionResolver& resolve, const ImportProgress& progress = {},
+                                       const std::atomic<bool>* cancel = nullptr);
 
 // The counts of a batch and the refused files, for the closing summary.
 class ImportTally {

@@ -1,138 +1,172 @@
 #include "import/sectionimport.h"
 
-#include "import/foreigntext.h"
 #include "import/outlineorder.h"
 
 #include <algorithm>
+#include <QList>
+
 #include <cmath>
-#include <map>
-#include <optional>
 
 namespace {
 
-using Kind = ForeignLine::Kind;
+// An outline whose chord lies within these bounds is taken as given in
+// chord units; any other is scaled.
+constexpr long double kSmallestUnitChord = 0.8L;
+constexpr long double kLargestUnitChord = 1.25L;
 
-// The number of columns most point lines have (the smaller on a tie); lines
-// with another count, such as a lone point count or a line of limits, are
-// not points.
-std::size_t pointColumns(const std::vector<ForeignLine>& lines)
+bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32 || c == 127; }
+
+// Control characters (line ends, Ctrl+Z, tabs) would change the name when
+// read back: tabs become blanks, the others are taken out.
+QByteArray withoutControls(const QByteArray& text)
 {
-    std::map<std::size_t, int> tally;
-    for (const ForeignLine& line : lines)
-        if (line.kind == Kind::Numbers && line.columns >= 2)
-            ++tally[line.columns];
-    if (tally.empty())
-        throw ImportError(QStringLiteral("no lines of X Y numbers"));
-    return std::max_element(tally.begin(), tally.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    QByteArray clean;
+    clean.reserve(text.size());
+    for (char c : text) {
+        if (c == '\t')
+            clean.append(' ');
+        else if (static_cast<unsigned char>(c) >= 32 && c != 127)
+            clean.append(c);
+    }
+    return clean.trimmed();
 }
 
-QByteArray cleanedTitle(QByteArray line)
+QByteArray withoutLabel(const QByteArray& line)
 {
-    line = line.trimmed();
+    static const QByteArray labels[] = {"name", "airfoil", "title", "section"};
+    const QByteArray lower = line.toLower();
+    for (const QByteArray& label : labels) {
+        if (!lower.startsWith(label) || line.size() <= label.size())
+            continue;
+        const char separator = line[label.size()];
+        if (separator == ',' || separator == ';' || separator == ':' || separator == '=')
+            return line.mid(label.size() + 1).trimmed();
+    }
+    return line;
+}
+
+QByteArray cleanedTitle(const QByteArray& raw)
+{
+    QByteArray line = withoutControls(raw);
     while (!line.isEmpty() && (line.back() == ',' || line.back() == ';'))
         line = line.chopped(1).trimmed(); // a spreadsheet's empty cells
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        line = line.mid(1, line.size() - 2).trimmed();
+    line = withoutLabel(line);
+    while (!line.isEmpty() && (line.back() == ',' || line.back() == ';'))
+        line = line.chopped(1).trimmed();
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
         line = line.mid(1, line.size() - 2).trimmed();
     return line;
 }
 
-struct ReadLines {
-    QByteArray title;
-    std::vector<PointRun> runs;
-};
-
-// Collects the point lines into runs (any other line ends a run) and the
-// title, the first text line before the points that is not a column header.
-ReadLines readPointRuns(const std::vector<ForeignLine>& lines, std::size_t columns)
+// "201  NumCoords  ! number of points": a count of the points with words
+// or a comment after it.
+bool isCountLine(const QByteArray& line)
 {
-    ReadLines read;
-    PointRun run;
-    bool titleChosen = false;
-    for (const ForeignLine& line : lines) {
-        if (line.kind == Kind::Numbers && line.columns == columns) {
-            run.push_back({line.x, line.y});
-            titleChosen = true;
-            continue;
-        }
-        if (!run.empty())
-            read.runs.push_back(std::move(run));
-        run.clear();
-        if (!titleChosen && line.kind == Kind::Text && !isColumnHeader(line.text)) {
-            read.title = cleanedTitle(line.text);
-            titleChosen = !read.title.isEmpty();
-        }
-    }
-    if (!run.empty())
-        read.runs.push_back(std::move(run));
-    return read;
+    const QByteArray trimmed = line.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed[digits] >= '0' && trimmed[digits] <= '9')
+        ++digits;
+    if (digits == 0 || (digits < trimmed.size() && !isBlankOrControl(trimmed[digits])))
+        return false;
+    const QByteArray rest = trimmed.mid(digits).trimmed().toLower();
+    return rest.startsWith('!') || rest.startsWith('#') || rest.contains("num") || rest.contains("count")
+        || rest.contains("point") || rest.contains("coord");
 }
 
-bool isWholeCount(long double value) { return value >= 2 && value == std::floor(value); }
-
-long double largestCoordinate(const PointRun& points)
+// "DEMO GEOM AIRFOIL FILE": a line in capitals naming a file kind, which
+// some formats put before the section's name.
+bool isFixedHeader(const QByteArray& line)
 {
-    long double largest = 0;
-    for (const SectionPoint& p : points)
-        largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
-    return largest;
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed != trimmed.toUpper())
+        return false;
+    for (const QByteArray& word : trimmed.split(' '))
+        if (word == "FILE")
+            return true;
+    return false;
 }
 
-struct Surfaces {
-    PointRun first;
-    PointRun second;
-};
-
-// The two-surface layout: its first point line holds the number of points of
-// each surface, whole numbers that stand out from the coordinates. When the
-// counts match the points that follow, these are the two surfaces.
-std::optional<Surfaces> countedSurfaces(const std::vector<PointRun>& runs)
+QByteArray titleOf(const std::vector<QByteArray>& headLines)
 {
-    PointRun all;
-    for (const PointRun& run : runs)
-        all.insert(all.end(), run.begin(), run.end());
-    if (all.size() < 2 || !isWholeCount(all[0].x) || !isWholeCount(all[0].y))
-        return std::nullopt;
-    const SectionPoint counts = all[0];
-    all.erase(all.begin());
-    if (counts.x + counts.y == static_cast<long double>(all.size())) {
-        const auto split = all.begin() + static_cast<std::ptrdiff_t>(counts.x);
-        return Surfaces{PointRun(all.begin(), split), PointRun(split, all.end())};
-    }
-    const long double largest = largestCoordinate(all);
-    if (counts.x > largest && counts.y > largest)
-        throw ImportError(QStringLiteral("the point counts %1 and %2 do not match the %3 points that follow")
-                              .arg(double(counts.x), 0, 'g', 15)
-                              .arg(double(counts.y), 0, 'g', 15)
-                              .arg(all.size()));
-    return std::nullopt;
+    std::vector<QByteArray> candidates;
+    for (const QByteArray& line : headLines)
+        if (!isColumnHeader(line) && !isCountLine(line) && !cleanedTitle(line).isEmpty())
+            candidates.push_back(line);
+    if (candidates.size() > 1 && isFixedHeader(candidates.front()))
+        candidates.erase(candidates.begin());
+    return candidates.empty() ? QByteArray() : cleanedTitle(candidates.front());
 }
 
-void checkIsSection(const PointRun& points)
+QString chordText(long double chord) { return QString::number(double(chord), 'g', 6); }
+
+// Scales an outline whose chord is clearly not 1 to chord 1; says how.
+QString scaledToUnitChord(PointRun& points, bool millimetres)
 {
-    if (points.size() < 3)
-        throw ImportError(QStringLiteral("only %1 %2; a section needs at least three")
-                              .arg(points.size())
-                              .arg(points.size() == 1 ? QStringLiteral("point") : QStringLiteral("points")));
     const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-        [](const SectionPoint& a, const SectionPoint& b) { return a.x < b.x; });
-    if (low->x == high->x)
-        throw ImportError(QStringLiteral("all points have the same X"));
+        [](const OutlinePoint& a, const OutlinePoint& b) { return a.x < b.x; });
+    const long double leading = low->x;
+    const long double chord = high->x - low->x;
+    if (chord >= kSmallestUnitChord && chord <= kLargestUnitChord)
+        return {};
+    for (OutlinePoint& p : points) {
+        p.x = (p.x - leading) / chord;
+        p.y /= chord;
+    }
+    if (millimetres)
+        return QStringLiteral("scaled from a %1 mm chord").arg(chordText(chord));
+    if (std::fabs(chord - 100) <= 1 && std::fabs(leading) <= 1)
+        return QStringLiteral("scaled from per cent of chord");
+    return QStringLiteral("scaled from a chord of %1").arg(chordText(chord));
+}
+
+// The points as the file format writes them and reads them back (five
+// decimals), so that what is checked is what the library will hold.
+void takeWrittenValues(const QByteArray& name, PointRun& points)
+{
+    std::vector<SectionPoint> plain;
+    plain.reserve(points.size());
+    for (const OutlinePoint& p : points)
+        plain.push_back({p.x, p.y});
+    const SectionFile readBack = parseSectionFile(sectionFileContent(name, plain));
+    if (readBack.name != name || readBack.points.size() != points.size())
+        throw ImportError(QStringLiteral("the section does not read back as it would be written"));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i].x = readBack.points[i].x;
+        points[i].y = readBack.points[i].y;
+    }
+}
+
+QString joinedNotes(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + QStringLiteral("; ") + second;
 }
 
 } // namespace
 
-ImportedSection parseForeignSection(const QByteArray& content, const QString& fallbackName)
+ImportedSection sectionFromText(ForeignText text, const QString& fallbackName)
 {
-    const std::vector<ForeignLine> lines = splitForeignLines(foreignTextContent(content));
-    const std::size_t columns = pointColumns(lines);
-    const ReadLines read = readPointRuns(lines, columns);
-    const std::optional<Surfaces> surfaces = columns == 2 ? countedSurfaces(read.runs) : std::nullopt;
+    ChosenOutline outline = chooseOutline(std::move(text.curves));
+    const QString scaling = scaledToUnitChord(outline.points, text.mentionsMillimetres);
 
     ImportedSection section;
-    section.points = surfaces ? outlineFromSurfaces(surfaces->first, surfaces->second)
-                              : outlineInSectionOrder(read.runs);
-    checkIsSection(section.points);
-    section.name = read.title.isEmpty() ? encodeSectionName(fallbackName, QByteArray()) : read.title;
+    section.name = titleOf(text.headLines);
+    if (section.name.isEmpty())
+        section.name = withoutControls(encodeSectionName(fallbackName, QByteArray()));
+    takeWrittenValues(section.name, outline.points);
+    if (const std::optional<QString> problem = outlineProblem(outline.points))
+        throw ImportError(*problem);
+    section.points.reserve(outline.points.size());
+    for (const OutlinePoint& p : outline.points)
+        section.points.push_back({p.x, p.y});
+    section.note = joinedNotes(scaling, outline.note);
     return section;
+}
+
+ImportedSection parseForeignSection(const QByteArray& content, const QString& fallbackName)
+{
+    return sectionFromText(readForeignText(content), fallbackName);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/foreigntext.h"
 #include "import/importerror.h"
 #include "library/sectionfile.h"
 
@@ -12,19 +13,22 @@
 struct ImportedSection {
     QByteArray name; // the name line: the file's title, else the fallback name
     std::vector<SectionPoint> points;
+    QString note;    // what was done beyond reading ("scaled from per cent of chord")
 };
 
-// Recognises the layout of the bytes and gives the section in this program's
-// order (trailing edge, upper surface, leading edge once, lower surface back
-// to the trailing edge), or throws ImportError, whose text is the reason the
-// bytes are not a section.
+// The section a file's curves hold, in this program's order (trailing edge,
+// upper surface, leading edge once, lower surface back to the trailing
+// edge), at chord 1, with the values the file format writes, or throws
+// ImportError, whose text is the reason the file is not a section.
 //
-// Layouts understood: this program's own (name line, X Y pairs around the
-// outline); the two-surface layout (name line, a line of point counts such as
-// "61. 61.", then each surface from the leading to the trailing edge); plain
-// X Y columns with any number of title, column-header and "#" comment lines;
-// comma- or semicolon-separated columns; any of these in reverse order or
-// starting at the leading edge. Lines after the points (notes, links) are
-// passed over. The title is the first text line before the points that does
-// not name the columns; fallbackName stands in when there is none.
+// The title is the first text line before the points that does not name the
+// columns, count the points or stand as a fixed format header
+// ("DEMO GEOM AIRFOIL FILE" before the name); a "Name," label before it is
+// left out, and control characters are taken out so that the name reads
+// back as shown. fallbackName (cleaned the same way) stands in when there is
+// no title. An outline whose chord is clearly not 1 (per cent of chord,
+// millimetres) is scaled to chord 1 with its leading edge at X = 0.
+ImportedSection sectionFromText(ForeignText text, const QString& fallbackName);
+
+// The same for a whole file's bytes.
 ImportedSection parseForeignSection(const QByteArray& content, const QString& fallbackName);

@@ -54,6 +54,15 @@ TEST_F(ImportCommandLine, ReplaceOnlyWhenAskedAndSuccessWhenNothingIsRefused)
     EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Wing 14");
 }
 
+// The line of a file that was scaled says so.
+TEST_F(ImportCommandLine, TheLineOfAScaledSectionSaysFromWhat)
+{
+    writeBytes(path("sd7037.csv"), "x (mm),y (mm)\n175,0.2\n87.5,10\n0,0\n87.5,-5\n175,-0.2\n");
+    EXPECT_EQ(run({path("sd7037.csv")}), 0);
+    EXPECT_EQ(outText, path("sd7037.csv") + ": added as sd7037.dat, scaled from a 175 mm chord\n");
+    EXPECT_EQ(readSectionFile(path("Data/sd7037.dat")).points.size(), 5u);
+}
+
 TEST_F(ImportCommandLine, NoFilesIsAUsageMistakeOnTheErrorStream)
 {
     EXPECT_EQ(run({}), 2);

@@ -171,9 +171,80 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OnePoint", "Dot\n0.5 0.5\n", "only 1 point; a section needs at least three"},
         RefusalCase{"AllAtOneX", "Stick\n0.5 0\n0.5 0.1\n0.5 -0.1\n", "all points have the same X"},
         RefusalCase{"CountsThatDoNotMatch", "Cut short\n61. 61.\n0 0\n0.5 0.05\n1 0\n0 0\n0.5 -0.04\n1 0\n",
-                    "the point counts 61 and 61 do not match the 6 points that follow"},
-        RefusalCase{"CountsBeyondAnyFile", "Odd\n1e30 4e30\n0 0\n0.5 0.05\n1 0\n",
-                    "the point counts 1e+30 and 4e+30 do not match the 3 points that follow"}),
+                    "line 2: the point counts 61 and 61 do not match the 6 points that follow"},
+        RefusalCase{"CountsBeyondAnyFile", "Odd\n1e30 4e30\n0 0\n0.5 0.05\n1 0\n", "line 2: 1e30 is too large for a coordinate"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files as other programs write them, from tests/data/import: each comes in
+// as the section it holds, at chord 1 in this program's order, or is
+// refused with a reason that is true of it; nothing is written on refusal.
+struct ForeignFileCase {
+    const char* name;
+    const char* file;
+    Points points;              // empty: refused
+    QByteArray sectionName;
+    const char* noteOrReason;   // the note of an added file, or the refusal
+};
+
+void PrintTo(const ForeignFileCase& c, std::ostream* os) { *os << c.name; }
+
+class ForeignFiles : public ::testing::TestWithParam<ForeignFileCase> {};
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(VENDREL_CORPUS_DIR "/../import/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << name;
+    return file.readAll();
+}
+
+TEST_P(ForeignFiles, ComeInRightOrAreRefusedWithTheTrueReason)
+{
+    const ForeignFileCase& c = GetParam();
+    const Imported imported = importBytes(c.file, fixture(c.file));
+    if (c.points.empty()) {
+        EXPECT_EQ(imported.outcome.kind, ImportOutcome::Kind::Refused);
+        EXPECT_EQ(imported.outcome.reason.toStdString(), c.noteOrReason);
+        EXPECT_TRUE(imported.libraryFiles.isEmpty());
+        return;
+    }
+    ASSERT_EQ(imported.outcome.kind, ImportOutcome::Kind::Added) << imported.outcome.reason.toStdString();
+    EXPECT_EQ(imported.file.name, c.sectionName);
+    EXPECT_EQ(imported.outcome.note.toStdString(), c.noteOrReason);
+    expectPoints(imported.file.points, c.points);
+}
+
+const Points kSplitNose = {{1, 0.001L}, {0.5L, 0.06L}, {0.1L, 0.04L}, {0, 0.001L},
+                           {0, -0.001L}, {0.1L, -0.03L}, {0.5L, -0.04L}, {1, -0.001L}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ForeignFiles,
+    ::testing::Values(
+        ForeignFileCase{"OutlineCamberAndChordInMillimetres", "plotter-export.csv", kDemo, "SD7037-092-88",
+                        "scaled from a 175 mm chord; 3 curves: the outline and 2 more (taken: the outline)"},
+        ForeignFileCase{"PerCentOfChord", "percent-table.txt", kDemo, "Demo per cent", "scaled from per cent of chord"},
+        ForeignFileCase{"ReferencePointAndCountLine", "turbine-solver.dat", kDemo, "turbine-solver",
+                        "the point on line 2 is a reference point, not part of the outline"},
+        ForeignFileCase{"SurfacesBothFromTheTrailingEdgeWithoutAGap", "both-from-trailing-edge.dat", kDemo, "Demo 12", ""},
+        ForeignFileCase{"SortedByXInPairs", "sorted-by-x.csv", kDemo, "sorted-by-x", ""},
+        ForeignFileCase{"SortedByXWithoutPairs", "sorted-by-x-unpaired.csv", {}, "",
+                        "line 5: X = 0.3 has one point where the others have two; the surfaces cannot be told apart"},
+        ForeignFileCase{"Truncated", "truncated.dat", {}, "", "line 5: the file ends in the middle of a line"},
+        ForeignFileCase{"OneSurface", "one-surface.dat", {}, "", "only one surface"},
+        ForeignFileCase{"FixedHeaderBeforeTheName", "fixed-header.geo", kDemo, "Demo 12", ""},
+        ForeignFileCase{"CtrlZInTheTitle", "ctrl-z-title.dat", kDemo, "Demo 12", ""},
+        ForeignFileCase{"ValueTooLargeForTheFormat", "huge-value.dat", {}, "", "line 7: 1e308 is too large for a coordinate"},
+        ForeignFileCase{"PointFarOffTheSection", "far-point.dat", {}, "", "line 7: a point far off all the others"},
+        ForeignFileCase{"NotANumber", "nan-value.dat", {}, "", "line 4: nan is not a finite number"},
+        ForeignFileCase{"Infinite", "inf-value.dat", {}, "", "line 6: -inf is not a finite number"},
+        ForeignFileCase{"ThreeNumberOutlineBesideTwoNumberCamber", "three-number-outline.txt", kDemo, "Demo 12",
+                        "2 curves: the outline and 1 more (taken: the outline)"},
+        ForeignFileCase{"TwoNumberOutlineBesideThreeNumberCamber", "two-number-outline.txt", kDemo, "Demo 12",
+                        "2 curves: the outline and 1 more (taken: the outline)"},
+        ForeignFileCase{"SurfacesWithTheirOwnNosePoints", "unshared-nose.dat", kSplitNose, "Split nose", ""},
+        ForeignFileCase{"CountedSurfacesWithTheirOwnNosePoints", "unshared-nose-counted.dat", kSplitNose, "Split nose", ""},
+        ForeignFileCase{"CrossingItself", "crossed.dat", {}, "", "line 4: the outline crosses itself"},
+        ForeignFileCase{"Spike", "spike.dat", {}, "", "line 6: a spike, far out of the outline"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Real files in this program's own layout import to the points the program

@@ -74,6 +74,7 @@ QString importSections(QWidget* parent, const QStringList& files, const QString&
         return {};
     }
     CollisionAsker asker(parent, prompts);
+    const QStringList baseNames = importBaseNames(sources);
     ImportTally tally;
     {
         const BusyCursor busy;
@@ -81,7 +82,7 @@ QString importSections(QWidget* parent, const QStringList& files, const QString&
             const bool moreToCome = i + 1 < sources.size();
             tally.add(importSectionFile(sources[i], normalDir, [&](const QString& fileName, const QString& freeName) {
                 return asker.ask(fileName, freeName, moreToCome);
-            }));
+            }, baseNames[i]));
         }
     }
     report(parent, prompts, tally, sources.size());
