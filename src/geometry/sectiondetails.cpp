@@ -2,13 +2,14 @@
 
 #include "geometry/outlinearea.h"
 
+#include "geometry/leadingedge.h"
 #include "geometry/nosefit.h"
 #include "geometry/outlinespline.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -70,70 +71,60 @@ std::size_t farthestFrom(const Points& points, SectionPoint from)
     return farthest;
 }
 
-// Most lists sample both surfaces at the same chord stations: every list
-// made from a formula (the NACA families, the base sections) and most
-// files. Around the point where such a list turns from one surface to the
-// other, the pairs of points the same number of places before and after it
-// are matched: where thickness is laid off across the mean line they lie
-// the same distance from it, and where it is laid off upright the lines
-// joining them are parallel (both to within the square of their spacing;
-// around any other point neither holds, by the first power). That point is
-// the leading edge, where the mean line meets the outline. Looked for among
-// the points within reach of the farthest one, and taken only when it
-// stands out by a wide margin from both its neighbours (absent on a list
-// whose surfaces are sampled apart).
-std::optional<std::size_t> mirroredLeadingEdge(const Points& points, std::size_t farthest, long double reach)
+// The point reach along the outline from index start, walking by step (+1
+// or -1); the last point walked when the outline ends first.
+SectionPoint pointAlong(const Points& points, std::size_t start, int step, long double reach)
 {
-    constexpr std::size_t pairs = 6;
-    constexpr long double margin = 1e-3L;
-    if (points.size() < 2 * pairs + 3 || !(reach > 0))
-        return std::nullopt;
-    const auto unevenDistances = [&points](std::size_t i) {
-        long double sum = 0;
-        for (std::size_t k = 1; k <= pairs; ++k) {
-            const long double after = length(points[i + k] - points[i]);
-            const long double before = length(points[i - k] - points[i]);
-            const long double uneven = (after - before) / (after + before);
-            sum += uneven * uneven;
-        }
-        return sum;
-    };
-    const auto unevenDirections = [&points](std::size_t i) {
-        const SectionPoint nearest = points[i + 1] - points[i - 1];
-        long double sum = 0;
-        for (std::size_t k = 2; k <= pairs; ++k) {
-            const SectionPoint across = points[i + k] - points[i - k];
-            const long double sine = cross(nearest, across) / (length(nearest) * length(across));
-            sum += sine * sine;
-        }
-        return sum;
-    };
-    // Candidates and their neighbours need that many points either side.
-    const std::size_t first = pairs + 1;
-    const std::size_t last = points.size() - pairs - 2;
-    const auto within = [&](std::size_t i) { return length(points[i] - points[farthest]) <= reach; };
-    std::size_t lo = std::clamp(farthest, first, last);
-    std::size_t hi = lo;
-    while (lo > first && within(lo - 1))
-        --lo;
-    while (hi < last && within(hi + 1))
-        ++hi;
-    const auto standsOut = [&](const auto& mismatch) -> std::optional<std::size_t> {
-        std::size_t best = lo;
-        long double bestMismatch = mismatch(lo);
-        for (std::size_t i = lo + 1; i <= hi; ++i) {
-            if (const long double m = mismatch(i); m < bestMismatch) {
-                best = i;
-                bestMismatch = m;
-            }
-        }
-        if (bestMismatch < margin * std::min(mismatch(best - 1), mismatch(best + 1)))
-            return best;
-        return std::nullopt;
-    };
-    if (const auto laidAcross = standsOut(unevenDistances))
-        return laidAcross;
-    return standsOut(unevenDirections);
+    long double walked = 0;
+    std::size_t i = start;
+    while (walked < reach) {
+        if ((step < 0 && i == 0) || (step > 0 && i + 1 == points.size()))
+            break;
+        const std::size_t next = step > 0 ? i + 1 : i - 1;
+        walked += length(points[next] - points[i]);
+        i = next;
+    }
+    return points[i];
+}
+
+// The angle the outline opens to at vertex, between the points reach along
+// it either way: small at a trailing edge, near a half turn at a round nose.
+long double openingAngle(SectionPoint vertex, SectionPoint one, SectionPoint other)
+{
+    const SectionPoint a = one - vertex;
+    const SectionPoint b = other - vertex;
+    return std::atan2(std::fabs(cross(a, b)), dot(a, b));
+}
+
+// A section runs from its trailing edge round the nose back to it, but a
+// list may also run from the nose round the trailing edge back to the nose
+// (a loop). Seen from a twentieth of the chord along the outline, it opens
+// narrowly at a trailing edge and to nearly a half turn at a round nose:
+// when it opens clearly more narrowly at the point farthest from the ends
+// than at the ends, that point is the trailing edge and the loop is cut
+// there.
+Points startingAtTrailingEdge(Points points)
+{
+    constexpr long double narrow = std::numbers::pi_v<long double> / 2;
+    constexpr long double clearlyNarrower = 0.8L;
+    const SectionPoint ends = midpoint(points.front(), points.back());
+    const std::size_t far = farthestFrom(points, ends);
+    const long double reach = length(points[far] - ends) / 20;
+    if (!(reach > 0))
+        return points;
+    const long double atEnds = openingAngle(ends, pointAlong(points, 0, +1, reach),
+                                            pointAlong(points, points.size() - 1, -1, reach));
+    if (atEnds <= narrow)
+        return points;
+    const long double atFar = openingAngle(points[far], pointAlong(points, far, +1, reach),
+                                           pointAlong(points, far, -1, reach));
+    if (atFar >= clearlyNarrower * atEnds)
+        return points;
+    if (length(points.front() - points.back()) == 0)
+        points.pop_back();
+    Points cut(points.begin() + static_cast<std::ptrdiff_t>(far), points.end());
+    cut.insert(cut.end(), points.begin(), points.begin() + static_cast<std::ptrdiff_t>(far) + 1);
+    return cut;
 }
 
 // The outline is drawn closed back to its first point. Usually both end
@@ -208,23 +199,6 @@ Points trimmedToTrailingEdge(const Points& points)
 }
 
 
-// Bisection for a sign change of f between a and b (f(a) and f(b) of
-// opposite signs or zero; a may lie above b), to the last bit of long double.
-long double bisect(const std::function<long double(long double)>& f, long double a, long double b)
-{
-    const bool aLow = f(a) <= 0;
-    for (int i = 0; i < 100; ++i) {
-        const long double mid = a + (b - a) / 2;
-        if (mid == a || mid == b)
-            break;
-        if ((f(mid) <= 0) == aLow)
-            a = mid;
-        else
-            b = mid;
-    }
-    return a + (b - a) / 2;
-}
-
 // The root of f between a and b (f(a) and f(b) of opposite signs or zero),
 // where valueAndSlope(s) gives f(s) and f'(s): Newton steps from the guess
 // while they stay inside the bracket, halving otherwise. A smooth segment of
@@ -256,22 +230,6 @@ long double newtonInBracket(const ValueAndSlope& valueAndSlope, long double a, l
         s = next;
     }
     return a + (b - a) / 2;
-}
-
-// The point of the spline farthest from the trailing edge, next to the
-// farthest listed point: where the distance stops growing.
-long double leadingEdgeParameter(const OutlineSpline& spline, std::size_t nearest, SectionPoint trailingEdge)
-{
-    const auto& knots = spline.knots();
-    const auto outward = [&](long double s) { return dot(spline.point(s) - trailingEdge, spline.tangent(s)); };
-    const long double here = outward(knots[nearest]);
-    if (here == 0)
-        return knots[nearest];
-    const long double lo = here > 0 ? knots[nearest] : knots[nearest - 1];
-    const long double hi = here > 0 ? knots[nearest + 1] : knots[nearest];
-    if ((outward(lo) > 0) == (outward(hi) > 0))
-        return knots[nearest];
-    return bisect(outward, lo, hi);
 }
 
 // Coordinates along the chord (xi, 0 at the leading edge, 1 at the trailing
@@ -514,19 +472,6 @@ void measureSurfaces(SectionDetails& details, const Surface& upper, const Surfac
 
 } // namespace
 
-bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose)
-{
-    if (count <= kMostMeasuredPoints)
-        return true;
-    const auto near = [index](std::size_t point, std::size_t around) {
-        return index + around >= point && index <= point + around;
-    };
-    // The stride k keeps ceil((count - 1) / k) + 1 points.
-    const std::size_t stride = (count - 2) / (kMostMeasuredPoints - 1) + 1;
-    return index % stride == 0 || near(0, kKeptAround) || near(count - 1, kKeptAround)
-        || near(nose, keptAroundNose(count));
-}
-
 namespace {
 
 SectionDetails measureOutline(const Points& points);
@@ -558,35 +503,18 @@ SectionDetails measureOutline(const Points& points)
     if (outline->size() < 3)
         return details;
     closeAtTrailingEnd(*outline);
+    *outline = startingAtTrailingEdge(std::move(*outline));
 
     const SectionPoint trailingEdge = midpoint(outline->front(), outline->back());
     const std::size_t nearest = farthestFrom(*outline, trailingEdge);
     if (nearest == 0 || nearest + 1 >= outline->size())
         return details;
     const OutlineSpline spline(*outline);
-    // The leading edge is the point farthest from the trailing edge, on the
-    // spline when the points resolve the nose, else the farthest point itself
-    // (a spline between sparse points would only guess). Where thickness is
-    // laid off across a sloping mean line (the NACA sections) the farthest
-    // point lies a little round the nose from where the mean line meets the
-    // outline, and would tilt the chord: the point where a list sampled at
-    // the same stations on both surfaces turns is the leading edge, and
-    // otherwise the nose's symmetric tip when it is a listed point. (On a
-    // dense list the tip is not found finely enough to pick the listed point
-    // among its close neighbours.) A listed point right at the farthest
-    // point on the spline is taken over it likewise.
     const std::optional<NoseFit> nose = fitNose(spline, *outline, spline.knots()[nearest], trailingEdge);
-    long double noseParameter = spline.knots()[nearest];
-    const std::optional<std::size_t> mirrored
-        = nose ? mirroredLeadingEdge(*outline, nearest, nose->radius / 2) : std::nullopt;
-    if (mirrored) {
-        noseParameter = spline.knots()[*mirrored];
-    } else if (nose && nose->listed) {
-        noseParameter = nose->vertex;
-    } else if (nose) {
-        const long double farthest = leadingEdgeParameter(spline, nearest, trailingEdge);
-        noseParameter = listedPointAt(spline.knots(), farthest, 0.25L).value_or(farthest);
-    }
+    const std::optional<LeadingEdge> leadingEdge = LeadingEdge::find(spline, *outline, trailingEdge, nose.has_value());
+    if (!leadingEdge)
+        return details;
+    const long double noseParameter = leadingEdge->parameter();
     const ChordFrame frame{spline.point(noseParameter), trailingEdge, length(trailingEdge - spline.point(noseParameter))};
     if (!(frame.chord > 0) || !std::isfinite(frame.chord))
         return details;
