@@ -132,20 +132,14 @@ std::optional<long double> pairingMismatch(const Points& outline, std::size_t tu
 
 } // namespace
 
-std::optional<std::size_t> meanLineEndIndex(const Points& outline, std::size_t farthest, SectionPoint trailingEdge)
+std::optional<std::size_t> meanLineEndIndex(const Points& outline, SectionPoint trailingEdge)
 {
-    // The turn lies a few points round the nose from the farthest point, and
-    // the list has about as many points on either side of it.
-    constexpr std::size_t reach = 3;
+    // A paired list has as many points on either side of its turn, give or
+    // take a point doubled at the trailing edge: the turn is a middle point.
     std::optional<std::size_t> best;
     long double bestMismatch = kPairedListTolerance;
-    const std::size_t from = farthest > reach ? farthest - reach : 1;
-    const std::size_t to = std::min(farthest + reach, outline.size() - 2);
-    for (std::size_t turn = from; turn <= to; ++turn) {
-        const std::size_t before = turn;
-        const std::size_t after = outline.size() - 1 - turn;
-        if (std::max(before, after) > std::min(before, after) + 2)
-            continue;
+    const std::size_t middle = outline.size() / 2;
+    for (std::size_t turn = std::max<std::size_t>(middle, 2) - 1; turn <= middle + 1 && turn + 1 < outline.size(); ++turn) {
         if (const auto mismatch = pairingMismatch(outline, turn, trailingEdge); mismatch && *mismatch <= bestMismatch) {
             best = turn;
             bestMismatch = *mismatch;
@@ -161,13 +155,16 @@ std::optional<LeadingEdge> LeadingEdge::find(const OutlineSpline& spline, const 
     if (farthest == 0 || farthest + 1 >= outline.size())
         return std::nullopt;
     const auto& knots = spline.knots();
-    if (const auto turn = meanLineEndIndex(outline, farthest, trailingEdge))
+    if (const auto turn = meanLineEndIndex(outline, trailingEdge))
         return LeadingEdge(knots[*turn], Rule::MeanLineEnd);
     if (!noseResolved)
         return LeadingEdge(knots[farthest], Rule::Farthest);
     const long double onSpline = farthestOnSpline(spline, farthest, trailingEdge);
     const SectionPoint farthestPoint = spline.point(onSpline);
-    const bool listed = distance(farthestPoint, outline[farthest])
-        <= kListedLeadingEdgeTolerance * distance(farthestPoint, trailingEdge);
+    const long double step = std::min(distance(outline[farthest - 1], outline[farthest]),
+                                      distance(outline[farthest + 1], outline[farthest]));
+    const long double tolerance
+        = std::max(kListedLeadingEdgeTolerance * distance(farthestPoint, trailingEdge), step / 4);
+    const bool listed = distance(farthestPoint, outline[farthest]) <= tolerance;
     return LeadingEdge(listed ? knots[farthest] : onSpline, Rule::Farthest);
 }

@@ -12,8 +12,10 @@
 // The leading edge is the point of the outline, on its spline, farthest
 // from the middle of the trailing edge: there the line from the trailing
 // edge meets the outline at right angles. When a listed point lies there
-// (within kListedLeadingEdgeTolerance of the chord), that point is taken,
-// so that a list normalised from its own leading edge keeps it exactly.
+// (within kListedLeadingEdgeTolerance of the chord, or within a quarter of
+// the step to its neighbours, where a spline between sparse points only
+// guesses), that point is taken, so that a list normalised from its own
+// leading edge keeps it exactly.
 //
 // The exception is a list made from a formula that lays the thickness at
 // right angles to a cambered mean line (the NACA families): its chord is
@@ -60,5 +62,4 @@ constexpr long double kPairedListTolerance = 5e-4L;
 
 // The point of the outline where a list paired across its mean line turns,
 // when the list is one; the index into outline.
-std::optional<std::size_t> meanLineEndIndex(const std::vector<SectionPoint>& outline, std::size_t farthest,
-                                            SectionPoint trailingEdge);
+std::optional<std::size_t> meanLineEndIndex(const std::vector<SectionPoint>& outline, SectionPoint trailingEdge);

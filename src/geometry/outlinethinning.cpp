@@ -22,7 +22,12 @@ OutlineThinning::OutlineThinning(std::size_t count, SectionPoint first, SectionP
 
 void OutlineThinning::survey(SectionPoint point)
 {
-    size_ = std::max(size_, std::hypot(point.x - ends_.x, point.y - ends_.y));
+    const long double distance = std::hypot(point.x - ends_.x, point.y - ends_.y);
+    if (distance > size_) {
+        size_ = distance;
+        farthest_ = surveyed_;
+    }
+    ++surveyed_;
 }
 
 void OutlineThinning::choose(SectionPoint point)
@@ -32,7 +37,8 @@ void OutlineThinning::choose(SectionPoint point)
         return;
     const SectionPoint step{point.x - lastKept_.x, point.y - lastKept_.y};
     const long double length = std::hypot(step.x, step.y);
-    bool keep = index == 0 || index + 1 == chosen_.size() || length >= longestStep * size_;
+    bool keep = index == 0 || index + 1 == chosen_.size() || index == chosen_.size() / 2 || index == farthest_
+        || length >= longestStep * size_;
     if (!keep && turning_ && length >= shortestTurningStep * size_) {
         const SectionPoint before{lastKept_.x - keptBefore_.x, lastKept_.y - keptBefore_.y};
         const long double turn = std::atan2(std::fabs(before.x * step.y - before.y * step.x),

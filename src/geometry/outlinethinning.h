@@ -12,7 +12,8 @@
 // every stretch keeps enough for a spline to follow it far finer than any
 // figure shows. A point is kept also when its mirror (as many places from
 // the other end) is, so that a list sampling both surfaces at the same
-// stations keeps its pairs. The ends are always kept.
+// stations keeps its pairs. The ends, the middle point (where such a list
+// turns) and the point farthest from the ends (the nose) are always kept.
 //
 // Fed in passes, without a copy of the whole outline: first survey() with
 // every point, then choose() with every point, then keeps(i) says which.
@@ -27,6 +28,8 @@ public:
 private:
     SectionPoint ends_;
     long double size_ = 0; // the largest distance from the middle of the ends
+    std::size_t surveyed_ = 0;
+    std::size_t farthest_ = 0;
     std::vector<bool> chosen_;
     std::size_t next_ = 0; // the index choose() gets next
     SectionPoint lastKept_{};

@@ -5,10 +5,12 @@
 #include "library/sectionfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <numbers>
 
 namespace {
@@ -108,6 +110,33 @@ TEST_F(DetailsReport, reportsFilesItCannotReadAndGoesOn)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].contains(path("missing.dat"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[1].contains(folder.path())) << errors[1].toStdString();
+}
+
+// Only regular files are read: a pipe would block the report, a device
+// would read as an empty section. Each is an error line, and the report
+// goes on.
+TEST_F(DetailsReport, refusesWhatIsNotARegularFile)
+{
+    const QString pipe = path("pipe.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(run({pipe, path("wing.dat")}, std::nullopt), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], path("wing.dat"));
+    EXPECT_TRUE(errText.contains(pipe) && errText.contains(QStringLiteral("not a regular file")))
+        << errText.toStdString();
+}
+
+// A file name holding a tab or a line break stays one field of one line,
+// in the table and in the error lines alike.
+TEST_F(DetailsReport, keepsEveryFileNameToOneField)
+{
+    const QString awkward = path(QStringLiteral("wing\tone\nline.dat"));
+    ASSERT_TRUE(QFile::copy(path("wing.dat"), awkward));
+    EXPECT_EQ(run({awkward, path("missing\n.dat")}, std::nullopt), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[1].size(), 11);
+    EXPECT_EQ(rows[1][0], path(QStringLiteral("wing one line.dat")));
+    EXPECT_EQ(errText.count(QLatin1Char('\n')), 1) << errText.toStdString();
 }
 
 TEST_F(DetailsReport, withoutFilesSaysSo)

@@ -140,6 +140,16 @@ TEST_P(NacaFigures, matchTheFormula)
     }
 }
 
+// 100,001 and 1,000,001 points: thinned, but keeping what the leading edge,
+// the largest thickness and camber and the nose radius need.
+TEST(NacaFiguresDense, keepTheirFiguresAtAMillionPoints)
+{
+    for (const int perSide : {50001, 500001}) {
+        SCOPED_TRACE("points " + std::to_string(2 * perSide - 1));
+        expectFormulaFigures(NacaFourDigit{0.02L, 0.4L, 0.12L}, perSide);
+    }
+}
+
 void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
 {
     const SectionDetails details = computeSectionDetails(naca.points(perSide));
@@ -150,7 +160,9 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     EXPECT_EQ(details.pointCount, std::size_t(2 * perSide - 1));
     ASSERT_TRUE(details.chord && details.thicknessPercent && details.thicknessPositionPercent);
     ASSERT_TRUE(details.camberPercent && details.leadingEdgeRadiusPercent && details.trailingEdgeGapPercent);
-    EXPECT_NEAR(*details.chord, 1.0, 0.001);
+    // Thickness laid across the mean line: the chord runs from the mean
+    // line's end (0, 0), where the list turns.
+    EXPECT_NEAR(*details.chord, 1.0, naca.upright ? 0.001 : 1e-9);
     EXPECT_NEAR(*details.thicknessPercent, 100 * thickness.value, 0.01);
     EXPECT_NEAR(*details.thicknessPositionPercent, 100 * thickness.position, 0.5);
     EXPECT_NEAR(*details.camberPercent, 100 * camber.value, 0.01);
@@ -248,6 +260,16 @@ Points placedElsewhere(Points points)
     return points;
 }
 
+// From the nose over the upper surface round the trailing edge and back
+// along the lower surface to the nose.
+Points fromTheNoseRound(Points points)
+{
+    const std::size_t nose = points.size() / 2;
+    Points loop(points.begin() + static_cast<std::ptrdiff_t>(nose), points.end());
+    loop.insert(loop.end(), points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nose) + 1);
+    return reversed(loop);
+}
+
 // Remark lines after the points read as stray points.
 Points remarksAfter(Points points)
 {
@@ -265,7 +287,7 @@ Points headerBefore(Points points)
 INSTANTIATE_TEST_SUITE_P(Lists, SameSection,
     ::testing::Values(Variant{"reversed", reversed}, Variant{"leadingEdgeTwice", leadingEdgeTwice},
         Variant{"placedElsewhere", placedElsewhere, 250}, Variant{"remarksAfter", remarksAfter},
-        Variant{"headerBefore", headerBefore}),
+        Variant{"headerBefore", headerBefore}, Variant{"fromTheNoseRound", fromTheNoseRound}),
     [](const auto& info) { return info.param.name; });
 
 // Lists that cannot give a figure leave it absent instead of guessing.
@@ -393,6 +415,58 @@ TEST(SectionDetailsCorpus, filesListingBothSurfacesAtTheSameStationsKeepTheirLea
         ASSERT_TRUE(d.chord && d.camberPercent);
         EXPECT_NEAR(*d.chord, 1.0, 1e-6);
         EXPECT_NEAR(*d.camberPercent, c.camberPercent, 0.01);
+    }
+}
+
+// Every real file whose farthest point from the middle of its trailing edge
+// is a listed (0, 0) is measured from that point: its chord is 1. (Evenly
+// spaced lists round the nose had been measured from a point one to four
+// places round on the lower surface, with a shorter chord and more camber.)
+TEST(SectionDetailsCorpus, filesNormalisedFromTheirFarthestPointKeepIt)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    int checked = 0;
+    for (const QString& file : corpus.entryList(QDir::Files, QDir::Name)) {
+        const Points points = readSectionFile(corpus.filePath(file)).points;
+        if (points.size() < 3)
+            continue;
+        const SectionPoint ends{(points.front().x + points.back().x) / 2, (points.front().y + points.back().y) / 2};
+        const auto farther = [&](const SectionPoint& a, const SectionPoint& b) {
+            return std::hypot(a.x - ends.x, a.y - ends.y) < std::hypot(b.x - ends.x, b.y - ends.y);
+        };
+        const SectionPoint farthest = *std::max_element(points.begin(), points.end(), farther);
+        if (farthest.x != 0 || farthest.y != 0 || std::fabs(std::hypot(ends.x - 1, ends.y)) > 1e-9L)
+            continue;
+        SCOPED_TRACE(file.toStdString());
+        const SectionDetails d = computeSectionDetails(points);
+        ASSERT_TRUE(d.chord);
+        EXPECT_NEAR(*d.chord, 1.0, 1e-6);
+        ++checked;
+    }
+    EXPECT_GT(checked, 60); // the real set holds several hundred such files
+}
+
+// Eppler's e1210 and e393 list their nose at (0, 0), and Eppler's E387 lists
+// its nose tip; measured from there, their camber is the published one. The
+// NACA 64-series files, laid across their mean line, keep the design mean
+// line's 2.21 % (a design lift of 0.4).
+TEST(SectionDetailsCorpus, evenlySpacedNosesAreMeasuredFromTheirTip)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    const struct {
+        const char* file;
+        double camberPercent;
+        std::optional<double> camberPositionPercent;
+    } cases[] = {{"e1210.dat", 5.20, 33.6}, {"e393.dat", 4.00, {}}, {"e387.dat", 3.78, {}},
+                 {"naca644421.dat", 2.21, {}}, {"naca642415.dat", 2.21, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const SectionDetails d = computeSectionDetails(readSectionFile(corpus.filePath(c.file)).points);
+        ASSERT_TRUE(d.camberPercent && d.camberPositionPercent);
+        EXPECT_NEAR(*d.camberPercent, c.camberPercent, 0.01);
+        if (c.camberPositionPercent) {
+            EXPECT_NEAR(*d.camberPositionPercent, *c.camberPositionPercent, 0.5);
+        }
     }
 }
 
