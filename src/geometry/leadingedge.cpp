@@ -130,6 +130,14 @@ std::optional<long double> pairingMismatch(const Points& outline, std::size_t tu
     return worst;
 }
 
+// A list normalised from its own leading edge lists it at (0, 0), with the
+// middle of its trailing edge at (1, 0).
+bool normalisedFrom(SectionPoint point, SectionPoint trailingEdge)
+{
+    constexpr long double exact = 1e-9L;
+    return point.x == 0 && point.y == 0 && distance(trailingEdge, {1, 0}) <= exact;
+}
+
 } // namespace
 
 std::optional<std::size_t> meanLineEndIndex(const Points& outline, SectionPoint trailingEdge)
@@ -161,10 +169,8 @@ std::optional<LeadingEdge> LeadingEdge::find(const OutlineSpline& spline, const 
         return LeadingEdge(knots[farthest], Rule::Farthest);
     const long double onSpline = farthestOnSpline(spline, farthest, trailingEdge);
     const SectionPoint farthestPoint = spline.point(onSpline);
-    const long double step = std::min(distance(outline[farthest - 1], outline[farthest]),
-                                      distance(outline[farthest + 1], outline[farthest]));
-    const long double tolerance
-        = std::max(kListedLeadingEdgeTolerance * distance(farthestPoint, trailingEdge), step / 4);
-    const bool listed = distance(farthestPoint, outline[farthest]) <= tolerance;
+    const bool listed = distance(farthestPoint, outline[farthest])
+            <= kListedLeadingEdgeTolerance * distance(farthestPoint, trailingEdge)
+        || normalisedFrom(outline[farthest], trailingEdge);
     return LeadingEdge(listed ? knots[farthest] : onSpline, Rule::Farthest);
 }

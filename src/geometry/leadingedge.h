@@ -11,11 +11,12 @@
 //
 // The leading edge is the point of the outline, on its spline, farthest
 // from the middle of the trailing edge: there the line from the trailing
-// edge meets the outline at right angles. When a listed point lies there
-// (within kListedLeadingEdgeTolerance of the chord, or within a quarter of
-// the step to its neighbours, where a spline between sparse points only
-// guesses), that point is taken, so that a list normalised from its own
-// leading edge keeps it exactly.
+// edge meets the outline at right angles. The farthest listed point is
+// taken instead when it lies there (within kListedLeadingEdgeTolerance of
+// the chord), or when the list is normalised from it (it lies at (0, 0),
+// the middle of the trailing edge at (1, 0)): a file's own chord is kept
+// where its author drew it, even where a spline through a sparse nose
+// bulges a little beyond that point.
 //
 // The exception is a list made from a formula that lays the thickness at
 // right angles to a cambered mean line (the NACA families): its chord is

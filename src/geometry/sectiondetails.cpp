@@ -99,14 +99,13 @@ long double openingAngle(SectionPoint vertex, SectionPoint one, SectionPoint oth
 // A section runs from its trailing edge round the nose back to it, but a
 // list may also run from the nose round the trailing edge back to the nose
 // (a loop). Seen from a twentieth of the chord along the outline, it opens
-// narrowly at a trailing edge and to nearly a half turn at a round nose:
-// when it opens clearly more narrowly at the point farthest from the ends
-// than at the ends, that point is the trailing edge and the loop is cut
-// there.
+// narrowly at a trailing edge (a few tens of degrees at most) and widely at
+// a round nose (a right angle or more): when it opens less than half as
+// wide at the point farthest from the ends as at the ends, that point is
+// the trailing edge and the loop is cut there.
 Points startingAtTrailingEdge(Points points)
 {
-    constexpr long double narrow = std::numbers::pi_v<long double> / 2;
-    constexpr long double clearlyNarrower = 0.8L;
+    constexpr long double clearlyNarrower = 0.5L;
     const SectionPoint ends = midpoint(points.front(), points.back());
     const std::size_t far = farthestFrom(points, ends);
     const long double reach = length(points[far] - ends) / 20;
@@ -114,8 +113,6 @@ Points startingAtTrailingEdge(Points points)
         return points;
     const long double atEnds = openingAngle(ends, pointAlong(points, 0, +1, reach),
                                             pointAlong(points, points.size() - 1, -1, reach));
-    if (atEnds <= narrow)
-        return points;
     const long double atFar = openingAngle(points[far], pointAlong(points, far, +1, reach),
                                            pointAlong(points, far, -1, reach));
     if (atFar >= clearlyNarrower * atEnds)
