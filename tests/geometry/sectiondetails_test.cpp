@@ -290,6 +290,60 @@ INSTANTIATE_TEST_SUITE_P(Lists, SameSection,
         Variant{"headerBefore", headerBefore}, Variant{"fromTheNoseRound", fromTheNoseRound}),
     [](const auto& info) { return info.param.name; });
 
+// A list whose surfaces are sampled at different stations pairs no points
+// across a mean line: its leading edge is the outline's farthest point from
+// the trailing edge, found on the spline between the listed points (about
+// half a step round from the farthest listed one here), and the same
+// wherever and however large the section is drawn.
+TEST(SectionDetails, unpairedListIsMeasuredFromTheFarthestPointOfItsSpline)
+{
+    const NacaFourDigit naca{0.04L, 0.4L, 0.15L};
+    constexpr int perSide = 100;
+    const auto station = [](long double i) {
+        return 0.5L * (1 - std::cos(std::numbers::pi_v<long double> * i / (perSide - 1)));
+    };
+    Points points;
+    for (int i = perSide - 1; i >= 1; --i)
+        points.push_back(naca.surface(station(i), +1));
+    for (int i = 0; i < perSide - 1; ++i)
+        points.push_back(naca.surface(station(i + 0.5L), -1));
+    points.push_back(naca.surface(1, -1));
+
+    // The formula's own farthest point from the trailing edge (1, 0).
+    long double farthest = 0;
+    for (int side : {+1, -1}) {
+        for (long double x = 0; x <= 0.01L; x += 1e-7L) {
+            const SectionPoint p = naca.surface(x, side);
+            farthest = std::max(farthest, std::hypot(1 - p.x, p.y));
+        }
+    }
+    const SectionDetails d = computeSectionDetails(points);
+    ASSERT_TRUE(d.chord && d.camberPercent && d.thicknessPercent);
+    // Within the spline's reach of the formula's nose, and well beyond the
+    // farthest listed point.
+    long double farthestListed = 0;
+    for (const SectionPoint& p : points)
+        farthestListed = std::max(farthestListed, std::hypot(1 - p.x, p.y));
+    EXPECT_NEAR(*d.chord, static_cast<double>(farthest), 5e-6);
+    EXPECT_GT(*d.chord, static_cast<double>(farthestListed) + 2e-5) << static_cast<double>(farthestListed);
+
+    const auto turnedAndScaled = [](Points list) {
+        const long double turn = 0.3L;
+        for (SectionPoint& p : list)
+            p = {-7 + 40 * (p.x * std::cos(turn) - p.y * std::sin(turn)), 3 + 40 * (p.x * std::sin(turn) + p.y * std::cos(turn))};
+        return list;
+    };
+    const std::pair<Points, long double> others[] = {{turnedAndScaled(points), 40}, {reversed(points), 1}};
+    for (const auto& [other, scale] : others) {
+        const SectionDetails o = computeSectionDetails(other);
+        ASSERT_TRUE(o.chord && o.camberPercent && o.thicknessPercent && o.camberPositionPercent);
+        EXPECT_NEAR(*o.chord / static_cast<double>(scale), *d.chord, 1e-9);
+        EXPECT_NEAR(*o.thicknessPercent, *d.thicknessPercent, 1e-9);
+        EXPECT_NEAR(*o.camberPercent, *d.camberPercent, 1e-9);
+        EXPECT_NEAR(*o.camberPositionPercent, *d.camberPositionPercent, 1e-7);
+    }
+}
+
 // Lists that cannot give a figure leave it absent instead of guessing.
 TEST(SectionDetails, givesNoFigureItCannotMake)
 {
