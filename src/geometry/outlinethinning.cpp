@@ -22,9 +22,12 @@ OutlineThinning::OutlineThinning(std::size_t count, SectionPoint first, SectionP
 
 void OutlineThinning::survey(SectionPoint point)
 {
-    const long double distance = std::hypot(point.x - ends_.x, point.y - ends_.y);
-    if (distance > size_) {
-        size_ = distance;
+    // Squared distances while surveying: the survey sees every point.
+    const long double dx = point.x - ends_.x;
+    const long double dy = point.y - ends_.y;
+    if (dx * dx + dy * dy > sizeSquared_) {
+        sizeSquared_ = dx * dx + dy * dy;
+        size_ = std::sqrt(sizeSquared_);
         farthest_ = surveyed_;
     }
     ++surveyed_;
@@ -36,14 +39,15 @@ void OutlineThinning::choose(SectionPoint point)
     if (index >= chosen_.size())
         return;
     const SectionPoint step{point.x - lastKept_.x, point.y - lastKept_.y};
-    const long double length = std::hypot(step.x, step.y);
+    const long double length = std::sqrt(step.x * step.x + step.y * step.y);
     bool keep = index == 0 || index + 1 == chosen_.size() || index == chosen_.size() / 2 || index == farthest_
         || length >= longestStep * size_;
     if (!keep && turning_ && length >= shortestTurningStep * size_) {
         const SectionPoint before{lastKept_.x - keptBefore_.x, lastKept_.y - keptBefore_.y};
-        const long double turn = std::atan2(std::fabs(before.x * step.y - before.y * step.x),
-                                            before.x * step.x + before.y * step.y);
-        keep = turn >= keptTurn;
+        // A turn of keptTurn or more, without an arc tangent per point.
+        const long double across = std::fabs(before.x * step.y - before.y * step.x);
+        const long double along = before.x * step.x + before.y * step.y;
+        keep = along <= 0 || across >= std::tan(keptTurn) * along;
     }
     if (!keep)
         return;

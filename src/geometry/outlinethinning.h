@@ -28,6 +28,7 @@ public:
 private:
     SectionPoint ends_;
     long double size_ = 0; // the largest distance from the middle of the ends
+    long double sizeSquared_ = 0;
     std::size_t surveyed_ = 0;
     std::size_t farthest_ = 0;
     std::vector<bool> chosen_;
