@@ -18,13 +18,17 @@ namespace {
 
 using Points = std::vector<SectionPoint>;
 
-// A NACA four-digit section from its defining formulas.
-struct NacaFourDigit {
-    long double camber = 0;         // m, in chords
-    long double camberAt = 0;       // p, in chords
+// A NACA four- or five-digit section from its defining formulas.
+struct NacaSection {
+    long double camber = 0;         // m, in chords (four-digit)
+    long double camberAt = 0;       // p, in chords (four-digit)
     long double thickness = 0;      // t, in chords
     bool openTrailingEdge = false;  // the original -0.1015 term instead of the closing -0.1036
     bool upright = false;           // thickness added to Y, as the base sections are made
+    long double meanLineEnd = 0;    // r of a five-digit mean line (0 for a four-digit one)
+    long double meanLineFactor = 0; // its k1
+
+    bool cambered() const { return camber > 0 || meanLineEnd > 0; }
 
     long double halfThickness(long double x) const
     {
@@ -35,6 +39,11 @@ struct NacaFourDigit {
 
     long double meanLine(long double x) const
     {
+        if (meanLineEnd > 0) {
+            const long double r = meanLineEnd;
+            return x < r ? meanLineFactor / 6 * (x * x * x - 3 * r * x * x + r * r * (3 - r) * x)
+                         : meanLineFactor * r * r * r / 6 * (1 - x);
+        }
         if (camber == 0)
             return 0;
         if (x < camberAt)
@@ -44,6 +53,11 @@ struct NacaFourDigit {
 
     long double meanLineAngle(long double x) const
     {
+        if (meanLineEnd > 0) {
+            const long double r = meanLineEnd;
+            return std::atan(x < r ? meanLineFactor / 6 * (3 * x * x - 6 * r * x + r * r * (3 - r))
+                                   : -meanLineFactor * r * r * r / 6);
+        }
         if (camber == 0)
             return 0;
         const long double run = x < camberAt ? camberAt * camberAt : (1 - camberAt) * (1 - camberAt);
@@ -112,7 +126,7 @@ Peak densePeak(F f)
 
 struct NacaCase {
     std::string name;
-    NacaFourDigit section;
+    NacaSection section;
 };
 
 void PrintTo(const NacaCase& c, std::ostream* out)
@@ -122,7 +136,7 @@ void PrintTo(const NacaCase& c, std::ostream* out)
 
 class NacaFigures : public ::testing::TestWithParam<NacaCase> {};
 
-void expectFormulaFigures(const NacaFourDigit& naca, int perSide);
+void expectFormulaFigures(const NacaSection& naca, int perSide);
 
 // Thickness and camber within 0.01 % of chord of the formula's surfaces
 // compared at common X, their positions within 0.5 % of chord, the nose
@@ -146,11 +160,11 @@ TEST(NacaFiguresDense, keepTheirFiguresAtAMillionPoints)
 {
     for (const int perSide : {50001, 500001}) {
         SCOPED_TRACE("points " + std::to_string(2 * perSide - 1));
-        expectFormulaFigures(NacaFourDigit{0.02L, 0.4L, 0.12L}, perSide);
+        expectFormulaFigures(NacaSection{0.02L, 0.4L, 0.12L}, perSide);
     }
 }
 
-void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
+void expectFormulaFigures(const NacaSection& naca, int perSide)
 {
     const SectionDetails details = computeSectionDetails(naca.points(perSide));
 
@@ -166,7 +180,7 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     EXPECT_NEAR(*details.thicknessPercent, 100 * thickness.value, 0.01);
     EXPECT_NEAR(*details.thicknessPositionPercent, 100 * thickness.position, 0.5);
     EXPECT_NEAR(*details.camberPercent, 100 * camber.value, 0.01);
-    if (naca.camber > 0) {
+    if (naca.cambered()) {
         ASSERT_TRUE(details.camberPositionPercent);
         EXPECT_NEAR(*details.camberPositionPercent, 100 * camber.position, 0.5);
     } else {
@@ -175,8 +189,10 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     // A sloping mean line leans the nose: the outline's radius at its tip is
     // the thickness form's 1.1019 t², times the cosine of the mean line's
     // angle there. (Thickness added upright instead shears the nose, whose
-    // sharpest point then has no closed form to check against.)
-    if (!naca.upright) {
+    // sharpest point then has no closed form to check against; and the form
+    // leaves out the mean line's own bend at the nose, below 0.3 for the
+    // four-digit lines but over 3 for the 230 line.)
+    if (!naca.upright && naca.meanLineEnd == 0) {
         const double radius
             = 110.19 * static_cast<double>(naca.thickness * naca.thickness * std::cos(naca.meanLineAngle(0)));
         EXPECT_NEAR(*details.leadingEdgeRadiusPercent, radius, 0.02 * radius);
@@ -185,9 +201,15 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     EXPECT_NEAR(*details.trailingEdgeGapPercent, gap, 0.001);
 }
 
-NacaFourDigit naca(int m, int p, int t, bool open = false, bool upright = false)
+NacaSection naca(int m, int p, int t, bool open = false, bool upright = false)
 {
     return {m / 100.0L, p / 10.0L, t / 100.0L, open, upright};
+}
+
+// The 230 mean line (design lift 0.3, largest camber at 15 %).
+NacaSection naca230(int t)
+{
+    return {0, 0, t / 100.0L, false, false, 0.2025L, 15.957L};
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
@@ -198,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
         NacaCase{"naca2415", naca(2, 4, 15)}, NacaCase{"naca4412", naca(4, 4, 12)},
         NacaCase{"naca4415open", naca(4, 4, 15, true)}, NacaCase{"naca6409", naca(6, 4, 9)},
         NacaCase{"naca4415upright", naca(4, 4, 15, false, true)},
-        NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)}),
+        NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)},
+        NacaCase{"naca23012", naca230(12)}, NacaCase{"naca23018", naca230(18)}, NacaCase{"naca23024", naca230(24)}),
     [](const auto& info) { return info.param.name; });
 
 // The same outline handed over in the ways real files hold it gives the
@@ -297,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, SameSection,
 // wherever and however large the section is drawn.
 TEST(SectionDetails, unpairedListIsMeasuredFromTheFarthestPointOfItsSpline)
 {
-    const NacaFourDigit naca{0.04L, 0.4L, 0.15L};
+    const NacaSection naca{0.04L, 0.4L, 0.15L};
     constexpr int perSide = 100;
     const auto station = [](long double i) {
         return 0.5L * (1 - std::cos(std::numbers::pi_v<long double> * i / (perSide - 1)));
