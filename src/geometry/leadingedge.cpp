@@ -1,5 +1,8 @@
 #include "geometry/leadingedge.h"
 
+#include "geometry/nosefit.h"
+#include "geometry/sectionoutline.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,20 +14,6 @@ SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y 
 long double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
 long double cross(SectionPoint a, SectionPoint b) { return a.x * b.y - a.y * b.x; }
 long double distance(SectionPoint a, SectionPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-std::size_t farthestFrom(const Points& points, SectionPoint from)
-{
-    std::size_t farthest = 0;
-    long double best = -1;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const long double d = dot(points[i] - from, points[i] - from);
-        if (d > best) {
-            best = d;
-            farthest = i;
-        }
-    }
-    return farthest;
-}
 
 // The root of f between a and b, where f(a) and f(b) differ in sign, to
 // the last bit of long double.
@@ -159,7 +148,7 @@ std::optional<std::size_t> meanLineEndIndex(const Points& outline, SectionPoint 
 std::optional<LeadingEdge> LeadingEdge::find(const OutlineSpline& spline, const Points& outline,
                                              SectionPoint trailingEdge, bool noseResolved)
 {
-    const std::size_t farthest = farthestFrom(outline, trailingEdge);
+    const std::size_t farthest = farthestPointFrom(outline, trailingEdge);
     if (farthest == 0 || farthest + 1 >= outline.size())
         return std::nullopt;
     const auto& knots = spline.knots();
@@ -173,4 +162,22 @@ std::optional<LeadingEdge> LeadingEdge::find(const OutlineSpline& spline, const 
             <= kListedLeadingEdgeTolerance * distance(farthestPoint, trailingEdge)
         || normalisedFrom(outline[farthest], trailingEdge);
     return LeadingEdge(listed ? knots[farthest] : onSpline, Rule::Farthest);
+}
+
+std::optional<SectionChord> sectionChord(const Points& points)
+{
+    const std::optional<Points> outline = outlineFromTrailingEdge(points);
+    if (!outline)
+        return std::nullopt;
+    const SectionPoint trailingEdge{(outline->front().x + outline->back().x) / 2,
+                                    (outline->front().y + outline->back().y) / 2};
+    const std::size_t farthest = farthestPointFrom(*outline, trailingEdge);
+    if (farthest == 0 || farthest + 1 >= outline->size())
+        return std::nullopt;
+    const OutlineSpline spline(*outline);
+    const bool noseResolved = fitNose(spline, *outline, spline.knots()[farthest], trailingEdge).has_value();
+    const std::optional<LeadingEdge> leadingEdge = LeadingEdge::find(spline, *outline, trailingEdge, noseResolved);
+    if (!leadingEdge)
+        return std::nullopt;
+    return SectionChord{spline.point(leadingEdge->parameter()), trailingEdge};
 }

@@ -64,3 +64,13 @@ constexpr long double kPairedListTolerance = 5e-4L;
 // The point of the outline where a list paired across its mean line turns,
 // when the list is one; the index into outline.
 std::optional<std::size_t> meanLineEndIndex(const std::vector<SectionPoint>& outline, SectionPoint trailingEdge);
+
+// The chord of a section as listed: its leading edge by the rule above and
+// the middle of its trailing edge, from the outline outlineFromTrailingEdge
+// makes of the points. What normalising, comparing and templates measure
+// from; the figures go the same way. Absent where no figures can be made.
+struct SectionChord {
+    SectionPoint leadingEdge;
+    SectionPoint trailingEdge;
+};
+std::optional<SectionChord> sectionChord(const std::vector<SectionPoint>& points);
