@@ -119,12 +119,13 @@ std::optional<long double> pairingMismatch(const Points& outline, std::size_t tu
     return worst;
 }
 
-// A list normalised from its own leading edge lists it at (0, 0), with the
-// middle of its trailing edge at (1, 0).
+// A list normalised from its own leading edge lists it at (0, 0), with its
+// trailing edge at x = 1 (closed there, or open by a gap that need not be
+// even about the x axis).
 bool normalisedFrom(SectionPoint point, SectionPoint trailingEdge)
 {
     constexpr long double exact = 1e-9L;
-    return point.x == 0 && point.y == 0 && distance(trailingEdge, {1, 0}) <= exact;
+    return point.x == 0 && point.y == 0 && std::fabs(trailingEdge.x - 1) <= exact;
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 // edge meets the outline at right angles. The farthest listed point is
 // taken instead when it lies there (within kListedLeadingEdgeTolerance of
 // the chord), or when the list is normalised from it (it lies at (0, 0),
-// the middle of the trailing edge at (1, 0)): a file's own chord is kept
+// the middle of the trailing edge at x = 1): a file's own chord is kept
 // where its author drew it, even where a spline through a sparse nose
 // bulges a little beyond that point.
 //

@@ -495,10 +495,13 @@ TEST(SectionDetailsCorpus, filesListingBothSurfacesAtTheSameStationsKeepTheirLea
     }
 }
 
-// Every real file whose farthest point from the middle of its trailing edge
-// is a listed (0, 0) is measured from that point: its chord is 1. (Evenly
-// spaced lists round the nose had been measured from a point one to four
-// places round on the lower surface, with a shorter chord and more camber.)
+// Every real file normalised from its farthest point (listed at (0, 0),
+// with its trailing edge at x = 1) is measured from that point: its chord
+// is the distance from there to the middle of its trailing edge (1, or a
+// little more where the gap is uneven about the x axis). (Evenly spaced lists round the nose had
+// been measured from a point one to four places round on the lower surface,
+// with a shorter chord and more camber; sparse noses from where a spline
+// through them bulged beyond the listed point.)
 TEST(SectionDetailsCorpus, filesNormalisedFromTheirFarthestPointKeepIt)
 {
     const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
@@ -512,15 +515,15 @@ TEST(SectionDetailsCorpus, filesNormalisedFromTheirFarthestPointKeepIt)
             return std::hypot(a.x - ends.x, a.y - ends.y) < std::hypot(b.x - ends.x, b.y - ends.y);
         };
         const SectionPoint farthest = *std::max_element(points.begin(), points.end(), farther);
-        if (farthest.x != 0 || farthest.y != 0 || std::fabs(std::hypot(ends.x - 1, ends.y)) > 1e-9L)
+        if (farthest.x != 0 || farthest.y != 0 || std::fabs(ends.x - 1) > 1e-9L)
             continue;
         SCOPED_TRACE(file.toStdString());
         const SectionDetails d = computeSectionDetails(points);
         ASSERT_TRUE(d.chord);
-        EXPECT_NEAR(*d.chord, 1.0, 1e-6);
+        EXPECT_NEAR(*d.chord, static_cast<double>(std::hypot(ends.x, ends.y)), 1e-9);
         ++checked;
     }
-    EXPECT_GT(checked, 60); // the real set holds several hundred such files
+    EXPECT_GT(checked, 1000); // the real set holds over a thousand such files
 }
 
 // Eppler's e1210 and e393 list their nose at (0, 0), and Eppler's E387 lists
