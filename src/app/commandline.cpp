@@ -118,7 +118,7 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
         {o.library, {Action::OpenWindow, Action::Import}},
         {o.chord, {Action::Template, Action::Outline}},
         {o.inset, {Action::Template, Action::Outline}},
-        {o.thickness, {Action::Template, Action::Outline}},
+        {o.thickness, {Action::Details, Action::Template, Action::Outline}},
         {o.pdf, {Action::Template}},
         {o.paper, {Action::Template}},
         {o.landscape, {Action::Template}},
@@ -276,6 +276,8 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
             throw UsageError{QStringLiteral("%1 needs at least one FILE.").arg(actionText(line.action))};
         line.files = positional;
         line.replace = parser.isSet(o.replace);
+        if (line.action == Action::Details)
+            readSizes(parser, o, line);
         return;
     case Action::OpenWindow:
         line.files = positional;

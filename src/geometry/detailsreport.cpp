@@ -14,20 +14,20 @@ QString number(const std::optional<double>& value, int decimals)
     return value ? QString::number(withoutNegativeZero(*value, decimals), 'f', decimals) : QString();
 }
 
-// A name as one field: tabs and other control characters become blanks.
-QString nameField(const QByteArray& nameLine)
+// A text as one field: tabs, line breaks and other control characters
+// become blanks.
+QString oneField(QString text)
 {
-    QString name = trimControlCharacters(decodeSectionName(nameLine));
-    for (QChar& c : name) {
-        if (c.unicode() < 32)
+    for (QChar& c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
             c = QLatin1Char(' ');
     }
-    return name;
+    return text;
 }
 
-bool isBaseSection(const QString& file)
+QString nameField(const QByteArray& nameLine)
 {
-    return file.endsWith(QStringLiteral(".epr"), Qt::CaseInsensitive);
+    return oneField(trimControlCharacters(decodeSectionName(nameLine)));
 }
 
 // Y as the Original tab scales it: (T · Y) · 0.01, the product taken first.
@@ -39,7 +39,7 @@ void scaleToThickness(std::vector<SectionPoint>& points, long double thickness)
 
 QString reportLine(const QString& file, const SectionFile& section, const SectionDetails& d)
 {
-    const QStringList fields{file,
+    const QStringList fields{oneField(file),
                              nameField(section.name),
                              QString::number(d.pointCount),
                              number(d.chord, 6),
@@ -57,8 +57,11 @@ QString reportLine(const QString& file, const SectionFile& section, const Sectio
 // tell that apart from an empty section.
 std::optional<QString> unreadableReason(const QString& file)
 {
-    if (QFileInfo(file).isDir())
+    const QFileInfo info(file);
+    if (info.isDir())
         return QStringLiteral("is a folder");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("is not a regular file");
     QFile probe(file);
     if (!probe.open(QIODevice::ReadOnly))
         return probe.errorString();
@@ -81,12 +84,12 @@ int printSectionDetails(const QStringList& files, std::optional<double> thicknes
     int result = 0;
     for (const QString& file : files) {
         if (const auto reason = unreadableReason(file)) {
-            err << "vendrel --details: cannot read " << file << ": " << *reason << '\n';
+            err << "vendrel --details: cannot read " << oneField(file) << ": " << *reason << '\n';
             result = 1;
             continue;
         }
         SectionFile section = readSectionFile(file);
-        if (isBaseSection(file))
+        if (isBaseSectionFile(file))
             scaleToThickness(section.points, thickness);
         out << reportLine(file, section, computeSectionDetails(section.points)) << '\n';
     }

@@ -2,12 +2,13 @@
 
 #include "geometry/outlinearea.h"
 
+#include "geometry/leadingedge.h"
 #include "geometry/nosefit.h"
 #include "geometry/outlinespline.h"
+#include "geometry/sectionoutline.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace {
@@ -35,195 +36,7 @@ constexpr long double noseResolution = 1.5L;
 // only with the square of a shift.
 constexpr long double positionTolerance = 1e-10L;
 
-// The points without non-finite values and without a point that repeats its
-// neighbour (a doubled leading-edge point, say), which would give the spline
-// a zero-length step. Absent when a value is not finite.
-std::optional<Points> distinctPoints(const Points& points)
-{
-    long double extent = 0;
-    for (const SectionPoint& point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y))
-            return std::nullopt;
-        extent = std::max({extent, std::fabs(point.x), std::fabs(point.y)});
-    }
-    const long double tolerance = extent * 1e-15L;
-    Points distinct;
-    distinct.reserve(points.size());
-    for (const SectionPoint& point : points) {
-        if (distinct.empty() || length(point - distinct.back()) > tolerance)
-            distinct.push_back(point);
-    }
-    return distinct;
-}
 
-std::size_t farthestFrom(const Points& points, SectionPoint from)
-{
-    std::size_t farthest = 0;
-    long double best = -1;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const long double distance = dot(points[i] - from, points[i] - from);
-        if (distance > best) {
-            best = distance;
-            farthest = i;
-        }
-    }
-    return farthest;
-}
-
-// Most lists sample both surfaces at the same chord stations: every list
-// made from a formula (the NACA families, the base sections) and most
-// files. Around the point where such a list turns from one surface to the
-// other, the pairs of points the same number of places before and after it
-// are matched: where thickness is laid off across the mean line they lie
-// the same distance from it, and where it is laid off upright the lines
-// joining them are parallel (both to within the square of their spacing;
-// around any other point neither holds, by the first power). That point is
-// the leading edge, where the mean line meets the outline. Looked for among
-// the points within reach of the farthest one, and taken only when it
-// stands out by a wide margin from both its neighbours (absent on a list
-// whose surfaces are sampled apart).
-std::optional<std::size_t> mirroredLeadingEdge(const Points& points, std::size_t farthest, long double reach)
-{
-    constexpr std::size_t pairs = 6;
-    constexpr long double margin = 1e-3L;
-    if (points.size() < 2 * pairs + 3 || !(reach > 0))
-        return std::nullopt;
-    const auto unevenDistances = [&points](std::size_t i) {
-        long double sum = 0;
-        for (std::size_t k = 1; k <= pairs; ++k) {
-            const long double after = length(points[i + k] - points[i]);
-            const long double before = length(points[i - k] - points[i]);
-            const long double uneven = (after - before) / (after + before);
-            sum += uneven * uneven;
-        }
-        return sum;
-    };
-    const auto unevenDirections = [&points](std::size_t i) {
-        const SectionPoint nearest = points[i + 1] - points[i - 1];
-        long double sum = 0;
-        for (std::size_t k = 2; k <= pairs; ++k) {
-            const SectionPoint across = points[i + k] - points[i - k];
-            const long double sine = cross(nearest, across) / (length(nearest) * length(across));
-            sum += sine * sine;
-        }
-        return sum;
-    };
-    // Candidates and their neighbours need that many points either side.
-    const std::size_t first = pairs + 1;
-    const std::size_t last = points.size() - pairs - 2;
-    const auto within = [&](std::size_t i) { return length(points[i] - points[farthest]) <= reach; };
-    std::size_t lo = std::clamp(farthest, first, last);
-    std::size_t hi = lo;
-    while (lo > first && within(lo - 1))
-        --lo;
-    while (hi < last && within(hi + 1))
-        ++hi;
-    const auto standsOut = [&](const auto& mismatch) -> std::optional<std::size_t> {
-        std::size_t best = lo;
-        long double bestMismatch = mismatch(lo);
-        for (std::size_t i = lo + 1; i <= hi; ++i) {
-            if (const long double m = mismatch(i); m < bestMismatch) {
-                best = i;
-                bestMismatch = m;
-            }
-        }
-        if (bestMismatch < margin * std::min(mismatch(best - 1), mismatch(best + 1)))
-            return best;
-        return std::nullopt;
-    };
-    if (const auto laidAcross = standsOut(unevenDistances))
-        return laidAcross;
-    return standsOut(unevenDirections);
-}
-
-// The outline is drawn closed back to its first point. Usually both end
-// points sit at the trailing edge (closed, or open by a small gap). When one
-// of them lies well short of the other along the chord, the closing stroke
-// is part of a surface rather than a gap: the far end point is the trailing
-// edge and the outline is closed there explicitly.
-void closeAtTrailingEnd(Points& points)
-{
-    const SectionPoint ends = midpoint(points.front(), points.back());
-    const SectionPoint nose = points[farthestFrom(points, ends)];
-    const SectionPoint axis = ends - nose;
-    const long double axisSquared = dot(axis, axis);
-    if (axisSquared == 0)
-        return;
-    const long double first = dot(points.front() - nose, axis) / axisSquared;
-    const long double last = dot(points.back() - nose, axis) / axisSquared;
-    if (std::min(first, last) >= 0.9L * std::max(first, last))
-        return;
-    if (first > last)
-        points.push_back(points.front());
-    else
-        points.insert(points.begin(), points.back());
-}
-
-// Section files often end (or start) with lines of remarks, whose words
-// read as stray points such as (0, 0) or (0, 19): on show they are strokes
-// that jump off the outline after it has come back to the trailing edge.
-// A section runs from its trailing edge round to its trailing edge, so the
-// figures are taken between the outermost pair of points, among the first
-// and last few, that lie close together (within a tenth of their distance
-// from the leading edge) with no jump between them and the outline's
-// middle. A list whose ends are all far apart is taken whole.
-Points trimmedToTrailingEdge(const Points& points)
-{
-    constexpr std::size_t strayLines = 20;
-    constexpr std::size_t fewPoints = 8;
-    const std::size_t n = points.size();
-    if (n < fewPoints)
-        return points;
-    const std::size_t ends = std::min(strayLines, n / 4);
-    // A step of half the distance to the leading edge within the ends.
-    const auto jumps = [&](std::size_t from, std::size_t to, long double size) {
-        for (std::size_t i = from + 1; i <= to; ++i) {
-            if (length(points[i] - points[i - 1]) > size / 2)
-                return true;
-        }
-        return false;
-    };
-    std::optional<std::pair<std::size_t, std::size_t>> best;
-    for (std::size_t first = 0; first < ends; ++first) {
-        const SectionPoint start = points[first];
-        long double size = 0; // from the middle half, where the leading edge lies
-        for (std::size_t i = n / 4; i < n - n / 4; ++i)
-            size = std::max(size, length(points[i] - start));
-        // Points are left off only when a jump sets them apart.
-        if (jumps(first, ends, size) || (first > 0 && !jumps(0, first, size)))
-            continue;
-        for (std::size_t last = n - 1; last + ends >= n; --last) {
-            if (length(points[last] - start) > size / 10 || jumps(n - 1 - ends, last, size)
-                || (last < n - 1 && !jumps(last, n - 1, size)))
-                continue;
-            if (!best || last - first > best->second - best->first)
-                best = std::pair{first, last};
-            break;
-        }
-    }
-    if (!best)
-        return points;
-    return Points(points.begin() + static_cast<std::ptrdiff_t>(best->first),
-                  points.begin() + static_cast<std::ptrdiff_t>(best->second) + 1);
-}
-
-
-// Bisection for a sign change of f between a and b (f(a) and f(b) of
-// opposite signs or zero; a may lie above b), to the last bit of long double.
-long double bisect(const std::function<long double(long double)>& f, long double a, long double b)
-{
-    const bool aLow = f(a) <= 0;
-    for (int i = 0; i < 100; ++i) {
-        const long double mid = a + (b - a) / 2;
-        if (mid == a || mid == b)
-            break;
-        if ((f(mid) <= 0) == aLow)
-            a = mid;
-        else
-            b = mid;
-    }
-    return a + (b - a) / 2;
-}
 
 // The root of f between a and b (f(a) and f(b) of opposite signs or zero),
 // where valueAndSlope(s) gives f(s) and f'(s): Newton steps from the guess
@@ -256,22 +69,6 @@ long double newtonInBracket(const ValueAndSlope& valueAndSlope, long double a, l
         s = next;
     }
     return a + (b - a) / 2;
-}
-
-// The point of the spline farthest from the trailing edge, next to the
-// farthest listed point: where the distance stops growing.
-long double leadingEdgeParameter(const OutlineSpline& spline, std::size_t nearest, SectionPoint trailingEdge)
-{
-    const auto& knots = spline.knots();
-    const auto outward = [&](long double s) { return dot(spline.point(s) - trailingEdge, spline.tangent(s)); };
-    const long double here = outward(knots[nearest]);
-    if (here == 0)
-        return knots[nearest];
-    const long double lo = here > 0 ? knots[nearest] : knots[nearest - 1];
-    const long double hi = here > 0 ? knots[nearest + 1] : knots[nearest];
-    if ((outward(lo) > 0) == (outward(hi) > 0))
-        return knots[nearest];
-    return bisect(outward, lo, hi);
 }
 
 // Coordinates along the chord (xi, 0 at the leading edge, 1 at the trailing
@@ -514,19 +311,6 @@ void measureSurfaces(SectionDetails& details, const Surface& upper, const Surfac
 
 } // namespace
 
-bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose)
-{
-    if (count <= kMostMeasuredPoints)
-        return true;
-    const auto near = [index](std::size_t point, std::size_t around) {
-        return index + around >= point && index <= point + around;
-    };
-    // The stride k keeps ceil((count - 1) / k) + 1 points.
-    const std::size_t stride = (count - 2) / (kMostMeasuredPoints - 1) + 1;
-    return index % stride == 0 || near(0, kKeptAround) || near(count - 1, kKeptAround)
-        || near(nose, keptAroundNose(count));
-}
-
 namespace {
 
 SectionDetails measureOutline(const Points& points);
@@ -551,42 +335,20 @@ namespace {
 SectionDetails measureOutline(const Points& points)
 {
     SectionDetails details;
-    std::optional<Points> outline = distinctPoints(points);
+    const std::optional<Points> outline = outlineFromTrailingEdge(points);
     if (!outline)
         return details;
-    *outline = trimmedToTrailingEdge(*outline);
-    if (outline->size() < 3)
-        return details;
-    closeAtTrailingEnd(*outline);
 
     const SectionPoint trailingEdge = midpoint(outline->front(), outline->back());
-    const std::size_t nearest = farthestFrom(*outline, trailingEdge);
+    const std::size_t nearest = farthestPointFrom(*outline, trailingEdge);
     if (nearest == 0 || nearest + 1 >= outline->size())
         return details;
     const OutlineSpline spline(*outline);
-    // The leading edge is the point farthest from the trailing edge, on the
-    // spline when the points resolve the nose, else the farthest point itself
-    // (a spline between sparse points would only guess). Where thickness is
-    // laid off across a sloping mean line (the NACA sections) the farthest
-    // point lies a little round the nose from where the mean line meets the
-    // outline, and would tilt the chord: the point where a list sampled at
-    // the same stations on both surfaces turns is the leading edge, and
-    // otherwise the nose's symmetric tip when it is a listed point. (On a
-    // dense list the tip is not found finely enough to pick the listed point
-    // among its close neighbours.) A listed point right at the farthest
-    // point on the spline is taken over it likewise.
     const std::optional<NoseFit> nose = fitNose(spline, *outline, spline.knots()[nearest], trailingEdge);
-    long double noseParameter = spline.knots()[nearest];
-    const std::optional<std::size_t> mirrored
-        = nose ? mirroredLeadingEdge(*outline, nearest, nose->radius / 2) : std::nullopt;
-    if (mirrored) {
-        noseParameter = spline.knots()[*mirrored];
-    } else if (nose && nose->listed) {
-        noseParameter = nose->vertex;
-    } else if (nose) {
-        const long double farthest = leadingEdgeParameter(spline, nearest, trailingEdge);
-        noseParameter = listedPointAt(spline.knots(), farthest, 0.25L).value_or(farthest);
-    }
+    const std::optional<LeadingEdge> leadingEdge = LeadingEdge::find(spline, *outline, trailingEdge, nose.has_value());
+    if (!leadingEdge)
+        return details;
+    const long double noseParameter = leadingEdge->parameter();
     const ChordFrame frame{spline.point(noseParameter), trailingEdge, length(trailingEdge - spline.point(noseParameter))};
     if (!(frame.chord > 0) || !std::isfinite(frame.chord))
         return details;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "geometry/outlinethinning.h"
 #include "library/sectionfile.h"
 
 #include <QLocale>
 #include <QString>
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -28,38 +28,24 @@ struct SectionDetails {
     std::optional<double> area;                     // inside the closed outline, in chord²
 };
 
-// The trailing edge is the middle of the first and last points; the outline
-// is split at the leading edge, its point farthest from the trailing edge
-// (or, on a round nose, the listed point at the nose's tip), and both
-// surfaces are compared at common positions along the chord by spline
-// interpolation. Points may run either way round, may repeat a point, need
-// not be normalised, and may be followed by the stray points that remark
-// lines in a file read as.
-// A section of more than kMostMeasuredPoints points is measured on every
-// k-th of them (k the smallest stride that keeps it within that many), all
-// points within kKeptAround of either end, and all points within
-// keptAroundNose(count) of its nose (the point farthest from the middle of
-// its end points: the nose decides the chord). The nose's share grows with
-// the count, up to a bound: on a dense cambered list the leading edge lies
-// a share of the points round from the farthest point. At such density the
-// figures do not change at the precision shown, and measuring costs a
-// bounded time and memory however long the section is. The point count is
-// always the section's own.
+// The trailing edge is the middle of the first and last points (or, for an
+// outline listed from its nose round to its nose, the narrow end of the
+// loop); the leading edge is found by LeadingEdge's rule; both surfaces are
+// compared at common positions along the chord by spline interpolation.
+// Points may run either way round, may repeat a point, need not be
+// normalised, and may be followed by the stray points that remark lines in
+// a file read as.
+// A section of more than kMostMeasuredPoints points is measured on the
+// points OutlineThinning keeps of it: what the leading edge, the largest
+// thickness and camber and the nose radius need, at a bounded time and
+// memory however long the section is. The point count is always the
+// section's own.
 SectionDetails computeSectionDetails(const std::vector<SectionPoint>& points);
 
 constexpr std::size_t kMostMeasuredPoints = 8000;
-constexpr std::size_t kKeptAround = 100;
-constexpr std::size_t kMostKeptAroundNose = 1000;
-constexpr std::size_t keptAroundNose(std::size_t count)
-{
-    return std::clamp(count / 100, kKeptAround, kMostKeptAroundNose);
-}
-// Whether point index of a section of count points, whose leading edge is
-// point nose, is one it is measured on.
-bool isMeasuredPoint(std::size_t index, std::size_t count, std::size_t nose);
 
 // The points a section of count points is measured on, from forEach(f),
-// which calls f(x, y) for each point in order (twice over for a long
+// which calls f(x, y) for each point in order (three times over for a long
 // section, so that no whole copy of it is made); first and last are its end
 // points.
 template <typename ForEachPoint>
@@ -72,22 +58,12 @@ std::vector<SectionPoint> measuredPoints(std::size_t count, SectionPoint first, 
         forEach([&](long double x, long double y) { points.push_back({x, y}); });
         return points;
     }
-    const SectionPoint ends{(first.x + last.x) / 2, (first.y + last.y) / 2};
-    std::size_t nose = 0;
-    long double farthest = -1;
+    OutlineThinning thinning(count, first, last);
+    forEach([&](long double x, long double y) { thinning.survey({x, y}); });
+    forEach([&](long double x, long double y) { thinning.choose({x, y}); });
     std::size_t i = 0;
     forEach([&](long double x, long double y) {
-        const long double distance = (x - ends.x) * (x - ends.x) + (y - ends.y) * (y - ends.y);
-        if (distance > farthest) {
-            farthest = distance;
-            nose = i;
-        }
-        ++i;
-    });
-    points.reserve(kMostMeasuredPoints + 4 * kKeptAround + 2 * keptAroundNose(count) + 2);
-    i = 0;
-    forEach([&](long double x, long double y) {
-        if (isMeasuredPoint(i++, count, nose))
+        if (thinning.keeps(i++))
             points.push_back({x, y});
     });
     return points;

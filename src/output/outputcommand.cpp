@@ -1,6 +1,7 @@
 #include "output/outputcommand.h"
 
 #include "base/atomicwrite.h"
+#include "geometry/basesection.h"
 #include "output/outlinefiles.h"
 #include "output/outputerror.h"
 #include "output/sectiontemplate.h"
@@ -18,6 +19,15 @@ struct LoadedSection {
     std::vector<SectionPoint> points;
 };
 
+// The thickness the section is drawn at: the one asked for, else a base
+// section's default (as --details and the Original tab take it).
+std::optional<double> drawnThickness(const OutputRequest& request)
+{
+    if (request.thicknessPercent || !isBaseSectionFile(request.sectionFile))
+        return request.thicknessPercent;
+    return defaultOriginalThicknessPercent;
+}
+
 // The section file's name and points, at the requested thickness. Reading
 // itself never fails, so a missing or unreadable file is caught here.
 LoadedSection loadSection(const OutputRequest& request)
@@ -31,9 +41,9 @@ LoadedSection loadSection(const OutputRequest& request)
         section.name = info.completeBaseName();
     // The outline is checked at once, so that the message names the file.
     outlineAtChord(section.points, minimumChordMm, QDir::toNativeSeparators(request.sectionFile));
-    if (request.thicknessPercent) {
-        checkThickness(*request.thicknessPercent);
-        section.points = scaledToThickness(section.points, *request.thicknessPercent);
+    if (const std::optional<double> thickness = drawnThickness(request)) {
+        checkThickness(*thickness);
+        section.points = scaledToThickness(section.points, *thickness);
     }
     return section;
 }
@@ -76,7 +86,7 @@ int writeTemplateCommand(const OutputRequest& request, QTextStream& err)
         options.chordMm = request.chordMm;
         options.skinMm = request.insetMm;
         const SectionTemplate sectionTemplate
-            = makeSectionTemplate(section.name, section.points, request.thicknessPercent, options);
+            = makeSectionTemplate(section.name, section.points, drawnThickness(request), options);
         writeFileAtomically(NativePath::fromText(request.outputPath), templatePdf(sectionTemplate, pageLayout));
     });
 }

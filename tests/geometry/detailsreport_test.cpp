@@ -3,12 +3,16 @@
 
 #include "geometry/detailsreport.h"
 #include "library/sectionfile.h"
+#include "output/outputcommand.h"
+#include "output/svgreadback.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <numbers>
 
 namespace {
@@ -108,6 +112,64 @@ TEST_F(DetailsReport, reportsFilesItCannotReadAndGoesOn)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].contains(path("missing.dat"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[1].contains(folder.path())) << errors[1].toStdString();
+}
+
+// Only regular files are read: a pipe would block the report, a device
+// would read as an empty section. Each is an error line, and the report
+// goes on.
+TEST_F(DetailsReport, refusesWhatIsNotARegularFile)
+{
+    const QString pipe = path("pipe.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(run({pipe, path("wing.dat")}, std::nullopt), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], path("wing.dat"));
+    EXPECT_TRUE(errText.contains(pipe) && errText.contains(QStringLiteral("not a regular file")))
+        << errText.toStdString();
+}
+
+// A file name holding a tab or a line break stays one field of one line,
+// in the table and in the error lines alike.
+TEST_F(DetailsReport, keepsEveryFileNameToOneField)
+{
+    const QString awkward = path(QStringLiteral("wing\tone\nline.dat"));
+    ASSERT_TRUE(QFile::copy(path("wing.dat"), awkward));
+    EXPECT_EQ(run({awkward, path("missing\n.dat")}, std::nullopt), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[1].size(), 11);
+    EXPECT_EQ(rows[1][0], path(QStringLiteral("wing one line.dat")));
+    EXPECT_EQ(errText.count(QLatin1Char('\n')), 1) << errText.toStdString();
+}
+
+// A base section is scaled the same way by every command: at the default
+// thickness when none is given, else at the one given. The outline drawn by
+// --outline is as thick (across its symmetric middle) as --details says.
+TEST_F(DetailsReport, measuresBaseSectionsAtTheThicknessTheOutlineIsDrawnAt)
+{
+    for (const std::optional<double> thickness : {std::optional<double>(), std::optional<double>(15.0)}) {
+        SCOPED_TRACE(thickness ? "at 15 %" : "at the default");
+        ASSERT_EQ(run({path("base.EPR")}, thickness), 0);
+        ASSERT_EQ(rows.size(), 2u);
+        const double measured = rows[1][4].toDouble();
+
+        OutputRequest request;
+        request.sectionFile = path("base.EPR");
+        request.chordMm = 100;
+        request.thicknessPercent = thickness;
+        request.outputPath = path("base.svg");
+        QString outlineErrors;
+        QTextStream err(&outlineErrors);
+        ASSERT_EQ(writeOutlineCommand(request, err), 0) << outlineErrors.toStdString();
+        QFile svg(request.outputPath);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const ReadBack read = readSvg(svg.readAll());
+        ASSERT_EQ(read.outlines.size(), 1u);
+        const QRectF bounds = boundsOf(read.outlines);
+        // The drawn corners are the listed points, a little short of the
+        // spline's widest place.
+        EXPECT_NEAR(bounds.height(), measured, 0.02);
+        EXPECT_NEAR(measured, 1.2 * thickness.value_or(defaultOriginalThicknessPercent), 0.05);
+    }
 }
 
 TEST_F(DetailsReport, withoutFilesSaysSo)

@@ -18,13 +18,17 @@ namespace {
 
 using Points = std::vector<SectionPoint>;
 
-// A NACA four-digit section from its defining formulas.
-struct NacaFourDigit {
-    long double camber = 0;         // m, in chords
-    long double camberAt = 0;       // p, in chords
+// A NACA four- or five-digit section from its defining formulas.
+struct NacaSection {
+    long double camber = 0;         // m, in chords (four-digit)
+    long double camberAt = 0;       // p, in chords (four-digit)
     long double thickness = 0;      // t, in chords
     bool openTrailingEdge = false;  // the original -0.1015 term instead of the closing -0.1036
     bool upright = false;           // thickness added to Y, as the base sections are made
+    long double meanLineEnd = 0;    // r of a five-digit mean line (0 for a four-digit one)
+    long double meanLineFactor = 0; // its k1
+
+    bool cambered() const { return camber > 0 || meanLineEnd > 0; }
 
     long double halfThickness(long double x) const
     {
@@ -35,6 +39,11 @@ struct NacaFourDigit {
 
     long double meanLine(long double x) const
     {
+        if (meanLineEnd > 0) {
+            const long double r = meanLineEnd;
+            return x < r ? meanLineFactor / 6 * (x * x * x - 3 * r * x * x + r * r * (3 - r) * x)
+                         : meanLineFactor * r * r * r / 6 * (1 - x);
+        }
         if (camber == 0)
             return 0;
         if (x < camberAt)
@@ -44,6 +53,11 @@ struct NacaFourDigit {
 
     long double meanLineAngle(long double x) const
     {
+        if (meanLineEnd > 0) {
+            const long double r = meanLineEnd;
+            return std::atan(x < r ? meanLineFactor / 6 * (3 * x * x - 6 * r * x + r * r * (3 - r))
+                                   : -meanLineFactor * r * r * r / 6);
+        }
         if (camber == 0)
             return 0;
         const long double run = x < camberAt ? camberAt * camberAt : (1 - camberAt) * (1 - camberAt);
@@ -112,7 +126,7 @@ Peak densePeak(F f)
 
 struct NacaCase {
     std::string name;
-    NacaFourDigit section;
+    NacaSection section;
 };
 
 void PrintTo(const NacaCase& c, std::ostream* out)
@@ -122,7 +136,7 @@ void PrintTo(const NacaCase& c, std::ostream* out)
 
 class NacaFigures : public ::testing::TestWithParam<NacaCase> {};
 
-void expectFormulaFigures(const NacaFourDigit& naca, int perSide);
+void expectFormulaFigures(const NacaSection& naca, int perSide);
 
 // Thickness and camber within 0.01 % of chord of the formula's surfaces
 // compared at common X, their positions within 0.5 % of chord, the nose
@@ -140,7 +154,17 @@ TEST_P(NacaFigures, matchTheFormula)
     }
 }
 
-void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
+// 100,001 and 1,000,001 points: thinned, but keeping what the leading edge,
+// the largest thickness and camber and the nose radius need.
+TEST(NacaFiguresDense, keepTheirFiguresAtAMillionPoints)
+{
+    for (const int perSide : {50001, 500001}) {
+        SCOPED_TRACE("points " + std::to_string(2 * perSide - 1));
+        expectFormulaFigures(NacaSection{0.02L, 0.4L, 0.12L}, perSide);
+    }
+}
+
+void expectFormulaFigures(const NacaSection& naca, int perSide)
 {
     const SectionDetails details = computeSectionDetails(naca.points(perSide));
 
@@ -150,11 +174,13 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     EXPECT_EQ(details.pointCount, std::size_t(2 * perSide - 1));
     ASSERT_TRUE(details.chord && details.thicknessPercent && details.thicknessPositionPercent);
     ASSERT_TRUE(details.camberPercent && details.leadingEdgeRadiusPercent && details.trailingEdgeGapPercent);
-    EXPECT_NEAR(*details.chord, 1.0, 0.001);
+    // Thickness laid across the mean line: the chord runs from the mean
+    // line's end (0, 0), where the list turns.
+    EXPECT_NEAR(*details.chord, 1.0, naca.upright ? 0.001 : 1e-9);
     EXPECT_NEAR(*details.thicknessPercent, 100 * thickness.value, 0.01);
     EXPECT_NEAR(*details.thicknessPositionPercent, 100 * thickness.position, 0.5);
     EXPECT_NEAR(*details.camberPercent, 100 * camber.value, 0.01);
-    if (naca.camber > 0) {
+    if (naca.cambered()) {
         ASSERT_TRUE(details.camberPositionPercent);
         EXPECT_NEAR(*details.camberPositionPercent, 100 * camber.position, 0.5);
     } else {
@@ -163,8 +189,10 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     // A sloping mean line leans the nose: the outline's radius at its tip is
     // the thickness form's 1.1019 t², times the cosine of the mean line's
     // angle there. (Thickness added upright instead shears the nose, whose
-    // sharpest point then has no closed form to check against.)
-    if (!naca.upright) {
+    // sharpest point then has no closed form to check against; and the form
+    // leaves out the mean line's own bend at the nose, below 0.3 for the
+    // four-digit lines but over 3 for the 230 line.)
+    if (!naca.upright && naca.meanLineEnd == 0) {
         const double radius
             = 110.19 * static_cast<double>(naca.thickness * naca.thickness * std::cos(naca.meanLineAngle(0)));
         EXPECT_NEAR(*details.leadingEdgeRadiusPercent, radius, 0.02 * radius);
@@ -173,9 +201,15 @@ void expectFormulaFigures(const NacaFourDigit& naca, int perSide)
     EXPECT_NEAR(*details.trailingEdgeGapPercent, gap, 0.001);
 }
 
-NacaFourDigit naca(int m, int p, int t, bool open = false, bool upright = false)
+NacaSection naca(int m, int p, int t, bool open = false, bool upright = false)
 {
     return {m / 100.0L, p / 10.0L, t / 100.0L, open, upright};
+}
+
+// The 230 mean line (design lift 0.3, largest camber at 15 %).
+NacaSection naca230(int t)
+{
+    return {0, 0, t / 100.0L, false, false, 0.2025L, 15.957L};
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
@@ -186,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, NacaFigures,
         NacaCase{"naca2415", naca(2, 4, 15)}, NacaCase{"naca4412", naca(4, 4, 12)},
         NacaCase{"naca4415open", naca(4, 4, 15, true)}, NacaCase{"naca6409", naca(6, 4, 9)},
         NacaCase{"naca4415upright", naca(4, 4, 15, false, true)},
-        NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)}),
+        NacaCase{"naca5612", naca(5, 6, 12)}, NacaCase{"naca2412upright", naca(2, 4, 12, false, true)},
+        NacaCase{"naca23012", naca230(12)}, NacaCase{"naca23018", naca230(18)}, NacaCase{"naca23024", naca230(24)}),
     [](const auto& info) { return info.param.name; });
 
 // The same outline handed over in the ways real files hold it gives the
@@ -248,6 +283,16 @@ Points placedElsewhere(Points points)
     return points;
 }
 
+// From the nose over the upper surface round the trailing edge and back
+// along the lower surface to the nose.
+Points fromTheNoseRound(Points points)
+{
+    const std::size_t nose = points.size() / 2;
+    Points loop(points.begin() + static_cast<std::ptrdiff_t>(nose), points.end());
+    loop.insert(loop.end(), points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nose) + 1);
+    return reversed(loop);
+}
+
 // Remark lines after the points read as stray points.
 Points remarksAfter(Points points)
 {
@@ -265,8 +310,62 @@ Points headerBefore(Points points)
 INSTANTIATE_TEST_SUITE_P(Lists, SameSection,
     ::testing::Values(Variant{"reversed", reversed}, Variant{"leadingEdgeTwice", leadingEdgeTwice},
         Variant{"placedElsewhere", placedElsewhere, 250}, Variant{"remarksAfter", remarksAfter},
-        Variant{"headerBefore", headerBefore}),
+        Variant{"headerBefore", headerBefore}, Variant{"fromTheNoseRound", fromTheNoseRound}),
     [](const auto& info) { return info.param.name; });
+
+// A list whose surfaces are sampled at different stations pairs no points
+// across a mean line: its leading edge is the outline's farthest point from
+// the trailing edge, found on the spline between the listed points (about
+// half a step round from the farthest listed one here), and the same
+// wherever and however large the section is drawn.
+TEST(SectionDetails, unpairedListIsMeasuredFromTheFarthestPointOfItsSpline)
+{
+    const NacaSection naca{0.04L, 0.4L, 0.15L};
+    constexpr int perSide = 100;
+    const auto station = [](long double i) {
+        return 0.5L * (1 - std::cos(std::numbers::pi_v<long double> * i / (perSide - 1)));
+    };
+    Points points;
+    for (int i = perSide - 1; i >= 1; --i)
+        points.push_back(naca.surface(station(i), +1));
+    for (int i = 0; i < perSide - 1; ++i)
+        points.push_back(naca.surface(station(i + 0.5L), -1));
+    points.push_back(naca.surface(1, -1));
+
+    // The formula's own farthest point from the trailing edge (1, 0).
+    long double farthest = 0;
+    for (int side : {+1, -1}) {
+        for (long double x = 0; x <= 0.01L; x += 1e-7L) {
+            const SectionPoint p = naca.surface(x, side);
+            farthest = std::max(farthest, std::hypot(1 - p.x, p.y));
+        }
+    }
+    const SectionDetails d = computeSectionDetails(points);
+    ASSERT_TRUE(d.chord && d.camberPercent && d.thicknessPercent);
+    // Within the spline's reach of the formula's nose, and well beyond the
+    // farthest listed point.
+    long double farthestListed = 0;
+    for (const SectionPoint& p : points)
+        farthestListed = std::max(farthestListed, std::hypot(1 - p.x, p.y));
+    EXPECT_NEAR(*d.chord, static_cast<double>(farthest), 5e-6);
+    EXPECT_GT(*d.chord, static_cast<double>(farthestListed) + 2e-5) << static_cast<double>(farthestListed);
+
+    const auto turnedAndScaled = [](Points list) {
+        const long double turn = 0.3L;
+        for (SectionPoint& p : list)
+            p = {-7 + 40 * (p.x * std::cos(turn) - p.y * std::sin(turn)), 3 + 40 * (p.x * std::sin(turn) + p.y * std::cos(turn))};
+        return list;
+    };
+    const std::pair<Points, long double> others[] = {{turnedAndScaled(points), 40}, {reversed(points), 1}};
+    for (const auto& [other, scale] : others) {
+        const SectionDetails o = computeSectionDetails(other);
+        ASSERT_TRUE(o.chord && o.camberPercent && o.thicknessPercent && o.camberPositionPercent);
+        EXPECT_NEAR(*o.chord / static_cast<double>(scale), *d.chord, 1e-9);
+        EXPECT_NEAR(*o.thicknessPercent, *d.thicknessPercent, 1e-9);
+        EXPECT_NEAR(*o.camberPercent, *d.camberPercent, 1e-9);
+        EXPECT_NEAR(*o.camberPositionPercent, *d.camberPositionPercent, 1e-7);
+    }
+}
 
 // Lists that cannot give a figure leave it absent instead of guessing.
 TEST(SectionDetails, givesNoFigureItCannotMake)
@@ -393,6 +492,61 @@ TEST(SectionDetailsCorpus, filesListingBothSurfacesAtTheSameStationsKeepTheirLea
         ASSERT_TRUE(d.chord && d.camberPercent);
         EXPECT_NEAR(*d.chord, 1.0, 1e-6);
         EXPECT_NEAR(*d.camberPercent, c.camberPercent, 0.01);
+    }
+}
+
+// Every real file normalised from its farthest point (listed at (0, 0),
+// with its trailing edge at x = 1) is measured from that point: its chord
+// is the distance from there to the middle of its trailing edge (1, or a
+// little more where the gap is uneven about the x axis). (Evenly spaced lists round the nose had
+// been measured from a point one to four places round on the lower surface,
+// with a shorter chord and more camber; sparse noses from where a spline
+// through them bulged beyond the listed point.)
+TEST(SectionDetailsCorpus, filesNormalisedFromTheirFarthestPointKeepIt)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    int checked = 0;
+    for (const QString& file : corpus.entryList(QDir::Files, QDir::Name)) {
+        const Points points = readSectionFile(corpus.filePath(file)).points;
+        if (points.size() < 3)
+            continue;
+        const SectionPoint ends{(points.front().x + points.back().x) / 2, (points.front().y + points.back().y) / 2};
+        const auto farther = [&](const SectionPoint& a, const SectionPoint& b) {
+            return std::hypot(a.x - ends.x, a.y - ends.y) < std::hypot(b.x - ends.x, b.y - ends.y);
+        };
+        const SectionPoint farthest = *std::max_element(points.begin(), points.end(), farther);
+        if (farthest.x != 0 || farthest.y != 0 || std::fabs(ends.x - 1) > 1e-9L)
+            continue;
+        SCOPED_TRACE(file.toStdString());
+        const SectionDetails d = computeSectionDetails(points);
+        ASSERT_TRUE(d.chord);
+        EXPECT_NEAR(*d.chord, static_cast<double>(std::hypot(ends.x, ends.y)), 1e-9);
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000); // the real set holds over a thousand such files
+}
+
+// Eppler's e1210 and e393 list their nose at (0, 0), and Eppler's E387 lists
+// its nose tip; measured from there, their camber is the published one. The
+// NACA 64-series files, laid across their mean line, keep the design mean
+// line's 2.21 % (a design lift of 0.4).
+TEST(SectionDetailsCorpus, evenlySpacedNosesAreMeasuredFromTheirTip)
+{
+    const QDir corpus(QStringLiteral(VENDREL_CORPUS_DIR));
+    const struct {
+        const char* file;
+        double camberPercent;
+        std::optional<double> camberPositionPercent;
+    } cases[] = {{"e1210.dat", 5.20, 33.6}, {"e393.dat", 4.00, {}}, {"e387.dat", 3.78, {}},
+                 {"naca644421.dat", 2.21, {}}, {"naca642415.dat", 2.21, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const SectionDetails d = computeSectionDetails(readSectionFile(corpus.filePath(c.file)).points);
+        ASSERT_TRUE(d.camberPercent && d.camberPositionPercent);
+        EXPECT_NEAR(*d.camberPercent, c.camberPercent, 0.01);
+        if (c.camberPositionPercent) {
+            EXPECT_NEAR(*d.camberPositionPercent, *c.camberPositionPercent, 0.5);
+        }
     }
 }
 
