@@ -241,8 +241,10 @@ void MainWindow::scanFolders()
 // folder's panel is listed again when its folder has settled.
 void MainWindow::watchFolders()
 {
-    normalWatcher_ = new FolderWatcher(ui_.normalLibrary->folder(), FolderWatcher::DefaultSettleMs, this);
-    originalWatcher_ = new FolderWatcher(ui_.originalLibrary->folder(), FolderWatcher::DefaultSettleMs, this);
+    const int settle = FolderWatcher::DefaultSettleMs;
+    const int longestWait = FolderWatcher::DefaultLongestWaitMs;
+    normalWatcher_ = new FolderWatcher(ui_.normalLibrary->folder(), settle, longestWait, this);
+    originalWatcher_ = new FolderWatcher(ui_.originalLibrary->folder(), settle, longestWait, this);
     connect(normalWatcher_, &FolderWatcher::changed, this,
             [this] { guarded([this] { browser_->relist(*ui_.normalLibrary); }); });
     connect(originalWatcher_, &FolderWatcher::changed, this,
