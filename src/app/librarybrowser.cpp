@@ -2,6 +2,7 @@
 
 #include "app/busycursor.h"
 #include "edit/ui/celleditor.h"
+#include "library/fileidentity.h"
 #include "library/sectionfile.h"
 #include "library/ui/librarypanel.h"
 #include "view/ui/plotloaddrawing.h"
@@ -146,6 +147,16 @@ void LibraryBrowser::showAddedSection(const QByteArray& file)
         ui_.pages->setCurrentIndex(0);   // the tab change shows it
     else
         emit showSectionWanted();
+}
+
+QByteArray LibraryBrowser::normalEntryOf(const NativePath& path) const
+{
+    const std::optional<FileIdentity> folder = fileIdentity(path.folder(), FinalLink::Followed);
+    const std::optional<FileIdentity> library = fileIdentity(ui_.normalLibrary->folder(), FinalLink::Followed);
+    if (!folder || !library || folder->device != library->device || folder->inode != library->inode)
+        return {};
+    const QByteArray file = path.fileName();
+    return ui_.normalLibrary->rowOfFile(file) >= 0 ? file : QByteArray();
 }
 
 void LibraryBrowser::search(const FindRequest& request, SearchStart start)

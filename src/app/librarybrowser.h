@@ -35,6 +35,9 @@ public:
     bool leaveNormalSection(LeaveBy leaveBy);
     void relist(LibraryPanel& library);
     void showAddedSection(const QByteArray& file);
+    // The file name of path in the Normal library when path is one of its
+    // listed entries (the same folder, whatever way it is named); else empty.
+    QByteArray normalEntryOf(const NativePath& path) const;
     void search(const FindRequest& request, SearchStart start);
     // The names list shows the name of the Normal section on show as it is
     // now, while its file is listed.

@@ -345,12 +345,27 @@ void MainWindow::addSectionsFromDialog()
         addSections(files);
 }
 
+// A file that is already an entry of the Normal library (given on the
+// command line by a file manager, say) is shown, not imported a second time.
 void MainWindow::addSections(const QStringList& files)
 {
-    const QString first = importSections(this, files, ui_.normalLibrary->folder().text());
-    browser_->relist(*ui_.normalLibrary);
+    QStringList outside;
+    QByteArray first;
+    for (const QString& file : files) {
+        const QByteArray entry = browser_->normalEntryOf(NativePath::fromText(file));
+        if (entry.isEmpty())
+            outside << file;
+        else if (first.isEmpty())
+            first = entry;
+    }
+    if (!outside.isEmpty()) {
+        const QString added = importSections(this, outside, ui_.normalLibrary->folder().text());
+        browser_->relist(*ui_.normalLibrary);
+        if (first.isEmpty() && !added.isEmpty())
+            first = NativePath::fromText(added).bytes();
+    }
     if (!first.isEmpty())
-        browser_->showAddedSection(NativePath::fromText(first).bytes());
+        browser_->showAddedSection(first);
 }
 
 // ---------------------------------------------------------------- search

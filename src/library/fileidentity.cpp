@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
-std::optional<FileIdentity> fileIdentity(const NativePath& path)
+std::optional<FileIdentity> fileIdentity(const NativePath& path, FinalLink link)
 {
     struct stat entry {};
-    if (::lstat(path.bytes().constData(), &entry) != 0)
+    const int result = link == FinalLink::Followed ? ::stat(path.bytes().constData(), &entry)
+                                                   : ::lstat(path.bytes().constData(), &entry);
+    if (result != 0)
         return std::nullopt;
     FileIdentity identity;
     identity.device = entry.st_dev;

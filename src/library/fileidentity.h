@@ -19,6 +19,9 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// The identity of the entry at path, not following a final link; empty when
-// there is no entry of that name (removed or renamed by another program).
-std::optional<FileIdentity> fileIdentity(const NativePath& path);
+// Whether a final link of a path stands for itself or for what it names.
+enum class FinalLink { AsItself, Followed };
+
+// The identity of the entry at path; empty when there is no entry of that
+// name (removed or renamed by another program).
+std::optional<FileIdentity> fileIdentity(const NativePath& path, FinalLink link = FinalLink::AsItself);
