@@ -8,10 +8,7 @@
 #include <climits>
 #include <unistd.h>
 
-NativePath NativePath::fromText(const QString& path)
-{
-    return NativePath(QFile::encodeName(path));
-}
+NativePath::NativePath(const QString& path) : bytes_(QFile::encodeName(path)) {}
 
 QString NativePath::text() const
 {

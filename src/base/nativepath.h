@@ -12,8 +12,11 @@ class NativePath {
 public:
     NativePath() = default;
     explicit NativePath(QByteArray bytes) : bytes_(std::move(bytes)) {}
-    // A path given as text, encoded as the system's file names are.
-    static NativePath fromText(const QString& path);
+    // A path given as text (typed, from a dialog or the command line),
+    // encoded as the system's file names are: the one way text becomes a
+    // path, so every function that opens or writes takes a NativePath.
+    NativePath(const QString& path);   // NOLINT: text converts at the edge
+    static NativePath fromText(const QString& path) { return NativePath(path); }
 
     const QByteArray& bytes() const { return bytes_; }
     bool isEmpty() const { return bytes_.isEmpty(); }

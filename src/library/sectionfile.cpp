@@ -313,11 +313,6 @@ long double parseNumberRun(std::string_view run)
     return wholeNumberOf(run.substr(0, breakAt));
 }
 
-SectionReader::SectionReader(const QString& path)
-    : SectionReader(NativePath::fromText(path))
-{
-}
-
 SectionReader::SectionReader(const NativePath& path)
     : fd_(openRegularFile(path.bytes())), end_(fd_ < 0 ? 0 : std::numeric_limits<qint64>::max())
 {
@@ -450,11 +445,6 @@ long double SectionReader::readNumber()
     return parseNumberRun(std::string_view(run.data(), length));
 }
 
-QByteArray readSectionName(const QString& path)
-{
-    return readSectionName(NativePath::fromText(path));
-}
-
 QByteArray readSectionName(const NativePath& path)
 {
     return readSectionNameAt(AT_FDCWD, path.bytes());
@@ -494,11 +484,6 @@ QByteArray readSectionNameAt(int folder, const QByteArray& fileName)
     }
     ::close(fd);
     return QByteArray(buffer, qsizetype(length));
-}
-
-SectionFile readSectionFile(const QString& path)
-{
-    return readSectionFile(NativePath::fromText(path));
 }
 
 namespace {
@@ -558,10 +543,9 @@ QByteArray sectionFileContent(const QByteArray& name, const std::vector<SectionP
     return out;
 }
 
-void writeSectionFile(const QString& path, const QByteArray& name, const std::vector<SectionPoint>& points)
+void writeSectionFile(const NativePath& path, const QByteArray& name, const std::vector<SectionPoint>& points)
 {
-    const NativePath file = NativePath::fromText(path);
-    writeSectionFile(file.folder(), file.fileName(), name, points);
+    writeSectionFile(path.folder(), path.fileName(), name, points);
 }
 
 void writeSectionFile(const NativePath& folder, const QByteArray& fileName, const QByteArray& name,

@@ -30,7 +30,6 @@ long double parseNumberRun(std::string_view run);
 // CR, CR LF and LF alone each end a line.
 class SectionReader {
 public:
-    explicit SectionReader(const QString& path);
     explicit SectionReader(const NativePath& path);
     explicit SectionReader(QByteArray content); // for data already in memory
     ~SectionReader();
@@ -78,13 +77,11 @@ constexpr qsizetype kShownNameLength = 256;
 
 // Name line only: the first kNameLineReadLimit + 1 bytes of the first line
 // at most, nothing past its end.
-QByteArray readSectionName(const QString& path);
 QByteArray readSectionName(const NativePath& path);
 // The same for the file of that name in an open folder (a file descriptor).
 QByteArray readSectionNameAt(int folder, const QByteArray& fileName);
 
 // Whole file: the name line, then points until only blank space remains.
-SectionFile readSectionFile(const QString& path);
 SectionFile readSectionFile(const NativePath& path);
 SectionFile parseSectionFile(QByteArray content);
 
@@ -104,7 +101,7 @@ QByteArray sectionFileContent(const QByteArray& name, const std::vector<SectionP
 // path is the library, so a link leading out of it, or anything but a regular
 // file, is refused. Throws SaveError naming the file and the reason; on any
 // failure the old file stays byte for byte as it was.
-void writeSectionFile(const QString& path, const QByteArray& name, const std::vector<SectionPoint>& points);
+void writeSectionFile(const NativePath& path, const QByteArray& name, const std::vector<SectionPoint>& points);
 void writeSectionFile(const NativePath& folder, const QByteArray& fileName, const QByteArray& name,
                       const std::vector<SectionPoint>& points);
 
