@@ -4,7 +4,9 @@
 // (each beside a small Original library):
 //   scanFolders  the main window's scan, with its four lists filled
 //   startUp      creating the main window until the first section is shown
-//                and painted, with the lists of both tabs filled
+//                and painted, with the lists of both tabs filled; its floor
+//                (StartUpFloor) is a bare window of the same size created,
+//                shown and painted, plus the plain read of both folders
 //   holdDown     (real corpus) the Down arrow held in the names list from the
 //                first entry to the last: every step, key to painted window,
 //                against 5 ms and against the parse of the file it shows
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QListView>
 
 #include <algorithm>
@@ -36,6 +39,7 @@ namespace {
 
 constexpr std::size_t kOriginalFiles = 20;
 constexpr double kStepGoalMs = 5;
+const QSize kWindowSize(640, 450); // the main window's size at start, status bar included
 
 // One library in a program folder of its own, made on first use.
 class LibraryFolder {
@@ -167,6 +171,35 @@ void startUp(benchmark::State& state, LibraryFolder* library)
     if (!complete)
         state.SkipWithError("the start did not list every file and show the first section");
     state.counters["files"] = double(library->files());
+}
+
+// The floor under startUp, measured in the same run: the plain read of both
+// folders (as scanBaseline) and a bare main window of the program's size
+// (its status bar included) created, shown and painted.
+void startUpFloor(benchmark::State& state, LibraryFolder* library)
+{
+    if (!library->ensure()) {
+        state.SkipWithError("the library folder holds no file");
+        return;
+    }
+    warmUpOnce(*library);
+    std::size_t files = 0;
+    std::size_t nameBytes = 0;
+    bool painted = true;
+    for (auto _ : state) {
+        files = bench::scanFirstLines(library->dataDir(), ".dat", nameBytes);
+        files += bench::scanFirstLines(library->originalDir(), ".epr", nameBytes);
+        bench::MinimalWindow shown = bench::showMinimalWindow(kWindowSize);
+        state.PauseTiming();
+        painted = painted && shown.painted;
+        shown.window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(nameBytes);
+    if (files != library->files() + kOriginalFiles || !painted)
+        state.SkipWithError("the floor did not read every file and paint its window");
+    state.counters["files"] = double(files);
 }
 
 // The steps of holding Down, as measured by the last holdDown run.
@@ -306,15 +339,19 @@ int main(int argc, char** argv)
         const std::string baseline = "ScanBaseline/" + c.label;
         const std::string scanned = "scanFolders/" + c.label;
         const std::string started = "startUp/" + c.label;
+        const std::string floor = "StartUpFloor/" + c.label;
         withIterations(benchmark::RegisterBenchmark(baseline.c_str(), scanBaseline, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
         withIterations(benchmark::RegisterBenchmark(scanned.c_str(), scanFolders, library), c.iterations)
+            ->UseRealTime()->Unit(benchmark::kMillisecond);
+        withIterations(benchmark::RegisterBenchmark(floor.c_str(), startUpFloor, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
         withIterations(benchmark::RegisterBenchmark(started.c_str(), startUp, library), c.iterations)
             ->UseRealTime()->Unit(benchmark::kMillisecond);
         const double files = c.generatedFiles ? double(c.generatedFiles) : 2174;
         lines.push_back({"scan " + c.label, scanned, baseline, c.scanGoal, files, "file"});
-        lines.push_back({"start-up " + c.label, started, baseline, c.startGoal, files, "file"});
+        lines.push_back({"start-up " + c.label, started, floor, c.startGoal, files, "file"});
+        lines.push_back({"start-up " + c.label + " / plain read alone", started, baseline, 0, files, "file"});
         if (c.generatedFiles == 0)
             withIterations(benchmark::RegisterBenchmark(("holdDown/" + c.label).c_str(), holdDown, library), 1)
                 ->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -29,6 +29,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VENDREL_DESKTOP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VENDREL_DESKTOP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The copyright file goes where Debian policy puts it, under the package's
+# own name (the project's DOCDIR would be capitalised).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vendrel)
 
 # Man pages are installed compressed, as Debian expects them.
 find_program(GZIP_PROGRAM gzip REQUIRED)

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Builds Vendrel with its tests and runs every test. Then fuzzes the section
-# file reader, the name line and the settings store for a minute, and builds and runs the whole test suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure stops
-# the script with a non-zero exit.
+# file reader, the name line and the settings store for a minute, builds and
+# runs the whole test suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and packages and checks the test build's
+# program. Any failure stops the script with a non-zero exit. Each stage
+# says when it starts, counted from the start of the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 corpus="tests/data/uiuc" # real section files kept in the repository
+stage() { printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_BUILD_TESTS=ON >/dev/null
+stage "Building the tests"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_BUILD_TESTS=ON "${launcher[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
+stage "Running the tests"
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 # The libFuzzer targets (clang only), 60 seconds between them: the section
 # file reader over the seeds and the real files, the name line as the
 # catalogue shows it, and the settings store. What they find goes to
 # build-fuzz/, not the repo.
-echo "Fuzzing the section file reader, the name line and the settings store for 60 seconds"
+stage "Fuzzing the section file reader, the name line and the settings store for 60 seconds"
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$jobs"
 run_fuzz_target() { # name seconds corpus folders...
@@ -39,13 +46,19 @@ run_fuzz_target import_fuzz 15 fuzz/import_seeds tests/data/import
 
 # The whole suite under the sanitizers: any memory error, leak or undefined
 # behaviour ends its test with a report and fails it.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF >/dev/null
+stage "Building the tests with the sanitizers"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF \
+      "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
+stage "Running the tests with the sanitizers"
 (cd build-asan &&
   ASAN_OPTIONS="detect_leaks=1:strict_init_order=1" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
-# The Debian package: built, unpacked into a temporary root, its files and
-# desktop metadata validated, and its first start tried.
-bash scripts/check-package.sh
+# The Debian package, made from the test build's program rather than a
+# build of its own: unpacked into a temporary root, its files and desktop
+# metadata validated, and its first start tried.
+stage "Packaging and checking the package"
+bash scripts/check-package.sh build-test
+stage "Done"

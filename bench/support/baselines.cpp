@@ -3,9 +3,12 @@
 #include "settings/settingsstore.h"
 #include "view/plotpainter.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPolygon>
+#include <QStatusBar>
 
 #include <array>
 #include <charconv>
@@ -20,6 +23,23 @@
 
 namespace bench {
 namespace {
+
+// A central area that paints itself plainly and notes that it did.
+class PaintedArea : public QWidget {
+public:
+    bool painted() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        painted_ = true;
+    }
+
+private:
+    bool painted_ = false;
+};
 
 locale_t cLocale()
 {
@@ -209,6 +229,21 @@ void writePointPairs(const std::string& path, const std::string& name, const std
     ::close(fd);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         throw std::runtime_error("cannot rename " + temporary);
+}
+
+MinimalWindow showMinimalWindow(QSize size)
+{
+    MinimalWindow shown;
+    shown.window = std::make_unique<QMainWindow>();
+    auto* area = new PaintedArea;
+    shown.window->setCentralWidget(area);
+    shown.window->statusBar()->showMessage(QStringLiteral("Ready"));
+    shown.window->resize(size);
+    shown.window->move(0, 0);
+    shown.window->show();
+    QCoreApplication::processEvents();
+    shown.painted = area->painted();
+    return shown;
 }
 
 } // namespace bench

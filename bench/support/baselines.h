@@ -2,11 +2,13 @@
 
 #include <QSize>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QImage;
+class QMainWindow;
 class SettingsStore;
 
 // The bare work each measured operation is compared with, written plainly
@@ -45,5 +47,15 @@ void drawAsPolyline(QImage& image, const std::vector<PointPair>& points, const S
 // syncBeforeRename adds an fdatasync before the rename.
 void writePointPairs(const std::string& path, const std::string& name, const std::vector<PointPair>& points,
                      bool syncBeforeRename);
+
+// The least any main window of the program's size costs: a QMainWindow of
+// size (status bar included) whose only content is a central area that fills
+// itself with the window colour, created, shown and given one pass of the
+// event loop. painted says whether that pass painted the area.
+struct MinimalWindow {
+    std::unique_ptr<QMainWindow> window;
+    bool painted = false;
+};
+MinimalWindow showMinimalWindow(QSize size);
 
 } // namespace bench
