@@ -89,20 +89,20 @@ private:
     std::string buffer_;
 };
 
-// Calls emit(x, y) for each point of the section in file order.
+// Calls take(x, y) for each point of the section in file order.
 template <typename Emit>
-void forEachPoint(std::size_t points, int designation, Emit&& emit)
+void forEachPoint(std::size_t points, int designation, Emit&& take)
 {
     const Naca naca(designation);
     const std::size_t upper = (points + 1) / 2;
     const std::size_t lower = points - upper + 1; // shares the leading edge with the upper side
     for (std::size_t i = 0; i < upper; ++i) {
         const double x = cosineStation(i, upper);
-        emit(x, naca.camberLine(x) + naca.halfThickness(x));
+        take(x, naca.camberLine(x) + naca.halfThickness(x));
     }
     for (std::size_t i = lower - 1; i-- > 0;) {
         const double x = cosineStation(i, lower);
-        emit(x, naca.camberLine(x) - naca.halfThickness(x));
+        take(x, naca.camberLine(x) - naca.halfThickness(x));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "import/libraryimport.h"
 
 #include "import/sectionimport.h"
+#include "library/fileidentity.h"
+#include "library/sectionfile.h"
 #include "base/errors.h"
 
 #include <QDir>
@@ -95,9 +97,18 @@ QString withoutControlCharacters(QString text)
     return text;
 }
 
-QString withSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
-bool entryExists(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
+// The folder and the folders above it made where missing, named by their
+// bytes (a program folder whose name is not valid UTF-8 included).
+bool makeFolder(const NativePath& folder)
+{
+    const QByteArray& path = folder.bytes();
+    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
+        ::mkdir(path.left(slash).constData(), 0777);
+    ::mkdir(path.constData(), 0777);
+    struct stat made {};
+    return ::stat(path.constData(), &made) == 0 && S_ISDIR(made.st_mode);
+}
 
 ImportOutcome refused(const QString& source, const QString& reason)
 {
@@ -144,15 +155,15 @@ QStringList importBaseNames(const QStringList& sourcePaths)
     return names;
 }
 
-QString freeFileName(const QString& folder, const QString& fileName)
+QString freeFileName(const NativePath& folder, const QString& fileName)
 {
-    const QString dir = withSlash(folder);
-    if (!entryExists(dir + fileName))
+    auto taken = [&folder](const QString& name) { return fileIdentity(folder.child(QFile::encodeName(name))).has_value(); };
+    if (!taken(fileName))
         return fileName;
     const QString base = fileName.chopped(4);
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2).dat").arg(base).arg(n);
-        if (!entryExists(dir + candidate))
+        if (!taken(candidate))
             return candidate;
     }
 }
@@ -172,7 +183,7 @@ QStringList importSourceFiles(const QStringList& paths)
     return files;
 }
 
-ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve,
+ImportOutcome importSectionFile(const QString& sourcePath, const NativePath& folder, const CollisionResolver& resolve,
                                 const QString& baseName)
 {
     const QString base = baseName.isEmpty() ? importBaseNames({sourcePath}).front() : baseName;
@@ -187,8 +198,8 @@ ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder
 
     section.name = keptApart(section.name, sourcePath, base);
     ImportOutcome outcome{ImportOutcome::Kind::Added, sourcePath, base + QStringLiteral(".dat"), QString(), section.note};
-    if (!QDir().mkpath(folder))
-        return refused(sourcePath, QStringLiteral("the folder %1 cannot be made").arg(folder));
+    if (!makeFolder(folder))
+        return refused(sourcePath, QStringLiteral("the folder %1 cannot be made").arg(folder.text()));
     const QString freeName = freeFileName(folder, outcome.fileName);
     if (freeName != outcome.fileName) {
         switch (resolve ? resolve(outcome.fileName, freeName) : CollisionChoice::Skip) {
@@ -204,14 +215,14 @@ ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder
         }
     }
     try {
-        writeSectionFile(withSlash(folder) + outcome.fileName, section.name, section.points);
+        writeSectionFile(folder, QFile::encodeName(outcome.fileName), section.name, section.points);
     } catch (const SaveError& error) {
         return refused(sourcePath, error.message());
     }
     return outcome;
 }
 
-std::vector<ImportOutcome> importFiles(const QStringList& sourcePaths, const QString& folder,
+std::vector<ImportOutcome> importFiles(const QStringList& sourcePaths, const NativePath& folder,
                                        const CollisionResolver& resolve, const ImportProgress& progress,
                                        const std::atomic<bool>* cancel)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/nativepath.h"
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -36,7 +38,7 @@ QStringList importBaseNames(const QStringList& sourcePaths);
 
 // fileName itself when folder holds no entry of that name, else the first of
 // "base (2).dat", "base (3).dat", ... that is free.
-QString freeFileName(const QString& folder, const QString& fileName);
+QString freeFileName(const NativePath& folder, const QString& fileName);
 
 // The files to import: files as given, a folder stands for the files directly
 // in it (hidden ones left out), in name order.
@@ -49,7 +51,7 @@ QStringList importSourceFiles(const QStringList& paths);
 // not a section, cannot be read, or cannot be written comes back refused
 // with the reason. Only regular files are read, and never more than a
 // section file can hold.
-ImportOutcome importSectionFile(const QString& sourcePath, const QString& folder, const CollisionResolver& resolve,
+ImportOutcome importSectionFile(const QString& sourcePath, const NativePath& folder, const CollisionResolver& resolve,
                                 const QString& baseName = {});
 
 // Told after each file: its outcome and how many of how many are done.
@@ -59,7 +61,7 @@ using ImportProgress = std::function<void(const ImportOutcome& outcome, qsizetyp
 // all; safe to run off the window's thread (resolve and progress are called
 // on the thread that runs it). Stops before the next file once cancel is set;
 // what is written stays. Returns the outcome of each file taken.
-std::vector<ImportOutcome> importFiles(const QStringList& sourcePaths, const QString& folder,
+std::vector<ImportOutcome> importFiles(const QStringList& sourcePaths, const NativePath& folder,
                                        const CollisionResolver& resolve, const ImportProgress& progress = {},
                                        const std::atomic<bool>* cancel = nullptr);
 
