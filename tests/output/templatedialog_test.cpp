@@ -313,4 +313,25 @@ TEST_F(OutputDialogsTest, RealPromptsAskAndAnswer)
     EXPECT_TRUE(replace.done());
 }
 
+// The real file dialog asked from the template dialog opens over it, not
+// behind it over the main window.
+TEST_F(OutputDialogsTest, RealFileDialogOpensOverTheTemplateDialog)
+{
+    DialogPrompts real;
+    TemplateDialog dialog("NACA 2412", points, std::nullopt, real);
+    auto fileDialogParent = std::make_shared<QWidget*>(nullptr);
+    ModalDriver print([fileDialogParent](QWidget* widget) {
+        widget->findChild<QComboBox*>("DestinationCombo")->setCurrentIndex(0); // "Save as PDF"
+        ModalDriver file([fileDialogParent](QWidget* modal) {
+            *fileDialogParent = modal->parentWidget();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        widget->findChild<QPushButton*>("PrintButton")->click();
+        qobject_cast<QDialog*>(widget)->reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(print.done());
+    EXPECT_EQ(*fileDialogParent, &dialog);
+}
+
 } // namespace
