@@ -1,6 +1,10 @@
 #include "app/dialogprompts.h"
 
+#include "app/sectionintake.h"
 #include "edit/section.h"
+#include "import/ui/importboxes.h"
+#include "output/ui/outputdialogs.h"
+#include "print/ui/sheetprinter.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -33,10 +37,17 @@ public:
 
 DialogPrompts::DialogPrompts(QWidget* parent) : parent_(parent) {}
 
+QWidget* DialogPrompts::owner() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return parent_;
+}
+
 bool DialogPrompts::confirmSave()
 {
     QMessageBox box(QMessageBox::Question, AppTitle, QStringLiteral("Save changed?"),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+                    QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -53,7 +64,7 @@ bool DialogPrompts::confirmSaveIncomplete()
 
 std::optional<QString> DialogPrompts::askFoilName(const QString& initial)
 {
-    QInputDialog dialog(parent_);
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(QStringLiteral("Kelfarn Name"));
     dialog.setLabelText(QStringLiteral("New name"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -71,25 +82,71 @@ std::optional<QString> DialogPrompts::askFoilName(const QString& initial)
 
 void DialogPrompts::showDataError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Yes, parent_);
+    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Yes, owner());
     box.exec();
 }
 
 void DialogPrompts::showDefaultError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Ok, owner());
     box.exec();
 }
 
 void DialogPrompts::showNotice(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, owner());
     box.exec();
 }
 
 bool DialogPrompts::confirm(const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, AppTitle, question, QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Question, AppTitle, question, QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void DialogPrompts::showWarning(const QString& message)
+{
+    showWarningBox(owner(), message);
+}
+
+QStringList DialogPrompts::askSectionFiles()
+{
+    return ::askSectionFiles(owner());
+}
+
+CollisionAnswer DialogPrompts::askCollision(const QString& fileName, const QString& freeName, bool offerForAll)
+{
+    return askCollisionInBox(owner(), fileName, freeName, offerForAll);
+}
+
+void DialogPrompts::showImportReport(const QString& text, const QStringList& refused)
+{
+    showImportReportBox(owner(), text, refused);
+}
+
+QString DialogPrompts::askSaveFileName(const QString& caption, const QString& suggestedPath,
+                                       const QStringList& filters)
+{
+    return askSaveFileNameInDialog(owner(), caption, suggestedPath, filters);
+}
+
+bool DialogPrompts::confirmReplace(const QString& fileName)
+{
+    return confirmReplaceInBox(owner(), fileName);
+}
+
+bool DialogPrompts::askOutlineSize(TemplateChoices& choices)
+{
+    return askOutlineSizeInDialog(owner(), choices);
+}
+
+bool DialogPrompts::confirmSaveSheetAsPdf()
+{
+    return confirmSaveSheetAsPdfInBox(owner());
+}
+
+QString DialogPrompts::askPdfFileName(const QString& suggestedName)
+{
+    return askPdfFileNameInDialog(owner(), suggestedName);
 }

@@ -340,7 +340,7 @@ void MainWindow::redo()
 
 void MainWindow::addSectionsFromDialog()
 {
-    const QStringList files = askSectionFiles(this);
+    const QStringList files = prompts_->askSectionFiles();
     if (!files.isEmpty())
         addSections(files);
 }
@@ -359,7 +359,7 @@ void MainWindow::addSections(const QStringList& files)
             first = entry;
     }
     if (!outside.isEmpty()) {
-        const QString added = importSections(this, outside, ui_.normalLibrary->folder().text());
+        const QString added = importSections(outside, ui_.normalLibrary->folder(), *prompts_);
         browser_->relist(*ui_.normalLibrary);
         if (first.isEmpty() && !added.isEmpty())
             first = NativePath::fromText(added).bytes();
@@ -394,7 +394,7 @@ void MainWindow::findNext()
 void MainWindow::print()
 {
     endPendingEdit();
-    printSheetOrOfferPdf(this, session_->tables(), session_->name());
+    printSheetOrOfferPdf(session_->tables(), session_->name(), *prompts_);
 }
 
 // The template and the outline are made from the section as shown, an
@@ -405,13 +405,13 @@ void MainWindow::printTemplate()
         return;
     const std::optional<double> thicknessPercent =
         browser_->onOriginalTab() ? std::optional<double>(static_cast<double>(thickness())) : std::nullopt;
-    showTemplateDialog(this, session_->name(), shownSectionPoints(session_->tables()), thicknessPercent);
+    showTemplateDialog(this, session_->name(), shownSectionPoints(session_->tables()), thicknessPercent, *prompts_);
 }
 
 void MainWindow::exportSectionOutline()
 {
     if (!reportNoSectionOnShow())
-        exportOutline(this, session_->name(), shownSectionPoints(session_->tables()));
+        exportOutline(session_->name(), shownSectionPoints(session_->tables()), *prompts_);
 }
 
 // Given with no section on show (an empty library), the output commands

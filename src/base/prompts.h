@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+struct CollisionAnswer;
+struct TemplateChoices;
 
 // Every question the program asks the user and every message it tells goes
 // through one Prompts object: the real one shows dialogs over the main
@@ -37,6 +41,44 @@ public:
 
     // A question with Yes and No (the default); true for Yes.
     virtual bool confirm(const QString& question) = 0;
+
+    // A failure of an output command (outline, template, PDF): a warning box
+    // captioned with the application's name.
+    virtual void showWarning(const QString& message) = 0;
+
+    // "Add sections": the files to add, chosen in a file dialog (one or
+    // many); empty when the user cancels.
+    virtual QStringList askSectionFiles() = 0;
+
+    // fileName is already in the library: "Replace", "Keep both" (the new
+    // section as freeName) or "Skip" (the default for Esc). offerForAll adds
+    // "Do the same for the other files", applying the answer to the rest.
+    virtual CollisionAnswer askCollision(const QString& fileName, const QString& freeName, bool offerForAll) = 0;
+
+    // The closing box of "Add sections": the text, and the refused files
+    // ("name: reason") under "Not added:".
+    virtual void showImportReport(const QString& text, const QStringList& refused) = 0;
+
+    // The file to write, empty when the user cancels. The filter whose
+    // suffix is that of suggestedPath is chosen first; a name typed without
+    // a suffix gets the one of the chosen filter ("SVG drawing (*.svg)").
+    virtual QString askSaveFileName(const QString& caption, const QString& suggestedPath,
+                                     const QStringList& filters) = 0;
+
+    // "<file> already exists. Replace it?" with Yes and No (the default).
+    virtual bool confirmReplace(const QString& fileName) = 0;
+
+    // The outline's chord and skin inset, offered as they are in choices and
+    // written back there; false when the user cancels.
+    virtual bool askOutlineSize(TemplateChoices& choices) = 0;
+
+    // "No printer is available. Save the sheet as a PDF file instead?" with
+    // Yes (the default) and No; true for Yes.
+    virtual bool confirmSaveSheetAsPdf() = 0;
+
+    // The PDF file for the sheet, starting from suggestedName; ".pdf" is added
+    // to a name typed without a suffix. Empty when the user cancels.
+    virtual QString askPdfFileName(const QString& suggestedName) = 0;
 };
 
 // The question asked before a section read only in part is saved.

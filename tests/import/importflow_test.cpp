@@ -1,7 +1,8 @@
 #include "import/ui/importflow.h"
-#include "import/ui/importprompts.h"
+#include "app/dialogprompts.h"
 #include "library/sectionfile.h"
 #include "support/modaldriver.h"
+#include "support/scriptedprompts.h"
 #include "support/testfiles.h"
 
 #include <QAbstractButton>
@@ -19,33 +20,15 @@ const QByteArray kWing = "Wing 14\n1 0\n0.5 0.07\n0 0\n0.5 -0.03\n1 0\n";
 const QByteArray kTail = "Tail;\n1;0\n0,5;0,04\n0;0\n0,5;-0,04\n1;0\n";
 const QByteArray kOldWing = crlf({"Old wing", "1.00000  0.00000", "0.00000  0.00000", "1.00000  0.00000"});
 
-// Answers collisions from a script and records every question and box.
-class ScriptedImportPrompts : public ImportPrompts {
-public:
-    struct Report {
-        QString text;
-        QStringList refused;
-    };
-    std::deque<CollisionAnswer> answers;
-    QStringList questions; // "file / free name", with " / for all" when offered
-    std::vector<Report> reports;
-
-    CollisionAnswer askCollision(QWidget*, const QString& fileName, const QString& freeName, bool offerForAll) override
-    {
-        questions << fileName + " / " + freeName + (offerForAll ? " / for all" : "");
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question about " << fileName.toStdString();
-            return {};
-        }
-        const CollisionAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void showReport(QWidget*, const QString& text, const QStringList& refused) override
-    {
-        reports.push_back({text, refused});
-    }
-};
+// The collision questions asked, as "file / free name", with " / for all"
+// when the answer for all was offered.
+QStringList questionsAsked(const ScriptedPrompts::Log& log)
+{
+    QStringList questions;
+    for (const ScriptedPrompts::Collision& asked : log.collisions)
+        questions << asked.fileName + " / " + asked.freeName + (asked.offeredForAll ? " / for all" : "");
+    return questions;
+}
 
 // A drop folder of mixed files and a library that already holds wing.dat.
 class ImportFlow : public ::testing::Test {
@@ -61,26 +44,32 @@ protected:
         writeBytes(path("drop/notes.txt"), "Glider notes: fly at 12 m/s.\n");
         writeBytes(path("drop/photo.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     }
-    void TearDown() override { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "cursor left set"; }
+    void TearDown() override
+    {
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "cursor left set";
+        EXPECT_TRUE(prompts.collisionAnswers.empty()) << "a scripted answer was never asked for";
+    }
 
     QString path(const QString& relative) const { return dir.filePath(relative); }
     QString library() const { return path("Data"); }
     QStringList libraryFiles() const { return QDir(library()).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir dir;
-    ScriptedImportPrompts prompts;
+    ScriptedPrompts::Log log;
+    ScriptedPrompts prompts{&log};
+    DialogPrompts realDialogs;
 };
 
 TEST_F(ImportFlow, DroppedFolderAddsTheSectionsAndNamesTheRefusedFiles)
 {
-    prompts.answers.push_back({CollisionChoice::Replace, false});
-    const QString first = importSections(nullptr, {path("drop")}, library(), prompts);
+    prompts.collisionAnswers.push_back({CollisionChoice::Replace, false});
+    const QString first = importSections({path("drop")}, library(), prompts);
 
     EXPECT_EQ(first, "fin.dat"); // the first file written, in name order
-    EXPECT_EQ(prompts.questions, QStringList{"wing.dat / wing (2).dat"});
-    ASSERT_EQ(prompts.reports.size(), 1u);
-    EXPECT_EQ(prompts.reports[0].text, "2 added, 1 replaced, 0 skipped, 2 refused.");
-    EXPECT_EQ(prompts.reports[0].refused,
+    EXPECT_EQ(questionsAsked(log), QStringList{"wing.dat / wing (2).dat"});
+    ASSERT_EQ(log.importReports.size(), 1u);
+    EXPECT_EQ(log.importReports[0].text, "2 added, 1 replaced, 0 skipped, 2 refused.");
+    EXPECT_EQ(log.importReports[0].refused,
               (QStringList{"notes.txt: no lines of X Y numbers", "photo.png: not a text file"}));
     EXPECT_EQ(libraryFiles(), (QStringList{"fin.dat", "tail.dat", "wing.dat"}));
     const SectionFile fin = readSectionFile(path("Data/fin.dat"));
@@ -97,36 +86,36 @@ TEST_F(ImportFlow, AnAnswerForAllIsNotAskedAgain)
 {
     writeBytes(path("Data/tail.dat"), kOldWing);
     writeBytes(path("Data/fin.dat"), kOldWing);
-    prompts.answers.push_back({CollisionChoice::KeepBoth, true});
+    prompts.collisionAnswers.push_back({CollisionChoice::KeepBoth, true});
     const QString first =
-        importSections(nullptr, {path("drop/wing.dat"), path("drop/tail.csv"), path("drop/fin.txt")}, library(), prompts);
+        importSections({path("drop/wing.dat"), path("drop/tail.csv"), path("drop/fin.txt")}, library(), prompts);
 
     EXPECT_EQ(first, "wing (2).dat");
-    EXPECT_EQ(prompts.questions, QStringList{"wing.dat / wing (2).dat / for all"});
+    EXPECT_EQ(questionsAsked(log), QStringList{"wing.dat / wing (2).dat / for all"});
     EXPECT_EQ(libraryFiles(),
               (QStringList{"fin (2).dat", "fin.dat", "tail (2).dat", "tail.dat", "wing (2).dat", "wing.dat"}));
-    ASSERT_EQ(prompts.reports.size(), 1u);
-    EXPECT_EQ(prompts.reports[0].text, "3 added, 0 replaced, 0 skipped, 0 refused.");
+    ASSERT_EQ(log.importReports.size(), 1u);
+    EXPECT_EQ(log.importReports[0].text, "3 added, 0 replaced, 0 skipped, 0 refused.");
 }
 
 TEST_F(ImportFlow, OneFileAloneGetsNoSummary)
 {
-    EXPECT_EQ(importSections(nullptr, {path("drop/tail.csv")}, library(), prompts), "tail.dat");
-    EXPECT_TRUE(prompts.reports.empty());
+    EXPECT_EQ(importSections({path("drop/tail.csv")}, library(), prompts), "tail.dat");
+    EXPECT_TRUE(log.importReports.empty());
 
-    prompts.answers.push_back({CollisionChoice::Skip, false});
-    EXPECT_EQ(importSections(nullptr, {path("drop/wing.dat")}, library(), prompts), "");
-    EXPECT_EQ(prompts.questions, QStringList{"wing.dat / wing (2).dat"});
-    EXPECT_TRUE(prompts.reports.empty());
+    prompts.collisionAnswers.push_back({CollisionChoice::Skip, false});
+    EXPECT_EQ(importSections({path("drop/wing.dat")}, library(), prompts), "");
+    EXPECT_EQ(questionsAsked(log), QStringList{"wing.dat / wing (2).dat"});
+    EXPECT_TRUE(log.importReports.empty());
     EXPECT_EQ(readSectionFile(path("Data/wing.dat")).name, "Old wing");
 }
 
 TEST_F(ImportFlow, OneRefusedFileIsReportedWithItsReason)
 {
-    EXPECT_EQ(importSections(nullptr, {path("drop/notes.txt")}, library(), prompts), "");
-    ASSERT_EQ(prompts.reports.size(), 1u);
-    EXPECT_EQ(prompts.reports[0].text, "The file is not a section and was not added.");
-    EXPECT_EQ(prompts.reports[0].refused, QStringList{"notes.txt: no lines of X Y numbers"});
+    EXPECT_EQ(importSections({path("drop/notes.txt")}, library(), prompts), "");
+    ASSERT_EQ(log.importReports.size(), 1u);
+    EXPECT_EQ(log.importReports[0].text, "The file is not a section and was not added.");
+    EXPECT_EQ(log.importReports[0].refused, QStringList{"notes.txt: no lines of X Y numbers"});
     EXPECT_EQ(libraryFiles(), QStringList{"wing.dat"});
 }
 
@@ -158,7 +147,7 @@ TEST_F(ImportFlow, RealCollisionBoxKeepsBoth)
         else
             box->reject();
     });
-    const QString first = importSections(nullptr, {path("drop/wing.dat")}, library());
+    const QString first = importSections({path("drop/wing.dat")}, library(), realDialogs);
     EXPECT_TRUE(driver.done());
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Keep both", "Replace", "Skip"}));
@@ -181,7 +170,7 @@ TEST_F(ImportFlow, RealSummaryBoxListsTheRefusedFiles)
         icon = box->icon();
         box->accept();
     });
-    importSections(nullptr, {path("drop/notes.txt"), path("drop/photo.png"), path("drop/tail.csv")}, library());
+    importSections({path("drop/notes.txt"), path("drop/photo.png"), path("drop/tail.csv")}, library(), realDialogs);
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(text, "1 added, 0 replaced, 0 skipped, 2 refused.");

@@ -3,7 +3,9 @@
 #include "output/ui/templatedialog.h"
 #include "outlinechecks.h"
 #include "settings/settingsstore.h"
+#include "app/dialogprompts.h"
 #include "support/modaldriver.h"
+#include "support/scriptedprompts.h"
 #include "support/testfolders.h"
 #include "support/testprinting.h"
 #include "svgreadback.h"
@@ -23,36 +25,24 @@
 
 namespace {
 
-// Prompts that answer from the test and record what was asked.
+// Standing answers for the output questions, given to the scripted prompts
+// afresh for each dialog or export; the log records what was asked.
 struct PromptScript {
     QString fileName;                 // empty: cancel the file dialog
     bool replace = false;
     std::optional<TemplateChoices> outlineSize; // empty: cancel
-    QStringList asked;                // "file", "replace", "size"
-    QStringList errors;
-    std::vector<TemplateChoices> sizesOffered;
+    ScriptedPrompts::Log log;
+    ScriptedPrompts scripted{&log};
+    QStringList& asked = log.flowQuestions; // "file", "replace", "size"
+    QStringList& errors = log.warnings;
+    std::vector<TemplateChoices>& sizesOffered = log.outlineSizesOffered;
 
-    OutputPrompts prompts()
+    ScriptedPrompts& prompts()
     {
-        OutputPrompts p;
-        p.askSaveFileName = [this](QWidget*, const QString&, const QString&, const QStringList&) {
-            asked << "file";
-            return fileName;
-        };
-        p.confirmReplace = [this](QWidget*, const QString&) {
-            asked << "replace";
-            return replace;
-        };
-        p.askOutlineSize = [this](QWidget*, TemplateChoices& choices) {
-            asked << "size";
-            sizesOffered.push_back(choices);
-            if (!outlineSize)
-                return false;
-            choices = *outlineSize;
-            return true;
-        };
-        p.showError = [this](QWidget*, const QString& message) { errors << message; };
-        return p;
+        scripted.saveFileAnswers = {fileName};
+        scripted.replaceAnswers = {replace};
+        scripted.outlineSizeAnswers = {outlineSize};
+        return scripted;
     }
 };
 
@@ -233,7 +223,7 @@ TEST_F(OutputDialogsTest, ExportOutlineWritesTheChosenFormatAtTheChosenSize)
     size.skinMm = 1.2;
     script.outlineSize = size;
     script.fileName = output.filePath("rib.svg");
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    exportOutline("NACA 2412", points, script.prompts());
     EXPECT_EQ(script.asked, (QStringList{"size", "file"}));
     const ReadBack svg = readSvg(contentOf(script.fileName));
     ASSERT_EQ(svg.outlines.size(), 2u);
@@ -241,7 +231,7 @@ TEST_F(OutputDialogsTest, ExportOutlineWritesTheChosenFormatAtTheChosenSize)
 
     // The size chosen is offered again next time.
     script.fileName = output.filePath("rib.dxf");
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    exportOutline("NACA 2412", points, script.prompts());
     ASSERT_EQ(script.sizesOffered.size(), 2u);
     EXPECT_EQ(script.sizesOffered[1].chordMm, 180);
     EXPECT_TRUE(contentOf(script.fileName).contains("LWPOLYLINE"));
@@ -250,12 +240,12 @@ TEST_F(OutputDialogsTest, ExportOutlineWritesTheChosenFormatAtTheChosenSize)
     script.asked.clear();
     script.replace = false;
     const QByteArray before = contentOf(script.fileName);
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    exportOutline("NACA 2412", points, script.prompts());
     EXPECT_EQ(script.asked, (QStringList{"size", "file", "replace"}));
     EXPECT_EQ(contentOf(script.fileName), before);
     script.asked.clear();
     script.outlineSize.reset();
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    exportOutline("NACA 2412", points, script.prompts());
     EXPECT_EQ(script.asked, QStringList{"size"});
     EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
 }
@@ -264,14 +254,14 @@ TEST_F(OutputDialogsTest, ExportOutlineTellsWhatWentWrong)
 {
     script.outlineSize = TemplateChoices();
     script.fileName = output.filePath("missing/rib.svg");
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    exportOutline("NACA 2412", points, script.prompts());
     script.fileName = output.filePath("rib.txt");
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
-    exportOutline(nullptr, "Empty", {}, script.prompts()); // no section on show
+    exportOutline("NACA 2412", points, script.prompts());
+    exportOutline("Empty", {}, script.prompts()); // no section on show
     script.outlineSize->skinInset = true;
     script.outlineSize->skinMm = 30; // the section is 24 mm thick at 200 mm
     script.fileName = output.filePath("rib.svg");
-    exportOutline(nullptr, "NACA 2412", points, script.prompts());
+    exportOutline("NACA 2412", points, script.prompts());
     ASSERT_EQ(script.errors.size(), 4);
     EXPECT_TRUE(script.errors[3].contains("the largest inset it allows is")) << script.errors[3].toStdString();
     EXPECT_TRUE(script.errors[0].startsWith("Cannot save \"")) << script.errors[0].toStdString();
@@ -284,7 +274,7 @@ TEST_F(OutputDialogsTest, ExportOutlineTellsWhatWentWrong)
 // name with the suffix of the suggested format, and the replace question.
 TEST_F(OutputDialogsTest, RealPromptsAskAndAnswer)
 {
-    const OutputPrompts prompts = dialogOutputPrompts();
+    DialogPrompts prompts;
     TemplateChoices choices;
     ModalDriver size([](QWidget* dialog) {
         dialog->findChild<QDoubleSpinBox*>("ChordSpin")->setValue(432.1);
@@ -292,7 +282,7 @@ TEST_F(OutputDialogsTest, RealPromptsAskAndAnswer)
         dialog->findChild<QDoubleSpinBox*>("SkinSpin")->setValue(0.6);
         qobject_cast<QDialog*>(dialog)->accept();
     });
-    ASSERT_TRUE(prompts.askOutlineSize(nullptr, choices));
+    ASSERT_TRUE(prompts.askOutlineSize(choices));
     EXPECT_TRUE(size.done());
     EXPECT_EQ(choices.chordMm, 432.1);
     EXPECT_EQ(choices.effectiveSkinMm(), 0.6);
@@ -307,7 +297,7 @@ TEST_F(OutputDialogsTest, RealPromptsAskAndAnswer)
         name->setText("named"); // typed without a suffix
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    EXPECT_EQ(prompts.askSaveFileName(nullptr, "Export outline", output.filePath("suggested.dxf"),
+    EXPECT_EQ(prompts.askSaveFileName("Export outline", output.filePath("suggested.dxf"),
                                       {"SVG drawing (*.svg)", "DXF drawing (*.dxf)"}),
               output.filePath("named.dxf"));
     EXPECT_TRUE(file.done());
@@ -319,8 +309,29 @@ TEST_F(OutputDialogsTest, RealPromptsAskAndAnswer)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_FALSE(prompts.confirmReplace(nullptr, output.filePath("rib.svg")));
+    EXPECT_FALSE(prompts.confirmReplace(output.filePath("rib.svg")));
     EXPECT_TRUE(replace.done());
+}
+
+// The real file dialog asked from the template dialog opens over it, not
+// behind it over the main window.
+TEST_F(OutputDialogsTest, RealFileDialogOpensOverTheTemplateDialog)
+{
+    DialogPrompts real;
+    TemplateDialog dialog("NACA 2412", points, std::nullopt, real);
+    auto fileDialogParent = std::make_shared<QWidget*>(nullptr);
+    ModalDriver print([fileDialogParent](QWidget* widget) {
+        widget->findChild<QComboBox*>("DestinationCombo")->setCurrentIndex(0); // "Save as PDF"
+        ModalDriver file([fileDialogParent](QWidget* modal) {
+            *fileDialogParent = modal->parentWidget();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        widget->findChild<QPushButton*>("PrintButton")->click();
+        qobject_cast<QDialog*>(widget)->reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(print.done());
+    EXPECT_EQ(*fileDialogParent, &dialog);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "print/ui/sheetprinter.h"
+#include "app/dialogprompts.h"
+#include "support/scriptedprompts.h"
 #include "view/pointtables.h"
 #include "support/tablepoints.h"
 
@@ -183,24 +185,20 @@ protected:
             GTEST_SKIP() << "a default printer is installed; these cases would print";
     }
 
-    PdfFallbackPrompts prompts(bool saveAsPdf, const QString& fileName)
+    // The answers to the PDF offer: the question, then the file dialog.
+    ScriptedPrompts& prompts(bool saveAsPdf, const QString& fileName)
     {
-        return {[this, saveAsPdf](QWidget*) {
-                    ++questions;
-                    return saveAsPdf;
-                },
-                [this, fileName](QWidget*, const QString& suggested) {
-                    suggestedName = suggested;
-                    ++fileQuestions;
-                    return fileName;
-                },
-                [this](QWidget*, const QString& message) { told.append(message); }};
+        script.pdfOfferAnswers = {saveAsPdf};
+        script.pdfFileAnswers = {fileName};
+        return script;
     }
+    int fileQuestions() const { return int(log.pdfFileQuestions.size()); }
+    QString suggestedName() const { return log.pdfFileQuestions.value(fileQuestions() - 1); }
 
-    int questions = 0;
-    int fileQuestions = 0;
-    QString suggestedName;
-    QStringList told;
+    ScriptedPrompts::Log log;
+    ScriptedPrompts script{&log};
+    int& questions = log.pdfOffers;
+    QStringList& told = log.warnings;
 };
 
 TEST_F(NoPrinterTest, DefaultPrinterPathReportsNoPrinter)
@@ -210,10 +208,10 @@ TEST_F(NoPrinterTest, DefaultPrinterPathReportsNoPrinter)
 
 TEST_F(NoPrinterTest, YesAndAFileNameWriteThePdf)
 {
-    printSheetOrOfferPdf(nullptr, tables, "Saved instead", prompts(true, pdfPath()));
+    printSheetOrOfferPdf(tables, "Saved instead", prompts(true, pdfPath()));
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(fileQuestions, 1);
-    EXPECT_TRUE(suggestedName.endsWith("/Saved instead.pdf")) << suggestedName.toStdString();
+    EXPECT_EQ(fileQuestions(), 1);
+    EXPECT_TRUE(suggestedName().endsWith("/Saved instead.pdf")) << suggestedName().toStdString();
     EXPECT_TRUE(QFile::exists(pdfPath()));
     if (QFile::exists(PdfToText)) {
         EXPECT_TRUE(pdfText(pdfPath()).contains("Saved instead"));
@@ -223,11 +221,11 @@ TEST_F(NoPrinterTest, YesAndAFileNameWriteThePdf)
 TEST_F(NoPrinterTest, NothingToPrintIsToldAndNoPdfOffered)
 {
     PointTables empty;
-    printSheetOrOfferPdf(nullptr, empty, "Empty", prompts(true, pdfPath()));
+    printSheetOrOfferPdf(empty, "Empty", prompts(true, pdfPath()));
     loadPoints(empty, {{0, 0}, {1e12L, 0}});
-    printSheetOrOfferPdf(nullptr, empty, "Out of range", prompts(true, pdfPath()));
+    printSheetOrOfferPdf(empty, "Out of range", prompts(true, pdfPath()));
     EXPECT_EQ(questions, 0);
-    EXPECT_EQ(fileQuestions, 0);
+    EXPECT_EQ(fileQuestions(), 0);
     EXPECT_EQ(told, QStringList(2, "No printer is available, and this section has nothing to print."));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
@@ -235,27 +233,27 @@ TEST_F(NoPrinterTest, NothingToPrintIsToldAndNoPdfOffered)
 TEST_F(NoPrinterTest, PdfThatCannotBeWrittenIsTold)
 {
     const QString target = folder.filePath("missing/sheet.pdf");
-    printSheetOrOfferPdf(nullptr, tables, "Nowhere", prompts(true, target));
+    printSheetOrOfferPdf(tables, "Nowhere", prompts(true, target));
     EXPECT_EQ(told, QStringList{"Cannot save \"" + target + "\": No such file or directory"});
 }
 
 TEST_F(NoPrinterTest, SuggestedNameOfALongSectionNameFitsAFileName)
 {
-    printSheetOrOfferPdf(nullptr, tables, QString(300, QChar(0xe9)), prompts(true, QString()));
-    EXPECT_LE(QFileInfo(suggestedName).fileName().toUtf8().size(), 255);
-    EXPECT_TRUE(suggestedName.endsWith(QString(10, QChar(0xe9)) + ".pdf"));
+    printSheetOrOfferPdf(tables, QString(300, QChar(0xe9)), prompts(true, QString()));
+    EXPECT_LE(QFileInfo(suggestedName()).fileName().toUtf8().size(), 255);
+    EXPECT_TRUE(suggestedName().endsWith(QString(10, QChar(0xe9)) + ".pdf"));
 }
 
 TEST_F(NoPrinterTest, NoOrACancelledFileDialogWriteNothing)
 {
-    printSheetOrOfferPdf(nullptr, tables, "Declined", prompts(false, pdfPath()));
+    printSheetOrOfferPdf(tables, "Declined", prompts(false, pdfPath()));
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(fileQuestions, 0);
+    EXPECT_EQ(fileQuestions(), 0);
     EXPECT_FALSE(QFile::exists(pdfPath()));
 
-    printSheetOrOfferPdf(nullptr, tables, "Cancelled", prompts(true, QString()));
+    printSheetOrOfferPdf(tables, "Cancelled", prompts(true, QString()));
     EXPECT_EQ(questions, 2);
-    EXPECT_EQ(fileQuestions, 1);
+    EXPECT_EQ(fileQuestions(), 1);
     EXPECT_TRUE(folder.isValid());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(told.isEmpty());
@@ -263,9 +261,9 @@ TEST_F(NoPrinterTest, NoOrACancelledFileDialogWriteNothing)
 
 // The real prompts: the question with its exact text and buttons, and a save
 // dialog that completes a bare name with ".pdf".
-TEST(PdfFallbackPromptsTest, RealDialogsAskAndAnswer)
+TEST(PdfOfferDialogsTest, RealDialogsAskAndAnswer)
 {
-    const PdfFallbackPrompts prompts = defaultPdfFallbackPrompts();
+    DialogPrompts prompts;
     bool answered = false;
     QTimer::singleShot(0, [&answered] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -275,7 +273,7 @@ TEST(PdfFallbackPromptsTest, RealDialogsAskAndAnswer)
         answered = true;
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_FALSE(prompts.askSaveAsPdf(nullptr));
+    EXPECT_FALSE(prompts.confirmSaveSheetAsPdf());
     EXPECT_TRUE(answered);
 
     QTemporaryDir folder;
@@ -288,7 +286,7 @@ TEST(PdfFallbackPromptsTest, RealDialogsAskAndAnswer)
         answered = true;
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    EXPECT_EQ(prompts.askPdfFileName(nullptr, folder.filePath("suggested.pdf")), folder.filePath("named.pdf"));
+    EXPECT_EQ(prompts.askPdfFileName(folder.filePath("suggested.pdf")), folder.filePath("named.pdf"));
     EXPECT_TRUE(answered);
 
     answered = false;
@@ -300,7 +298,7 @@ TEST(PdfFallbackPromptsTest, RealDialogsAskAndAnswer)
         answered = true;
         box->accept();
     });
-    prompts.tell(nullptr, "Cannot save \"x.pdf\": Permission denied");
+    prompts.showWarning("Cannot save \"x.pdf\": Permission denied");
     EXPECT_TRUE(answered);
 }
 

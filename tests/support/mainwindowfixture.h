@@ -19,6 +19,11 @@ protected:
     MainWindow& open();
     void closeWindow();
 
+    // The flows' questions (adding sections, output, the PDF offer) go to the
+    // real dialogs when the script has no answer; after this call they are
+    // answered by the script alone and their messages only recorded.
+    void scriptEveryBox();
+
     // The window's controls by object name (see windowcontrols.h).
     template <typename T = QWidget>
     T* control(const char* name) const { return findControl<T>(*window, name); }
@@ -28,5 +33,6 @@ protected:
     TestFolders folders;
     ScriptedPrompts::Log log;
     ScriptedPrompts* script = nullptr;
+    std::unique_ptr<DialogPrompts> realDialogs;
     std::unique_ptr<MainWindow> window;
 };

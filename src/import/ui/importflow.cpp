@@ -1,7 +1,7 @@
 #include "import/ui/importflow.h"
 
+#include "base/prompts.h"
 #include "import/libraryimport.h"
-#include "import/ui/importprompts.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -30,50 +30,43 @@ public:
 // Answers collisions, asking until the user says to do the same for the rest.
 class CollisionAsker {
 public:
-    CollisionAsker(QWidget* parent, ImportPrompts& prompts) : parent_(parent), prompts_(prompts) {}
+    explicit CollisionAsker(Prompts& prompts) : prompts_(prompts) {}
 
     CollisionChoice ask(const QString& fileName, const QString& freeName, bool moreToCome)
     {
         if (standing_)
             return *standing_;
         const CursorPause pause;
-        const CollisionAnswer answer = prompts_.askCollision(parent_, fileName, freeName, moreToCome);
+        const CollisionAnswer answer = prompts_.askCollision(fileName, freeName, moreToCome);
         if (answer.forAll)
             standing_ = answer.choice;
         return answer.choice;
     }
 
 private:
-    QWidget* parent_;
-    ImportPrompts& prompts_;
+    Prompts& prompts_;
     std::optional<CollisionChoice> standing_;
 };
 
-void report(QWidget* parent, ImportPrompts& prompts, const ImportTally& tally, qsizetype fileCount)
+void report(Prompts& prompts, const ImportTally& tally, qsizetype fileCount)
 {
     if (fileCount > 1)
-        prompts.showReport(parent, tally.summary(), tally.refused());
+        prompts.showImportReport(tally.summary(), tally.refused());
     else if (tally.refusedCount() > 0)
-        prompts.showReport(parent, QStringLiteral("The file is not a section and was not added."), tally.refused());
+        prompts.showImportReport(QStringLiteral("The file is not a section and was not added."), tally.refused());
 }
 
 } // namespace
 
-QString importSections(QWidget* parent, const QStringList& files, const QString& normalDir)
-{
-    DialogImportPrompts prompts;
-    return importSections(parent, files, normalDir, prompts);
-}
-
-QString importSections(QWidget* parent, const QStringList& files, const QString& normalDir, ImportPrompts& prompts)
+QString importSections(const QStringList& files, const NativePath& normalDir, Prompts& prompts)
 {
     const QStringList sources = importSourceFiles(files);
     if (sources.isEmpty()) {
         if (!files.isEmpty())
-            prompts.showReport(parent, QStringLiteral("There are no files to add."), {});
+            prompts.showImportReport(QStringLiteral("There are no files to add."), {});
         return {};
     }
-    CollisionAsker asker(parent, prompts);
+    CollisionAsker asker(prompts);
     const QStringList baseNames = importBaseNames(sources);
     ImportTally tally;
     {
@@ -85,6 +78,6 @@ QString importSections(QWidget* parent, const QStringList& files, const QString&
             }, baseNames[i]));
         }
     }
-    report(parent, prompts, tally, sources.size());
+    report(prompts, tally, sources.size());
     return tally.firstWritten();
 }

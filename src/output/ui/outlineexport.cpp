@@ -1,8 +1,10 @@
 #include "output/ui/outlineexport.h"
 
 #include "base/errors.h"
+#include "base/prompts.h"
 #include "output/outlinefiles.h"
 #include "output/templatechoices.h"
+#include "output/ui/outputdialogs.h"
 #include "settings/settingsstore.h"
 
 namespace {
@@ -11,26 +13,20 @@ const QStringList outlineFilters{QStringLiteral("SVG drawing (*.svg)"), QStringL
 
 } // namespace
 
-void exportOutline(QWidget* parent, const QString& sectionName, const std::vector<SectionPoint>& points)
-{
-    exportOutline(parent, sectionName, points, dialogOutputPrompts());
-}
-
-void exportOutline(QWidget* parent, const QString& sectionName, const std::vector<SectionPoint>& points,
-                   const OutputPrompts& prompts)
+void exportOutline(const QString& sectionName, const std::vector<SectionPoint>& points, Prompts& prompts)
 {
     try {
         SettingsStore store;
         TemplateChoices choices = readTemplateChoices(store);
-        if (!prompts.askOutlineSize(parent, choices))
+        if (!prompts.askOutlineSize(choices))
             return;
         writeTemplateChoices(store, choices);
         const OutlineDrawing drawing = makeOutlineDrawing(sectionName, points, choices.chordMm, choices.effectiveSkinMm());
-        const QString fileName = askOutputFile(parent, prompts, QStringLiteral("Export outline"),
+        const QString fileName = askOutputFile(prompts, QStringLiteral("Export outline"),
                                                suggestedOutputPath(sectionName, QStringLiteral("svg")), outlineFilters);
         if (!fileName.isEmpty())
             writeOutlineFile(fileName, drawing);
     } catch (const VendrelError& error) {
-        prompts.showError(parent, error.message());
+        prompts.showWarning(error.message());
     }
 }

@@ -2,8 +2,10 @@
 
 #include "base/errors.h"
 #include "base/atomicwrite.h"
+#include "base/prompts.h"
 #include "output/sectiontemplate.h"
 #include "output/templatelayout.h"
+#include "output/ui/outputdialogs.h"
 #include "settings/settingsstore.h"
 
 #include <QCheckBox>
@@ -58,7 +60,7 @@ void paintRefusal(QPrinter& printer, const QString& message)
 } // namespace
 
 TemplateDialog::TemplateDialog(const QString& sectionName, const std::vector<SectionPoint>& points,
-                               std::optional<double> thicknessPercent, const OutputPrompts& prompts, QWidget* parent)
+                               std::optional<double> thicknessPercent, Prompts& prompts, QWidget* parent)
     : QDialog(parent), sectionName_(sectionName), points_(points), thicknessPercent_(thicknessPercent),
       prompts_(prompts)
 {
@@ -235,7 +237,7 @@ void TemplateDialog::printOrSave()
         if (done)
             accept();
     } catch (const VendrelError& error) {
-        prompts_.showError(this, error.message());
+        prompts_.showWarning(error.message());
     }
 }
 
@@ -251,7 +253,7 @@ bool TemplateDialog::printOnPrinter(const SectionTemplate& sectionTemplate)
 
 bool TemplateDialog::saveAsPdf(const SectionTemplate& sectionTemplate)
 {
-    const QString fileName = askOutputFile(this, prompts_, QStringLiteral("Save template as PDF"),
+    const QString fileName = askOutputFile(prompts_, QStringLiteral("Save template as PDF"),
                                            suggestedOutputPath(sectionName_, QStringLiteral("pdf")),
                                            {QStringLiteral("PDF files (*.pdf)")});
     if (fileName.isEmpty())
@@ -266,14 +268,14 @@ void TemplateDialog::done(int result)
         SettingsStore store;
         writeTemplateChoices(store, choices());
     } catch (const VendrelError& error) {
-        prompts_.showError(this, error.message());
+        prompts_.showWarning(error.message());
     }
     QDialog::done(result);
 }
 
 void showTemplateDialog(QWidget* parent, const QString& sectionName, const std::vector<SectionPoint>& points,
-                        std::optional<double> thicknessPercent)
+                        std::optional<double> thicknessPercent, Prompts& prompts)
 {
-    TemplateDialog dialog(sectionName, points, thicknessPercent, dialogOutputPrompts(), parent);
+    TemplateDialog dialog(sectionName, points, thicknessPercent, prompts, parent);
     dialog.exec();
 }

@@ -2,13 +2,13 @@
 
 #include "library/sectionfile.h"
 #include "output/templatechoices.h"
-#include "output/ui/outputprompts.h"
 
 #include <QDialog>
 #include <QPrinter>
 #include <optional>
 #include <vector>
 
+class Prompts;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -28,7 +28,7 @@ public:
     // points: the section as shown (an Original section at its thickness);
     // thicknessPercent: printed on the pages for an Original section.
     TemplateDialog(const QString& sectionName, const std::vector<SectionPoint>& points,
-                   std::optional<double> thicknessPercent, const OutputPrompts& prompts, QWidget* parent = nullptr);
+                   std::optional<double> thicknessPercent, Prompts& prompts, QWidget* parent = nullptr);
     ~TemplateDialog() override;
 
     TemplateChoices choices() const;
@@ -54,7 +54,7 @@ private:
     QString sectionName_;
     std::vector<SectionPoint> points_;
     std::optional<double> thicknessPercent_;
-    OutputPrompts prompts_;
+    Prompts& prompts_;
     QPrinter printer_{QPrinter::HighResolution};
 
     QDoubleSpinBox* chord_ = nullptr;
@@ -70,6 +70,7 @@ private:
     QPushButton* printButton_ = nullptr;
 };
 
-// Shows the dialog modally for the section on show.
+// Shows the dialog modally for the section on show; its questions and
+// failures go through prompts.
 void showTemplateDialog(QWidget* parent, const QString& sectionName, const std::vector<SectionPoint>& points,
-                        std::optional<double> thicknessPercent);
+                        std::optional<double> thicknessPercent, Prompts& prompts);

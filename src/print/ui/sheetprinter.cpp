@@ -2,6 +2,7 @@
 
 #include "base/atomicwrite.h"
 #include "base/errors.h"
+#include "base/prompts.h"
 #include "print/sheetjob.h"
 
 #include <QDir>
@@ -35,33 +36,6 @@ QString suggestedPdfName(const QString& name)
     if (base.isEmpty())
         base = QStringLiteral("sheet");
     return QDir::home().filePath(base + QStringLiteral(".pdf"));
-}
-
-bool askSaveAsPdfWithMessageBox(QWidget* parent)
-{
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(),
-                                 QStringLiteral("No printer is available. Save the sheet as a PDF file instead?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
-}
-
-// A save dialog that adds ".pdf" to a name typed without a suffix, before
-// it asks about overwriting.
-QString askPdfFileNameWithDialog(QWidget* parent, const QString& suggestedName)
-{
-    QFileDialog dialog(parent, QStringLiteral("Save sheet as PDF"), suggestedName,
-                       QStringLiteral("PDF files (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-void tellWithMessageBox(QWidget* parent, const QString& message)
-{
-    QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), message);
 }
 
 PrintOutcome outcomeOf(SheetJobEnd end)
@@ -110,26 +84,42 @@ PrintOutcome printSheetToPdf(const QString& fileName, const PointTables& tables,
     return PrintOutcome::Printed;
 }
 
-PdfFallbackPrompts defaultPdfFallbackPrompts()
+bool confirmSaveSheetAsPdfInBox(QWidget* parent)
 {
-    return {askSaveAsPdfWithMessageBox, askPdfFileNameWithDialog, tellWithMessageBox};
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(),
+                                 QStringLiteral("No printer is available. Save the sheet as a PDF file instead?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
 }
 
-void printSheetOrOfferPdf(QWidget* parent, const PointTables& tables, const QString& name,
-                          const PdfFallbackPrompts& prompts)
+// A save dialog that adds ".pdf" to a name typed without a suffix, before
+// it asks about overwriting.
+QString askPdfFileNameInDialog(QWidget* parent, const QString& suggestedName)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save sheet as PDF"), suggestedName,
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void printSheetOrOfferPdf(const PointTables& tables, const QString& name, Prompts& prompts)
 {
     if (printSheet(tables, name) != PrintOutcome::NoPrinter)
         return;
     if (!hasPrintableSheet(tables)) {
-        prompts.tell(parent, QStringLiteral("No printer is available, and this section has nothing to print."));
+        prompts.showWarning(QStringLiteral("No printer is available, and this section has nothing to print."));
         return;
     }
-    if (!prompts.askSaveAsPdf(parent))
+    if (!prompts.confirmSaveSheetAsPdf())
         return;
-    const QString fileName = prompts.askPdfFileName(parent, suggestedPdfName(name));
+    const QString fileName = prompts.askPdfFileName(suggestedPdfName(name));
     if (fileName.isEmpty())
         return;
     QString failure;
     if (printSheetToPdf(fileName, tables, name, &failure) != PrintOutcome::Printed)
-        prompts.tell(parent, failure);
+        prompts.showWarning(failure);
 }

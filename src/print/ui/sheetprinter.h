@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class PointTables;
+class Prompts;
 class QPrinter;
 class QWidget;
 
@@ -24,22 +24,13 @@ PrintOutcome printSheet(const PointTables& tables, const QString& name);
 PrintOutcome printSheetToPdf(const QString& fileName, const PointTables& tables, const QString& name,
                              QString* failure = nullptr);
 
-// The questions asked when no printer is available; tests put in their own.
-struct PdfFallbackPrompts {
-    // "Save the sheet as a PDF file instead?"; true for Yes.
-    std::function<bool(QWidget* parent)> askSaveAsPdf;
-    // The PDF file to write, empty when the user cancels.
-    std::function<QString(QWidget* parent, const QString& suggestedName)> askPdfFileName;
-    // Tells the user why no PDF was offered or written.
-    std::function<void(QWidget* parent, const QString& message)> tell;
-};
-
-// The prompts that use QMessageBox and QFileDialog.
-PdfFallbackPrompts defaultPdfFallbackPrompts();
+// The real boxes of the PDF offer, shown by the dialog prompts: the question
+// (Yes, the default, and No) and a save dialog that adds ".pdf".
+bool confirmSaveSheetAsPdfInBox(QWidget* parent);
+QString askPdfFileNameInDialog(QWidget* parent, const QString& suggestedName);
 
 // The "&Print" command: prints on the default printer; when there is none,
-// tells the user and offers to save the sheet as a PDF file instead, unless
-// the section has nothing to print, which is told instead. A PDF that cannot
-// be written is told with the reason.
-void printSheetOrOfferPdf(QWidget* parent, const PointTables& tables, const QString& name,
-                          const PdfFallbackPrompts& prompts = defaultPdfFallbackPrompts());
+// asks through prompts whether to save the sheet as a PDF file instead,
+// unless the section has nothing to print, which is told instead. A PDF that
+// cannot be written is told with the reason.
+void printSheetOrOfferPdf(const PointTables& tables, const QString& name, Prompts& prompts);

@@ -1,5 +1,6 @@
-#include "output/ui/outputprompts.h"
+#include "output/ui/outputdialogs.h"
 
+#include "base/prompts.h"
 #include "output/sectiontemplate.h"
 #include "output/templatechoices.h"
 
@@ -23,7 +24,9 @@ QString suffixOfFilter(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString askSaveFileNameWithDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
+} // namespace
+
+QString askSaveFileNameInDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
                                   const QStringList& filters)
 {
     QFileDialog dialog(parent, caption, suggestedPath);
@@ -43,7 +46,7 @@ QString askSaveFileNameWithDialog(QWidget* parent, const QString& caption, const
     return dialog.selectedFiles().constFirst();
 }
 
-bool confirmReplaceWithBox(QWidget* parent, const QString& fileName)
+bool confirmReplaceInBox(QWidget* parent, const QString& fileName)
 {
     return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(),
                                  QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(fileName)),
@@ -51,12 +54,12 @@ bool confirmReplaceWithBox(QWidget* parent, const QString& fileName)
         == QMessageBox::Yes;
 }
 
-void showErrorBox(QWidget* parent, const QString& message)
+void showWarningBox(QWidget* parent, const QString& message)
 {
     QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), message);
 }
 
-bool askOutlineSizeWithDialog(QWidget* parent, TemplateChoices& choices)
+bool askOutlineSizeInDialog(QWidget* parent, TemplateChoices& choices)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Export outline"));
@@ -92,20 +95,13 @@ bool askOutlineSizeWithDialog(QWidget* parent, TemplateChoices& choices)
     return true;
 }
 
-} // namespace
-
-OutputPrompts dialogOutputPrompts()
+QString askOutputFile(Prompts& prompts, const QString& caption, const QString& suggestedPath,
+                      const QStringList& filters)
 {
-    return {askSaveFileNameWithDialog, confirmReplaceWithBox, askOutlineSizeWithDialog, showErrorBox};
-}
-
-QString askOutputFile(QWidget* parent, const OutputPrompts& prompts, const QString& caption,
-                      const QString& suggestedPath, const QStringList& filters)
-{
-    const QString fileName = prompts.askSaveFileName(parent, caption, suggestedPath, filters);
+    const QString fileName = prompts.askSaveFileName(caption, suggestedPath, filters);
     if (fileName.isEmpty())
         return {};
-    if (QFileInfo::exists(fileName) && !prompts.confirmReplace(parent, fileName))
+    if (QFileInfo::exists(fileName) && !prompts.confirmReplace(fileName))
         return {};
     return fileName;
 }

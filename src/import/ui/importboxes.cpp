@@ -1,4 +1,4 @@
-#include "import/ui/importprompts.h"
+#include "import/ui/importboxes.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -13,8 +13,7 @@ constexpr qsizetype kRefusalsShown = 10;
 
 } // namespace
 
-CollisionAnswer DialogImportPrompts::askCollision(QWidget* parent, const QString& fileName, const QString& freeName,
-                                                  bool offerForAll)
+CollisionAnswer askCollisionInBox(QWidget* parent, const QString& fileName, const QString& freeName, bool offerForAll)
 {
     QMessageBox box(QMessageBox::Question, Caption,
                     QStringLiteral("The library already holds \"%1\".").arg(fileName), QMessageBox::NoButton, parent);
@@ -38,7 +37,7 @@ CollisionAnswer DialogImportPrompts::askCollision(QWidget* parent, const QString
     return answer;
 }
 
-void DialogImportPrompts::showReport(QWidget* parent, const QString& text, const QStringList& refused)
+void showImportReportBox(QWidget* parent, const QString& text, const QStringList& refused)
 {
     QMessageBox box(refused.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, Caption, text,
                     QMessageBox::Ok, parent);
