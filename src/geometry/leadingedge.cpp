@@ -1,6 +1,7 @@
 #include "geometry/leadingedge.h"
 
 #include "geometry/nosefit.h"
+#include "geometry/pointvectors.h"
 #include "geometry/sectionoutline.h"
 
 #include <algorithm>
@@ -10,9 +11,7 @@ namespace {
 
 using Points = std::vector<SectionPoint>;
 
-SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y - b.y}; }
-long double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
-long double cross(SectionPoint a, SectionPoint b) { return a.x * b.y - a.y * b.x; }
+using namespace pointvectors;
 long double distance(SectionPoint a, SectionPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The root of f between a and b, where f(a) and f(b) differ in sign, to

@@ -1,10 +1,10 @@
 #include "geometry/sectiondetails.h"
 
-#include "geometry/outlinearea.h"
-
 #include "geometry/leadingedge.h"
 #include "geometry/nosefit.h"
+#include "geometry/outlinearea.h"
 #include "geometry/outlinespline.h"
+#include "geometry/pointvectors.h"
 #include "geometry/sectionoutline.h"
 
 #include <algorithm>
@@ -15,11 +15,7 @@ namespace {
 
 using Points = std::vector<SectionPoint>;
 
-SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y - b.y}; }
-long double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
-long double cross(SectionPoint a, SectionPoint b) { return a.x * b.y - a.y * b.x; }
-long double length(SectionPoint a) { return std::hypot(a.x, a.y); }
-SectionPoint midpoint(SectionPoint a, SectionPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+using namespace pointvectors;
 
 // Enough stations along the chord to find the largest thickness and camber
 // of any real section before the local refinement; more only cost time.

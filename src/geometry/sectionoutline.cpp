@@ -1,5 +1,7 @@
 #include "geometry/sectionoutline.h"
 
+#include "geometry/pointvectors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,11 +10,7 @@ namespace {
 
 using Points = std::vector<SectionPoint>;
 
-SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y - b.y}; }
-long double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
-long double cross(SectionPoint a, SectionPoint b) { return a.x * b.y - a.y * b.x; }
-long double length(SectionPoint a) { return std::hypot(a.x, a.y); }
-SectionPoint midpoint(SectionPoint a, SectionPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+using namespace pointvectors;
 
 // The points without non-finite values and without a point that repeats its
 // neighbour (a doubled leading-edge point, say), which would give the spline
