@@ -18,7 +18,7 @@ class FormStorage;
 class OptionsDialog;
 class PointTables;
 
-// The main window: builds the layout and the menu and wires the parts: the
+// The main window: builds the layout and the menu and wires the pieces: the
 // two library panels, the section on show (a SectionSession, which holds
 // everything that happens to it), the plot, the point grid with its cell
 // editor, the figures and the dialogs. Its public operations are the

@@ -1,5 +1,6 @@
 #include "import/outlineorder.h"
 
+#include "geometry/outlinearea.h"
 #include "import/importerror.h"
 
 #include <algorithm>
@@ -69,17 +70,6 @@ Edges edgesOf(const std::vector<PointRun>& runs)
 bool samePoint(const OutlinePoint& a, const OutlinePoint& b) { return a.x == b.x && a.y == b.y; }
 
 long double distance(const OutlinePoint& a, const OutlinePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-long double twiceArea(const PointRun& points)
-{
-    long double sum = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const OutlinePoint& a = points[i];
-        const OutlinePoint& b = points[(i + 1) % points.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum;
-}
 
 long double meanY(const PointRun& points)
 {
@@ -170,13 +160,13 @@ bool climbsTrailingEdge(const OutlinePoint& from, const OutlinePoint& to, const 
 PointRun outlineFromLoop(PointRun loop, const Edges& edges)
 {
     if (edges.atTrailing(loop.front())) {
-        if (twiceArea(loop) < 0)
+        if (twiceSignedArea(loop) < 0)
             std::reverse(loop.begin(), loop.end());
         return loop;
     }
     if (loop.size() > 3 && samePoint(loop.front(), loop.back()))
         loop.pop_back(); // the file closes the loop where it starts
-    if (twiceArea(loop) < 0)
+    if (twiceSignedArea(loop) < 0)
         std::reverse(loop.begin(), loop.end());
     const std::size_t n = loop.size();
     // Counter-clockwise, a blunt trailing edge is crossed upwards: from the
