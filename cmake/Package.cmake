@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 window plugin comes with libqt6gui6, the others with qt6-qpa-plugins.
-# The SVG icon engine plugin comes with libqt6svg6, which dpkg-shlibdeps
-# already names because the program links Qt SVG itself; naming it here too
-# would list it twice in Depends.
+# The program's icon is an SVG drawn by Qt's SVG icon engine plugin, which
+# comes with libqt6svg6. The program does not link Qt SVG itself, so
+# dpkg-shlibdeps cannot find it; it is named here and merged with the rest.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
