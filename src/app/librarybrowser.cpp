@@ -2,8 +2,11 @@
 
 #include "app/busycursor.h"
 #include "edit/ui/celleditor.h"
+#include "import/ui/importflow.h"
 #include "library/fileidentity.h"
 #include "library/sectionfile.h"
+#include "library/ui/finddialog.h"
+#include "library/ui/folderwatcher.h"
 #include "library/ui/librarypanel.h"
 #include "view/ui/plotloaddrawing.h"
 #include "view/ui/thicknessspinedit.h"
@@ -165,4 +168,54 @@ void LibraryBrowser::search(const FindRequest& request, SearchStart start)
     LibraryPanel& library = activeLibrary();
     if (library.selectMatch(request, start))
         loadSelected(library);
+}
+
+void LibraryBrowser::openFind()
+{
+    if (!findDialog_)
+        findDialog_ = new FindDialog(ui_.pages->window());
+    if (findDialog_->ask(findRequest_))
+        search(findRequest_, SearchStart::FromFirst);
+}
+
+void LibraryBrowser::find(const FindRequest& request)
+{
+    findRequest_ = request;
+    search(findRequest_, SearchStart::FromFirst);
+}
+
+void LibraryBrowser::findNext()
+{
+    search(findRequest_, SearchStart::AfterCurrent);
+}
+
+void LibraryBrowser::addSections(const QStringList& files)
+{
+    QStringList outside;
+    QByteArray first;
+    for (const QString& file : files) {
+        const QByteArray entry = normalEntryOf(NativePath::fromText(file));
+        if (entry.isEmpty())
+            outside << file;
+        else if (first.isEmpty())
+            first = entry;
+    }
+    if (!outside.isEmpty()) {
+        const QString added =
+            importSections(outside, ui_.normalLibrary->folder(), session_.prompts(), ui_.pages->window());
+        relist(*ui_.normalLibrary);
+        if (first.isEmpty() && !added.isEmpty())
+            first = NativePath::fromText(added).bytes();
+    }
+    if (!first.isEmpty())
+        showAddedSection(first);
+}
+
+void LibraryBrowser::watchFolders()
+{
+    for (const Library library : {Library::Normal, Library::Original}) {
+        auto* watcher = new FolderWatcher(panelOf(library).folder(), FolderWatcher::DefaultSettleMs,
+                                          FolderWatcher::DefaultLongestWaitMs, this);
+        connect(watcher, &FolderWatcher::changed, this, [this, library] { emit folderChanged(library); });
+    }
 }

@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+class FindDialog;
+#include <QStringList>
+
 // The two library tabs kept on the section on show: the user's choices in
 // the lists go through the unsaved-changes guard, a library listed again
 // after its folder changed keeps the entry on show, an added section is
@@ -34,11 +37,25 @@ public:
     // clicked list goes back to its entry. True when it may be left.
     bool leaveNormalSection(LeaveBy leaveBy);
     void relist(LibraryPanel& library);
+    // Files added, removed or renamed by other programs: folderChanged is
+    // told once a library's folder has settled.
+    void watchFolders();
     void showAddedSection(const QByteArray& file);
+    // Imports files (and the files in folders) into the Normal library, lists
+    // it again and shows the first section added; a file already in the
+    // Normal library is shown, not imported a second time. Questions go
+    // through the session's prompts, the progress over the window.
+    void addSections(const QStringList& files);
     // The file name of path in the Normal library when path is one of its
     // listed entries (the same folder, whatever way it is named); else empty.
     QByteArray normalEntryOf(const NativePath& path) const;
     void search(const FindRequest& request, SearchStart start);
+    // "&Find" asks in the Find dialog, then searches from the first entry;
+    // find() does the same with a request given; "Find &next" searches on
+    // from the entry selected.
+    void openFind();
+    void find(const FindRequest& request);
+    void findNext();
     // The names list shows the name of the Normal section on show as it is
     // now, while its file is listed.
     void showNameInList(const QString& name);
@@ -46,6 +63,7 @@ public:
 signals:
     // The entry selected on the active tab wants showing afresh.
     void showSectionWanted();
+    void folderChanged(Library library);
 
 private:
     void reselectSectionOnShow();
@@ -53,4 +71,6 @@ private:
 
     const MainLayout& ui_;
     SectionSession& session_;
+    FindRequest findRequest_;
+    FindDialog* findDialog_ = nullptr;
 };

@@ -4,18 +4,12 @@
 #include "app/busycursor.h"
 #include "app/librarybrowser.h"
 #include "app/mainlayout.h"
+#include "app/outputcommands.h"
 #include "app/dialogprompts.h"
 #include "app/sectionintake.h"
-#include "edit/shownpoints.h"
 #include "geometry/ui/detailsstatus.h"
-#include "import/ui/importflow.h"
 #include "library/sectionfile.h"
-#include "library/ui/finddialog.h"
-#include "library/ui/folderwatcher.h"
 #include "library/ui/librarypanel.h"
-#include "output/ui/outlineexport.h"
-#include "output/ui/templatedialog.h"
-#include "print/ui/sheetprinter.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
@@ -54,6 +48,8 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
     ui_ = buildMainLayout(*this, programDir_, session_->tables());
     browser_ = new LibraryBrowser(ui_, *session_, this);
     menu_ = buildMainMenu(*menuBar());
+    output_ = new OutputCommands(this, *session_, *browser_, *ui_.thicknessEdit,
+                                 {menu_.printTemplate, menu_.exportOutline});
     wireMenu();
     connectLibraries();
     connectEditing();
@@ -67,7 +63,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
         seedAppearanceDefaults(store);
     });
     browser_->scanFolders();
-    watchFolders();
+    browser_->watchFolders();
     restoreSettings();
 }
 
@@ -101,10 +97,17 @@ void MainWindow::showError(const std::exception& error)
     prompts_->showDefaultError(defaultErrorText(QString::fromStdString(error.what())));
 }
 
+// A command of the window or of one of its parts, run guarded on a signal.
+template <typename Sender, typename Signal, typename Target>
+void MainWindow::wire(Sender* sender, Signal signal, Target* target, void (Target::*command)())
+{
+    connect(sender, signal, this, [this, target, command] { guarded([=] { (target->*command)(); }); });
+}
+
 template <typename Sender, typename Signal>
 void MainWindow::wire(Sender* sender, Signal signal, void (MainWindow::*command)())
 {
-    connect(sender, signal, this, [this, command] { guarded([this, command] { (this->*command)(); }); });
+    wire(sender, signal, this, command);
 }
 
 // ---------------------------------------------------------------- wiring
@@ -114,11 +117,11 @@ void MainWindow::wireMenu()
     wire(menu_.addSections, &QAction::triggered, &MainWindow::addSectionsFromDialog);
     wire(menu_.options, &QAction::triggered, &MainWindow::openOptions);
     wire(menu_.print, &QAction::triggered, &MainWindow::print);
-    wire(menu_.printTemplate, &QAction::triggered, &MainWindow::printTemplate);
-    wire(menu_.exportOutline, &QAction::triggered, &MainWindow::exportSectionOutline);
-    connect(menu_.fileMenu, &QMenu::aboutToShow, this, &MainWindow::updateOutputCommands);
-    wire(menu_.find, &QAction::triggered, &MainWindow::openFind);
-    wire(menu_.findNext, &QAction::triggered, &MainWindow::findNext);
+    wire(menu_.printTemplate, &QAction::triggered, output_, &OutputCommands::printTemplate);
+    wire(menu_.exportOutline, &QAction::triggered, output_, &OutputCommands::exportOutline);
+    connect(menu_.fileMenu, &QMenu::aboutToShow, output_, &OutputCommands::updateStates);
+    wire(menu_.find, &QAction::triggered, browser_, &LibraryBrowser::openFind);
+    wire(menu_.findNext, &QAction::triggered, browser_, &LibraryBrowser::findNext);
     wire(menu_.rename, &QAction::triggered, &MainWindow::renameSection);
     wire(menu_.save, &QAction::triggered, &MainWindow::saveChanges);
     wire(menu_.undo, &QAction::triggered, &MainWindow::undo);
@@ -176,8 +179,13 @@ void MainWindow::connectSession()
             [this] { guarded([this] { ui_.details->showFor(session_->tables()); }); });
     connect(session_, &SectionSession::canUndoChanged, menu_.undo, &QAction::setEnabled);
     connect(session_, &SectionSession::canRedoChanged, menu_.redo, &QAction::setEnabled);
-    connect(session_, &SectionSession::libraryWritten, this,
-            [this](Library library) { guarded([&] { browser_->relist(browser_->panelOf(library)); }); });
+    // A library is listed again after a save into it, and when another
+    // program has changed its folder.
+    const auto relistLibrary = [this](Library library) {
+        guarded([&] { browser_->relist(browser_->panelOf(library)); });
+    };
+    connect(session_, &SectionSession::libraryWritten, this, relistLibrary);
+    connect(browser_, &LibraryBrowser::folderChanged, this, relistLibrary);
     connect(browser_, &LibraryBrowser::showSectionWanted, this, &MainWindow::showSection);
 }
 
@@ -235,20 +243,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::scanFolders()
 {
     browser_->scanFolders();
-}
-
-// Files added, removed or renamed by other programs show in the lists: each
-// folder's panel is listed again when its folder has settled.
-void MainWindow::watchFolders()
-{
-    const int settle = FolderWatcher::DefaultSettleMs;
-    const int longestWait = FolderWatcher::DefaultLongestWaitMs;
-    normalWatcher_ = new FolderWatcher(ui_.normalLibrary->folder(), settle, longestWait, this);
-    originalWatcher_ = new FolderWatcher(ui_.originalLibrary->folder(), settle, longestWait, this);
-    connect(normalWatcher_, &FolderWatcher::changed, this,
-            [this] { guarded([this] { browser_->relist(*ui_.normalLibrary); }); });
-    connect(originalWatcher_, &FolderWatcher::changed, this,
-            [this] { guarded([this] { browser_->relist(*ui_.originalLibrary); }); });
 }
 
 // ---------------------------------------------------------------- showing
@@ -345,48 +339,14 @@ void MainWindow::addSectionsFromDialog()
         addSections(files);
 }
 
-// A file that is already an entry of the Normal library (given on the
-// command line by a file manager, say) is shown, not imported a second time.
 void MainWindow::addSections(const QStringList& files)
 {
-    QStringList outside;
-    QByteArray first;
-    for (const QString& file : files) {
-        const QByteArray entry = browser_->normalEntryOf(NativePath::fromText(file));
-        if (entry.isEmpty())
-            outside << file;
-        else if (first.isEmpty())
-            first = entry;
-    }
-    if (!outside.isEmpty()) {
-        const QString added = importSections(outside, ui_.normalLibrary->folder(), *prompts_);
-        browser_->relist(*ui_.normalLibrary);
-        if (first.isEmpty() && !added.isEmpty())
-            first = NativePath::fromText(added).bytes();
-    }
-    if (!first.isEmpty())
-        browser_->showAddedSection(first);
-}
-
-// ---------------------------------------------------------------- search
-
-void MainWindow::openFind()
-{
-    if (!findDialog_)
-        findDialog_ = new FindDialog(this);
-    if (findDialog_->ask(findRequest_))
-        browser_->search(findRequest_, SearchStart::FromFirst);
+    browser_->addSections(files);
 }
 
 void MainWindow::find(const FindRequest& request)
 {
-    findRequest_ = request;
-    browser_->search(findRequest_, SearchStart::FromFirst);
-}
-
-void MainWindow::findNext()
-{
-    browser_->search(findRequest_, SearchStart::AfterCurrent);
+    browser_->find(request);
 }
 
 // ---------------------------------------------------------------- other commands
@@ -394,40 +354,7 @@ void MainWindow::findNext()
 void MainWindow::print()
 {
     endPendingEdit();
-    printSheetOrOfferPdf(session_->tables(), session_->name(), *prompts_);
-}
-
-// The template and the outline are made from the section as shown, an
-// Original section at its thickness.
-void MainWindow::printTemplate()
-{
-    if (reportNoSectionOnShow())
-        return;
-    const std::optional<double> thicknessPercent =
-        browser_->onOriginalTab() ? std::optional<double>(static_cast<double>(thickness())) : std::nullopt;
-    showTemplateDialog(this, session_->name(), shownSectionPoints(session_->tables()), thicknessPercent, *prompts_);
-}
-
-void MainWindow::exportSectionOutline()
-{
-    if (!reportNoSectionOnShow())
-        exportOutline(session_->name(), shownSectionPoints(session_->tables()), *prompts_);
-}
-
-// Given with no section on show (an empty library), the output commands
-// say so instead; true when they did.
-bool MainWindow::reportNoSectionOnShow()
-{
-    if (session_->hasName())
-        return false;
-    prompts_->showNotice(QStringLiteral("No section is on show."));
-    return true;
-}
-
-void MainWindow::updateOutputCommands()
-{
-    menu_.printTemplate->setEnabled(session_->hasName());
-    menu_.exportOutline->setEnabled(session_->hasName());
+    output_->print();
 }
 
 void MainWindow::openOptions()

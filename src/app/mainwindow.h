@@ -11,11 +11,10 @@
 #include <QMainWindow>
 #include <memory>
 
-class FindDialog;
 class LibraryBrowser;
-class FolderWatcher;
 class FormStorage;
 class OptionsDialog;
+class OutputCommands;
 class PointTables;
 
 // The main window: builds the layout and the menu and wires the pieces: the
@@ -51,12 +50,8 @@ public:
     void saveToNormal();           // "Save to normal"
     void undo();                   // "&Undo"
     void redo();                   // "&Redo"
-    void openFind();               // "&Find": asks, then searches from the first entry
     void find(const FindRequest& request);   // as the Find dialog's OK does
-    void findNext();               // "Find &next"
     void print();
-    void printTemplate();          // "Print &template..."
-    void exportSectionOutline();   // "E&xport outline..."
     void openOptions();
     void openAbout();
 
@@ -72,31 +67,27 @@ private:
     void restoreSettings();
     void reportUnreadableSettings();
 
-    void watchFolders();
     void beginCellEdit();
     void endPendingEdit();
     void cellEditFinished(CellEditor::Outcome outcome);
     void showCaption();
     void updateCommandStates();
-    void updateOutputCommands();
-    bool reportNoSectionOnShow();
     long double thickness() const;
     void showError(const std::exception& error);
     template <typename Work> void guarded(Work&& work);
+    template <typename Sender, typename Signal, typename Target>
+    void wire(Sender* sender, Signal signal, Target* target, void (Target::*command)());
     template <typename Sender, typename Signal> void wire(Sender* sender, Signal signal, void (MainWindow::*command)());
 
     NativePath programDir_;
     std::unique_ptr<Prompts> prompts_;
     SectionSession* session_;   // a child of the window made last: it outlives the views of its tables
-    FindRequest findRequest_;
     bool shown_ = false;
 
     MainLayout ui_;
     LibraryBrowser* browser_ = nullptr;
+    OutputCommands* output_ = nullptr;
     MainMenu menu_;
-    FolderWatcher* normalWatcher_ = nullptr;
-    FolderWatcher* originalWatcher_ = nullptr;
-    FindDialog* findDialog_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads
 };

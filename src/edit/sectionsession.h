@@ -52,6 +52,7 @@ public:
     ~SectionSession() override;
 
     void setPrompts(Prompts& prompts) { prompts_ = &prompts; }
+    Prompts& prompts() const { return *prompts_; } // every question of the window goes here
 
     PointTables& tables() { return *tables_; }
     const PointTables& tables() const { return *tables_; }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
 #include <cstring>
@@ -143,11 +144,14 @@ QStringList importBaseNames(const QStringList& sourcePaths)
         const QFileInfo info(path);
         bases << (info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName()); // ".hidden"
     }
+    QHash<QString, int> uses; // counted once, so a folder of 10,000 files is named at once
+    for (const QString& base : bases)
+        ++uses[base];
     QStringList names = bases;
     for (qsizetype i = 0; i < bases.size(); ++i) {
         const QFileInfo info(sourcePaths[i]);
         const bool ownSuffix = info.suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0;
-        if (bases.count(bases[i]) > 1 && !ownSuffix && !info.completeBaseName().isEmpty())
+        if (uses.value(bases[i]) > 1 && !ownSuffix && !info.completeBaseName().isEmpty())
             names[i] = info.fileName();
     }
     for (QString& name : names)

@@ -6,6 +6,10 @@
 #include "support/testfiles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -114,9 +118,52 @@ TEST_F(ImportFlow, OneRefusedFileIsReportedWithItsReason)
 {
     EXPECT_EQ(importSections({path("drop/notes.txt")}, library(), prompts), "");
     ASSERT_EQ(log.importReports.size(), 1u);
-    EXPECT_EQ(log.importReports[0].text, "The file is not a section and was not added.");
+    EXPECT_EQ(log.importReports[0].text, "The file was not added.");
     EXPECT_EQ(log.importReports[0].refused, QStringList{"notes.txt: no lines of X Y numbers"});
     EXPECT_EQ(libraryFiles(), QStringList{"wing.dat"});
+}
+
+// Answers collisions with "Skip" after running a step of its own: the first
+// question keeps the window's events going past the progress dialog's delay,
+// the second cancels the import through the dialog then on the screen.
+class CancellingPrompts : public ScriptedPrompts {
+public:
+    using ScriptedPrompts::ScriptedPrompts;
+    CollisionAnswer askCollision(const QString& fileName, const QString& freeName, bool offerForAll) override
+    {
+        ScriptedPrompts::askCollision(fileName, freeName, offerForAll);
+        if (log->collisions.size() == 1) {
+            QTest::qWait(600);
+        } else {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible()) {
+                    progressTitle = progress->windowTitle();
+                    for (QPushButton* button : progress->findChildren<QPushButton*>())
+                        if (button->text() == "Cancel")
+                            button->click();
+                }
+        }
+        return {CollisionChoice::Skip, false};
+    }
+    QString progressTitle;
+};
+
+// The files are read beside the window: a long import shows its progress,
+// and cancelling it stops before the next file, keeping what was done.
+TEST_F(ImportFlow, CancelledImportStopsBeforeTheNextFile)
+{
+    writeBytes(path("Data/tail.dat"), kOldWing);
+    CancellingPrompts cancelling(&log);
+    const QString first =
+        importSections({path("drop/wing.dat"), path("drop/tail.csv"), path("drop/fin.txt")}, library(), cancelling);
+
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(cancelling.progressTitle, "Add sections");
+    EXPECT_EQ(questionsAsked(log), (QStringList{"wing.dat / wing (2).dat / for all", "tail.dat / tail (2).dat / for all"}));
+    ASSERT_EQ(log.importReports.size(), 1u);
+    EXPECT_EQ(log.importReports[0].text,
+              "0 added, 0 replaced, 2 skipped, 0 refused. Cancelled: 1 of 3 files were not read.");
+    EXPECT_EQ(libraryFiles(), (QStringList{"tail.dat", "wing.dat"}));
 }
 
 QAbstractButton* buttonNamed(QMessageBox* box, const QString& text)
