@@ -2,6 +2,10 @@
 
 #include "geometry/normalisation.h"
 
+#include <QStringList>
+
+#include <cmath>
+
 namespace {
 
 std::vector<QPointF> plotPoints(const std::vector<SectionPoint>& points)
@@ -63,4 +67,19 @@ Comparison makeComparison(const CompareSet& set, const std::optional<ShownSectio
         comparison.rows.push_back(std::move(row));
     }
     return comparison;
+}
+
+QString readoutText(const std::vector<PlotCurve>& curves, double x, int decimals, const QLocale& locale)
+{
+    const auto number = [&](double chords) {
+        const double percent = withoutNegativeZero(chords * 100, decimals);
+        return (percent < 0 ? QStringLiteral("\u2212") : QString()) + locale.toString(std::fabs(percent), 'f', decimals);
+    };
+    QStringList parts{QStringLiteral("x %1 %").arg(number(x))};
+    for (const PlotCurve& curve : curves) {
+        const std::optional<std::pair<double, double>> heights = heightsAt(curve.points, x);
+        parts << (heights ? QStringLiteral("%1 %2 / %3 %").arg(curve.label, number(heights->first), number(heights->second))
+                          : QStringLiteral("%1 \u2014").arg(curve.label));
+    }
+    return parts.join(QStringLiteral("   "));
 }

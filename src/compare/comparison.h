@@ -47,3 +47,8 @@ Comparison makeComparison(const CompareSet& set, const std::optional<ShownSectio
 // The points as the layout lays them: normalised ones on their own chord
 // (left as listed when no chord can be found), in chord units.
 std::vector<QPointF> laidOutPoints(const std::vector<SectionPoint>& points, CompareLayout layout);
+
+// The readout under the pointer at x (chord units): x, then each curve's
+// upper and lower surface there, e.g. "x 35.00 %   NACA 2412 8.10 / −3.92 %";
+// "—" for a curve that does not reach x. decimals: those of the numbers.
+QString readoutText(const std::vector<PlotCurve>& curves, double x, int decimals, const QLocale& locale);
