@@ -17,6 +17,11 @@ namespace {
 // at a 200-point nose.
 constexpr int kSamplesPerPiece = 8;
 constexpr int kStations = 2000;
+// The nose is left out of the differences: there the surfaces run nearly
+// across the chord, and a height at a place along it says little about
+// thickness or camber (a cambered nose reaches ahead of its leading edge on
+// the upper side, so its upright thickness at 0 % is not 0).
+constexpr double kFirstStation = 0.01;
 
 std::vector<QPointF> sampledOutline(const std::vector<SectionPoint>& outline)
 {
@@ -50,7 +55,7 @@ std::size_t nearestToOrigin(const std::vector<QPointF>& points)
 
 double station(int i)
 {
-    return (1 - std::cos(std::numbers::pi * i / kStations)) / 2;
+    return kFirstStation + (1 - kFirstStation) * (1 - std::cos(std::numbers::pi * i / kStations)) / 2;
 }
 
 template <typename Figure>

@@ -54,8 +54,8 @@ struct SectionDifference {
 };
 
 // Thickness and camber of the compared section against the reference at the
-// same stations along the chord (closer together at both ends), where both
-// sections reach.
+// same stations along the chord (closer together at both ends) from 1 % of
+// chord to the trailing edge, where both sections reach.
 SectionDifference sectionDifference(const SectionProfile& compared, const SectionProfile& reference);
 
 // "Δt +0.84 % at 35.0 %, Δf −0.30 % at 50.0 %", "—" for a figure that cannot
