@@ -139,3 +139,48 @@ TEST(Readout, GivesEachCurvesSurfacesUnderThePointer)
 }
 
 } // namespace
+
+#include "compare/ui/zoomplot.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+void wheel(ZoomPlot& plot, QPointF at, int eighthsOfDegree)
+{
+    QWheelEvent event(at, plot.mapToGlobal(at), QPoint(), QPoint(0, eighthsOfDegree), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&plot, &event);
+}
+
+TEST(ZoomPlotMouse, WheelZoomsAboutThePointerDragPansDoubleClickFits)
+{
+    ZoomPlot plot;
+    plot.resize(800, 500);
+    plot.setCurves({{QStringLiteral("A"), Qt::black, plotPoints(Naca4{0, 0.4, 0.12}.points(60)), false}}, true);
+    plot.show();
+    const PlotView fitted = plot.view();
+
+    const QPointF at(120, 260);
+    const QPointF held = plot.view().toPoint(at);
+    wheel(plot, at, 2 * 120);
+    EXPECT_NEAR(plot.view().scale(), fitted.scale() * 1.25 * 1.25, 1e-9 * fitted.scale());
+    EXPECT_NEAR(plot.view().toPixel(held).x(), at.x(), 1e-6);
+    EXPECT_NEAR(plot.view().toPixel(held).y(), at.y(), 1e-6);
+
+    const QPointF before = plot.view().toPixel(QPointF(0.5, 0));
+    QTest::mousePress(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(400, 250));
+    QTest::mouseMove(&plot, QPoint(430, 240));
+    QTest::mouseRelease(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(430, 240));
+    const QPointF after = plot.view().toPixel(QPointF(0.5, 0));
+    EXPECT_NEAR(after.x() - before.x(), 30, 1e-6);
+    EXPECT_NEAR(after.y() - before.y(), -10, 1e-6);
+
+    QTest::mouseDClick(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_DOUBLE_EQ(plot.view().scale(), fitted.scale());
+    EXPECT_EQ(plot.view().centre(), fitted.centre());
+}
+
+} // namespace

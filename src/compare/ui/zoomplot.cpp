@@ -35,7 +35,7 @@ void ZoomPlot::fitToCurves()
 {
     view_.setSize(size());
     view_.fit(curvesBounds(curves_));
-    fitted_ = true;
+    followsFit_ = true;
     update();
     emit viewChanged();
 }
@@ -43,6 +43,7 @@ void ZoomPlot::fitToCurves()
 void ZoomPlot::zoomAt(QPointF pixel, double factor)
 {
     view_.zoomAbout(pixel, factor);
+    followsFit_ = false;
     update();
     emit viewChanged();
 }
@@ -55,10 +56,10 @@ void ZoomPlot::paintEvent(QPaintEvent*)
 
 void ZoomPlot::resizeEvent(QResizeEvent* event)
 {
-    // The middle of the picture stays where it is; a plot never fitted at a
-    // real size fits now.
+    // A fitted picture is fitted again; one the user zoomed or moved keeps
+    // its middle and scale.
     view_.setSize(size());
-    if (!fitted_)
+    if (followsFit_)
         fitToCurves();
     QWidget::resizeEvent(event);
 }
@@ -85,6 +86,7 @@ void ZoomPlot::mouseMoveEvent(QMouseEvent* event)
     if (dragFrom_) {
         view_.panBy(event->position() - *dragFrom_);
         dragFrom_ = event->position();
+        followsFit_ = false;
         update();
         emit viewChanged();
     }

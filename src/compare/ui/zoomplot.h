@@ -10,7 +10,8 @@
 
 // A plot of closed outlines in chord units with equal scales on both axes:
 // the mouse wheel zooms about the pointer, a drag with the left button pans,
-// a double-click fits every outline into view. The grid is labelled in % of
+// a double-click fits every outline into view (and keeps them fitted as the
+// plot changes size, until the next zoom or pan). The grid is labelled in % of
 // chord at a step that suits the zoom. Where the pointer is goes out as
 // pointerMoved, in chord units (absent once it leaves the plot).
 class ZoomPlot : public QWidget {
@@ -26,7 +27,7 @@ public:
     // What a wheel step does (public so that a benchmark or test can drive it).
     void zoomAt(QPointF pixel, double factor);
 
-    QSize sizeHint() const override { return {720, 420}; }
+    QSize sizeHint() const override { return {560, 360}; }
 
 signals:
     void pointerMoved(std::optional<QPointF> point);
@@ -46,5 +47,6 @@ private:
     std::vector<PlotCurve> curves_;
     PlotView view_;
     std::optional<QPointF> dragFrom_;
-    bool fitted_ = false; // fitted since the plot got a size
+    // The view was fitted and not zoomed or panned since: a new size fits again.
+    bool followsFit_ = true;
 };
