@@ -154,7 +154,7 @@ QStringList csvRow(const CompareRow& row)
 {
     const SectionDetails& d = row.details;
     QStringList fields{csvField(row.label),
-                       row.onShow ? QStringLiteral("on show") : row.library,
+                       row.onShow ? QStringLiteral("on show") : CompareSet::libraryName(row.library),
                        csvField(row.file),
                        csvNumber(d.thicknessPercent),
                        csvNumber(d.thicknessPositionPercent),

@@ -57,8 +57,9 @@ Comparison makeComparison(const CompareSet& set, const std::optional<ShownSectio
         CompareRow row;
         row.label = label;
         row.colour = entry.colour();
-        row.library = CompareSet::libraryName(entry.library);
+        row.library = entry.library;
         row.file = decodeFileName(entry.file);
+        row.fileBytes = entry.file;
         row.details = computeSectionDetails(entry.points);
         if (reference) {
             if (const std::optional<SectionProfile> profile = profileOf(entry.points))

@@ -28,8 +28,9 @@ struct CompareRow {
     QString label;
     QColor colour;
     bool onShow = false;       // the section on show, which has no file of the set
-    QString library;           // "Normal" or "Original"; empty for the section on show
+    Library library = Library::Normal; // of an entry of the set
     QString file;              // the file name as shown
+    QByteArray fileBytes;      // and as its folder names it
     SectionDetails details;    // measured on the points as compared
     std::optional<SectionDifference> difference; // against the section on show
 };

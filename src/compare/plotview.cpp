@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -149,7 +150,8 @@ void PlotView::panBy(QPointF pixelDistance)
 
 QRectF curvesBounds(const std::vector<PlotCurve>& curves)
 {
-    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double left = infinity, right = -infinity, bottom = infinity, top = -infinity;
     for (const PlotCurve& curve : curves) {
         for (const QPointF& point : curve.points) {
             if (!std::isfinite(point.x()) || !std::isfinite(point.y()))

@@ -77,7 +77,7 @@ TEST_F(CompareExportTest, TableCsvHoldsEveryRowsFigures)
         const QStringList fields = csvFields(lines[row + 1]);
         ASSERT_EQ(fields.size(), heading.size()) << lines[row + 1].toStdString();
         EXPECT_EQ(fields[0], expected.label);
-        EXPECT_EQ(fields[1], row == 0 ? QStringLiteral("on show") : expected.library);
+        EXPECT_EQ(fields[1], row == 0 ? QStringLiteral("on show") : CompareSet::libraryName(expected.library));
         EXPECT_EQ(fields[2], expected.file);
         EXPECT_EQ(fields[3], fixed(expected.details.thicknessPercent));
         EXPECT_EQ(fields[4], fixed(expected.details.thicknessPositionPercent));

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -227,7 +228,6 @@ void CompareWindow::fillTable()
     const QLocale shown = locale();
     table_->setRowCount(0);
     table_->setRowCount(int(comparison_.rows.size()));
-    int entryIndex = 0;
     for (int row = 0; row < int(comparison_.rows.size()); ++row) {
         const CompareRow& figures = comparison_.rows[std::size_t(row)];
         const SectionDetails& d = figures.details;
@@ -240,24 +240,26 @@ void CompareWindow::fillTable()
         table_->setItem(row, GapColumn, readOnlyItem(percentText(d.trailingEdgeGapPercent, shown)));
         table_->setItem(row, PointsColumn, readOnlyItem(shown.toString(qulonglong(d.pointCount))));
         table_->setItem(row, FileColumn, readOnlyItem(figures.onShow ? QString()
-                                                                       : figures.library + QStringLiteral("/") + figures.file));
+                                                                       : CompareSet::libraryName(figures.library) + QStringLiteral("/") + figures.file));
         table_->setItem(row, DifferenceColumn,
                         readOnlyItem(figures.difference ? differenceText(*figures.difference, shown) : QString()));
         if (!figures.onShow)
-            addRemoveButton(row, entryIndex++);
+            addRemoveButton(row, figures.library, figures.fileBytes);
     }
     table_->resizeColumnsToContents();
 }
 
-void CompareWindow::addRemoveButton(int row, int entryIndex)
+void CompareWindow::addRemoveButton(int row, Library library, const QByteArray& file)
 {
     auto* remove = new QPushButton(QStringLiteral("Remove"));
     remove->setObjectName(QStringLiteral("remove"));
     remove->setToolTip(QStringLiteral("Take this section out of the comparison"));
     // Removing rebuilds the table and with it this button: it runs once
     // the click has been handled.
-    connect(remove, &QPushButton::clicked, this, [this, entryIndex] {
-        QMetaObject::invokeMethod(this, [this, entryIndex] { removeEntry(entryIndex); }, Qt::QueuedConnection);
+    // The entry is looked up by its file when the removal runs.
+    connect(remove, &QPushButton::clicked, this, [this, library, file] {
+        QMetaObject::invokeMethod(
+            this, [this, library, file] { removeEntry(set_.indexOf(library, file)); }, Qt::QueuedConnection);
     });
     table_->setCellWidget(row, RemoveColumn, remove);
 }

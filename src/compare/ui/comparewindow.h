@@ -34,7 +34,7 @@ public:
     // reads it again when it is in the set. Throws CompareError with a
     // message for the user when it cannot be added.
     void addSection(Library library, const QByteArray& file, std::optional<double> thicknessPercent);
-    void removeEntry(int index);
+    void removeEntry(int index); // nothing for an index out of range
     // Reads every entry again, dropping those whose files are gone (with a note).
     void reloadFiles();
 
@@ -58,7 +58,7 @@ private:
     QWidget* makeToolbar();
     void refresh(bool refit);
     void fillTable();
-    void addRemoveButton(int row, int entryIndex);
+    void addRemoveButton(int row, Library library, const QByteArray& file);
     void keepSet();
     void addNotes(const QStringList& notes);
     void showReadout(std::optional<QPointF> point);
