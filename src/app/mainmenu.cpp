@@ -53,6 +53,10 @@ MainMenu buildMainMenu(QMenuBar& bar)
     menu.undo = addCommand(menu.sectionMenu, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     menu.redo = addCommand(menu.sectionMenu, "Redo1", QStringLiteral("&Redo"));
     menu.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menu.sectionMenu->addSeparator();
+    menu.addToCompare = addCommand(menu.sectionMenu, "Addtocompare1", QStringLiteral("Add to &compare"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_K));
+    menu.compare = addCommand(menu.sectionMenu, "Compare1", QStringLiteral("&Compare"));
     for (QAction* action : {menu.save, menu.undo, menu.redo})
         action->setEnabled(false);
 

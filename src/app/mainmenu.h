@@ -21,6 +21,8 @@ struct MainMenu {
     QAction* save = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* addToCompare = nullptr;
+    QAction* compare = nullptr;
     QAction* about = nullptr;
     QAction* exit = nullptr;
 };

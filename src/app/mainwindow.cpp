@@ -2,6 +2,7 @@
 
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
+#include "app/comparecommands.h"
 #include "app/librarybrowser.h"
 #include "app/mainlayout.h"
 #include "app/outputcommands.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
     menu_ = buildMainMenu(*menuBar());
     output_ = new OutputCommands(this, *session_, *browser_, *ui_.thicknessEdit,
                                  {menu_.printTemplate, menu_.exportOutline});
+    compare_ = new CompareCommands(this, *session_, *browser_, *ui_.thicknessEdit);
     wireMenu();
     connectLibraries();
     connectEditing();
@@ -126,6 +128,10 @@ void MainWindow::wireMenu()
     wire(menu_.save, &QAction::triggered, &MainWindow::saveChanges);
     wire(menu_.undo, &QAction::triggered, &MainWindow::undo);
     wire(menu_.redo, &QAction::triggered, &MainWindow::redo);
+    wire(menu_.addToCompare, &QAction::triggered, compare_, &CompareCommands::addSelected);
+    wire(menu_.compare, &QAction::triggered, compare_, &CompareCommands::open);
+    for (LibraryPanel* library : {ui_.normalLibrary, ui_.originalLibrary})
+        library->addListAction(menu_.addToCompare);
     wire(menu_.about, &QAction::triggered, &MainWindow::openAbout);
     connect(menu_.exit, &QAction::triggered, this, &QWidget::close);
 }
@@ -177,12 +183,16 @@ void MainWindow::connectSession()
     wire(session_, &SectionSession::pointsChanged, &MainWindow::redrawOutline);
     connect(session_, &SectionSession::figuresChanged, this,
             [this] { guarded([this] { ui_.details->showFor(session_->tables()); }); });
+    wire(session_, &SectionSession::figuresChanged, compare_, &CompareCommands::sectionChanged);
     connect(session_, &SectionSession::canUndoChanged, menu_.undo, &QAction::setEnabled);
     connect(session_, &SectionSession::canRedoChanged, menu_.redo, &QAction::setEnabled);
     // A library is listed again after a save into it, and when another
     // program has changed its folder.
     const auto relistLibrary = [this](Library library) {
-        guarded([&] { browser_->relist(browser_->panelOf(library)); });
+        guarded([&] {
+            browser_->relist(browser_->panelOf(library));
+            compare_->librariesRelisted();
+        });
     };
     connect(session_, &SectionSession::libraryWritten, this, relistLibrary);
     connect(browser_, &LibraryBrowser::folderChanged, this, relistLibrary);
@@ -238,13 +248,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     });
 }
 
-// ---------------------------------------------------------------- libraries
-
-void MainWindow::scanFolders()
-{
-    browser_->scanFolders();
-}
-
 // ---------------------------------------------------------------- showing
 
 void MainWindow::showSection()
@@ -252,16 +255,6 @@ void MainWindow::showSection()
     endPendingEdit();
     updateCommandStates();
     browser_->loadSelected(browser_->activeLibrary());
-}
-
-void MainWindow::showNormalSection()
-{
-    browser_->loadSelected(*ui_.normalLibrary);
-}
-
-void MainWindow::showOriginalSection()
-{
-    browser_->loadSelected(*ui_.originalLibrary);
 }
 
 void MainWindow::redrawOutline()

@@ -15,6 +15,7 @@ class LibraryBrowser;
 class FormStorage;
 class OptionsDialog;
 class OutputCommands;
+class CompareCommands;
 class PointTables;
 
 // The main window: builds the layout and the menu and wires the pieces: the
@@ -35,15 +36,12 @@ public:
     QString sectionName() const { return session_->name(); }
     bool hasUnsavedChanges() const { return session_->isModified(); }
 
-    void scanFolders();            // both libraries listed again, first entries selected
     void addSectionsFromDialog();  // "&Add sections..."
     // Imports files (and the files in folders) into the Normal library, lists
     // it again and shows the first section added: the dialog, a drop and the
     // command line come here. A file already in the Normal library is shown.
     void addSections(const QStringList& files);
     void showSection();            // the entry selected on the active tab, read afresh
-    void showNormalSection();
-    void showOriginalSection();
     void redrawOutline();          // from the tables, keeping unsaved changes
     void renameSection();          // "&Change info" and a double click on a Normal name
     void saveChanges();            // "&Save changed"
@@ -87,6 +85,7 @@ private:
     MainLayout ui_;
     LibraryBrowser* browser_ = nullptr;
     OutputCommands* output_ = nullptr;
+    CompareCommands* compare_ = nullptr;
     MainMenu menu_;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QTest>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,7 +123,7 @@ TEST_F(MainWindowOutputTest, WithoutASectionOnShowTheCommandsAreOffAndSaySo)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     writeSamples();
-    window->scanFolders();
+    QTRY_VERIFY(control<QListView>("ListBox1")->model()->rowCount() > 0); // listed when the folder settles
     window->showSection();
     emit control<QMenu>("Print1")->aboutToShow();
     EXPECT_TRUE(action("Printtemplate1")->isEnabled());

@@ -96,21 +96,30 @@ LibraryListModel::Widest widestEntry(const std::vector<LibraryListModel::Entry>&
 
 // A list of a pair: one entry is always selected once the list has entries.
 // It selects whole rows of the library's model, so its selection says which
-// entry is chosen whichever column it shows.
-// A click on the empty area below the last entry, a drag onto it or a
-// Ctrl+click on the selected entry would clear the selection of this list
-// alone and leave the pair showing different entries, so they change nothing.
-// A double click anywhere in the list is reported, on an entry or below them.
+// entries are chosen whichever column it shows; the current entry is the one
+// on show, and Ctrl+click and Shift+click select more entries beside it.
+// A click on the empty area below the last entry or a drag onto it would
+// clear the selection, and a Ctrl+click on the entry on show would leave it
+// unselected, so they change nothing. A selection made by the program (no
+// event) is the one entry. A double click anywhere in the list is reported,
+// on an entry or below them.
 class PairedListView : public QListView {
 public:
     using QListView::QListView;
     std::function<void()> onDoubleClick;
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent*) const override
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
     {
-        return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                               : QItemSelectionModel::NoUpdate;
+        if (!index.isValid())
+            return QItemSelectionModel::NoUpdate;
+        if (!event)
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+        if ((flags & QItemSelectionModel::Toggle) && index.row() == currentIndex().row()
+            && selectionModel()->isRowSelected(index.row()))
+            return QItemSelectionModel::NoUpdate;
+        return flags;
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -171,7 +180,7 @@ QListView* LibraryPanel::makeList(const QString& name, int column)
     list->setModelColumn(column);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setItemDelegate(new WidestEntryDelegate(list));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -194,6 +203,15 @@ QWidget* LibraryPanel::buildList(const ListNames& names, const QString& heading,
 
 void LibraryPanel::connectList(QListView* view, void (LibraryPanel::*chosen)(int))
 {
+    // The other list of the pair shows the same entries selected.
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view] {
+        if (mirroring_)
+            return;
+        mirroring_ = true;
+        QListView* other = view == nameList_ ? fileList_ : nameList_;
+        other->selectionModel()->select(view->selectionModel()->selection(), QItemSelectionModel::ClearAndSelect);
+        mirroring_ = false;
+    });
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, chosen](const QModelIndex& current) {
                 if (!selecting_)
@@ -271,6 +289,23 @@ void LibraryPanel::select(int row)
     nameList_->setCurrentIndex(model_->index(row, LibraryListModel::NameColumn));
     fileList_->setCurrentIndex(model_->index(row, LibraryListModel::FileColumn));
     selecting_ = false;
+}
+
+QList<int> LibraryPanel::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : nameList_->selectionModel()->selectedRows(LibraryListModel::NameColumn))
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void LibraryPanel::addListAction(QAction* action)
+{
+    for (QListView* list : {nameList_, fileList_}) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addAction(action);
+    }
 }
 
 int LibraryPanel::rowOfFile(const QByteArray& fileBytes) const

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class LibraryListModel;
+class QAction;
 class QListView;
 class QModelIndex;
 
@@ -52,7 +53,11 @@ public:
 
     int count() const;
     int currentRow() const;               // the file list's selected row; -1 for none
-    void select(int row);                 // both lists, without reporting it
+    void select(int row);                 // both lists, that entry alone, without reporting it
+    // The rows selected with the entry on show (Ctrl+click, Shift+click), in order.
+    QList<int> selectedRows() const;
+    // An action offered in both lists' context menus.
+    void addListAction(QAction* action);
     // The row of the file with these bytes; -1 when it is not listed.
     int rowOfFile(const QByteArray& fileBytes) const;
     // The texts shown on a row; both throw VendrelError "List index out of
@@ -88,6 +93,7 @@ private:
     QFuture<LibraryCatalogue> reading_; // started by startReading(), taken by the next scan
     bool found_ = false;
     bool selecting_ = false;   // select() moves the lists; that is no user's choice
+    bool mirroring_ = false;   // one list's selection being copied to the other
     LibraryListModel* model_;   // both lists show its rows, one column each
     QListView* nameList_;
     QListView* fileList_;
