@@ -320,7 +320,7 @@ void ForeignTextReader::takeNumbers(std::size_t columns, long double x, long dou
         throw ImportError(QStringLiteral("more than %1 points; no section holds that many").arg(kMostPoints));
     pointsSeen_ = true;
     curve_.columns = columns;
-    curve_.points.push_back({x, y, lineNumber_});
+    curve_.points.emplace_back(x, y, lineNumber_);
 }
 
 void ForeignTextReader::closeCurve()
