@@ -1,6 +1,7 @@
 // Memory and time of importing a large file written by another program: a
 // section of 1,000,000 points in "X Y" lines is read from its file in pieces
 // (as the import reads it), and
+//  - Read: only read into curves;
 //  - ReadAndChoose: read into curves and its outline chosen and ordered;
 //  - WholeImport: the same, then scaled, rounded to the values the section
 //    format writes, checked, and handed over as the section's points.
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <malloc.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -78,6 +80,7 @@ void measurePeak(benchmark::State& state, std::size_t points, Action action)
     double largestRise = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        ::malloc_trim(0); // what earlier runs freed goes back, so it cannot hide this run's rise
         resetPeak();
         const long long before = statusBytes("VmRSS");
         state.ResumeTiming();
@@ -89,6 +92,16 @@ void measurePeak(benchmark::State& state, std::size_t points, Action action)
         state.ResumeTiming();
     }
     state.counters["bytes_per_point"] = largestRise / double(points);
+}
+
+void readOnly(benchmark::State& state, const std::string& path, std::size_t points)
+{
+    measurePeak(state, points, [&path] {
+        std::size_t count = 0;
+        for (const ForeignCurve& curve : readInPieces(path).curves)
+            count += curve.points.size();
+        return count;
+    });
 }
 
 void readAndChoose(benchmark::State& state, const std::string& path, std::size_t points)
@@ -116,6 +129,8 @@ int main(int argc, char** argv)
     bench::writeNacaSection(path, "NACA 2412 large", points);
 
     using benchmark::RegisterBenchmark;
+    withIterations(RegisterBenchmark("Read", readOnly, path, points), 3)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
     withIterations(RegisterBenchmark("ReadAndChoose", readAndChoose, path, points), 3)
         ->UseRealTime()->Unit(benchmark::kMillisecond);
     withIterations(RegisterBenchmark("WholeImport", wholeImport, path, points), 3)

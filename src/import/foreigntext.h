@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -49,7 +50,10 @@ private:
     quint32 line_ = 0;
 };
 
-using PointRun = std::vector<OutlinePoint>;
+// Points in file or outline order, kept in blocks: a run that grows never
+// copies its points (a vector would hold the old and the doubled copy at
+// once), and points taken from its front give their memory back.
+using PointRun = std::deque<OutlinePoint>;
 
 // Consecutive lines of the same number of numbers (two or more): a block of
 // points. Blank lines, text and comment lines, lone numbers and a change of

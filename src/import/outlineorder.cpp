@@ -141,9 +141,13 @@ std::vector<PointRun> splitAtEdgeJumps(std::vector<PointRun> runs, const Edges& 
         }
         ends.push_back(run.size());
         std::size_t start = 0;
-        for (std::size_t end : ends)
-            pieces.emplace_back(run.begin() + std::ptrdiff_t(std::exchange(start, end)), run.begin() + std::ptrdiff_t(end));
-        PointRun().swap(run); // the points live on in the pieces only
+        for (std::size_t end : ends) {
+            pieces.emplace_back();
+            for (; start < end; ++start) {
+                pieces.back().push_back(run.front());
+                run.pop_front(); // the points live on in the pieces only
+            }
+        }
     }
     return pieces;
 }
@@ -156,11 +160,10 @@ PointRun outlineFromSurfaces(PointRun upper, PointRun lower)
         std::reverse(upper.begin(), upper.end()); // trailing edge first
     if (lower.front().x() > lower.back().x())
         std::reverse(lower.begin(), lower.end()); // leading edge first
-    auto lowerStart = lower.begin();
     if (samePoint(upper.back(), lower.front()))
-        ++lowerStart; // the leading edge once
-    upper.insert(upper.end(), lowerStart, lower.end());
-    PointRun().swap(lower);
+        lower.pop_front(); // the leading edge once
+    for (; !lower.empty(); lower.pop_front()) // each block given back once copied
+        upper.push_back(lower.front());
     return upper;
 }
 
@@ -246,14 +249,15 @@ PointRun outlineFromSortedPoints(PointRun run)
                 .arg(number(run[*firstSingle].x()))));
     PointRun upper;
     PointRun lower;
-    upper.reserve(pairs + 2);
-    lower.reserve(pairs + 2);
-    forEachX(run, [&](std::size_t first, std::size_t last, bool) {
-        const bool lowerFirst = run[first].y() < run[last - 1].y();
-        upper.push_back(run[lowerFirst ? last - 1 : first]);
-        lower.push_back(run[lowerFirst ? first : last - 1]);
-    });
-    PointRun().swap(run);
+    while (!run.empty()) {
+        std::size_t last = 1;
+        while (last < run.size() && run[last].x() == run.front().x())
+            ++last;
+        const bool lowerFirst = run.front().y() < run[last - 1].y();
+        upper.push_back(run[lowerFirst ? last - 1 : 0]);
+        lower.push_back(run[lowerFirst ? 0 : last - 1]);
+        run.erase(run.begin(), run.begin() + std::ptrdiff_t(last));
+    }
     return outlineFromSurfaces(std::move(upper), std::move(lower));
 }
 
@@ -279,6 +283,18 @@ void forEachCountedPoint(const std::vector<ForeignCurve>& curves, Visit visit)
                 visit(curves[c].points[i]);
 }
 
+// The same, taking the points out of the curves as it goes.
+template <typename Take>
+void takeCountedPoints(std::vector<ForeignCurve>& curves, Take take)
+{
+    const std::size_t columns = countedColumns(curves);
+    curves.front().points.pop_front(); // the counts
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        if (c == 0 || curves[c].columns == columns)
+            for (PointRun& points = curves[c].points; !points.empty(); points.pop_front())
+                take(points.front());
+}
+
 // The two-surface layout: its first point line holds the number of points of
 // each surface, whole numbers that stand out from the coordinates. When the
 // counts match the points that follow, these are the two surfaces (and the
@@ -300,9 +316,7 @@ std::optional<PointRun> countedOutline(std::vector<ForeignCurve>& curves)
         const auto upperCount = static_cast<std::size_t>(counts.x());
         PointRun upper;
         PointRun lower;
-        upper.reserve(upperCount);
-        lower.reserve(count - upperCount);
-        forEachCountedPoint(curves, [&](const OutlinePoint& p) { (upper.size() < upperCount ? upper : lower).push_back(p); });
+        takeCountedPoints(curves, [&](const OutlinePoint& p) { (upper.size() < upperCount ? upper : lower).push_back(p); });
         curves.clear();
         return outlineFromSurfaces(std::move(upper), std::move(lower));
     }
@@ -482,7 +496,7 @@ quint32 joinTrailingEdgePoint(std::vector<OutlinePoint>& lonePoints, PointRun& o
         return 0;
     const OutlinePoint point = *edge;
     lonePoints.erase(edge);
-    outline.insert(outline.begin(), point);
+    outline.push_front(point);
     outline.push_back(point);
     return point.line();
 }
@@ -611,14 +625,20 @@ std::optional<QString> crossingProblem(const PointRun& points)
     const std::size_t n = points.size();
     const auto lowX = [&](std::size_t i) { return std::min(points[i].x(), points[(i + 1) % n].x()); };
     const auto highX = [&](std::size_t i) { return std::max(points[i].x(), points[(i + 1) % n].x()); };
-    std::vector<quint32> order(n); // no section holds more points than a quint32 counts
-    std::iota(order.begin(), order.end(), quint32(0));
-    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return lowX(a) < lowX(b); });
+    // The steps by their smallest X as a double: the rounding keeps the
+    // order (a smaller double is a smaller value), so a step whose double
+    // lies beyond another's largest X lies beyond it, and the sweep misses
+    // no pair. No section holds more points than a quint32 counts.
+    std::vector<std::pair<double, quint32>> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = {double(lowX(i)), quint32(i)};
+    std::sort(order.begin(), order.end());
     std::size_t checks = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = order[k];
-        for (std::size_t m = k + 1; m < n && lowX(order[m]) <= highX(i); ++m) {
-            const std::size_t j = order[m];
+        const std::size_t i = order[k].second;
+        const double reach = double(highX(i));
+        for (std::size_t m = k + 1; m < n && order[m].first <= reach; ++m) {
+            const std::size_t j = order[m].second;
             if (++checks > kMostCrossingChecks)
                 return QStringLiteral("the outline is too tangled to check");
             if (crossesProperly(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n]))

@@ -166,8 +166,8 @@ ImportedSection sectionFromText(ForeignText text, const QString& fallbackName)
     if (const std::optional<QString> problem = outlineProblem(outline.points))
         throw ImportError(*problem);
     section.points.reserve(outline.points.size());
-    for (const OutlinePoint& p : outline.points)
-        section.points.push_back({p.x(), p.y()});
+    for (PointRun& points = outline.points; !points.empty(); points.pop_front()) // giving back what is copied
+        section.points.push_back({points.front().x(), points.front().y()});
     section.note = joinedNotes(scaling, outline.note);
     return section;
 }
