@@ -36,7 +36,7 @@ constexpr long double kOnPathDetour = 1.5L;
 // end of the outline.
 constexpr long double kEdgeGapSteps = 3;
 // More points alone on their lines than this are not a few reference points.
-constexpr std::size_t kMostLonePoints = 100;
+constexpr std::size_t kMostLonePoints = 16;
 // Pairs of steps looked at for a crossing before the check gives up.
 constexpr std::size_t kMostCrossingChecks = 50'000'000;
 // The format writes five decimals in a field of nine characters: a value
