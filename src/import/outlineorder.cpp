@@ -606,12 +606,14 @@ std::optional<QString> spikeProblem(const PointRun& points, const Edges& edges)
     return closingProblem(points, edges);
 }
 
-long double orientation(const OutlinePoint& a, const OutlinePoint& b, const OutlinePoint& c)
+SectionPoint plain(const OutlinePoint& p) { return {p.x(), p.y()}; }
+
+long double orientation(const SectionPoint& a, const SectionPoint& b, const SectionPoint& c)
 {
-    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-bool crossesProperly(const OutlinePoint& p1, const OutlinePoint& p2, const OutlinePoint& q1, const OutlinePoint& q2)
+bool crossesProperly(const SectionPoint& p1, const SectionPoint& p2, const SectionPoint& q1, const SectionPoint& q2)
 {
     const auto opposite = [](long double a, long double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); };
     return opposite(orientation(p1, p2, q1), orientation(p1, p2, q2))
@@ -637,11 +639,13 @@ std::optional<QString> crossingProblem(const PointRun& points)
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = order[k].second;
         const double reach = double(highX(i));
+        const SectionPoint from = plain(points[i]);
+        const SectionPoint to = plain(points[(i + 1) % n]);
         for (std::size_t m = k + 1; m < n && order[m].first <= reach; ++m) {
             const std::size_t j = order[m].second;
             if (++checks > kMostCrossingChecks)
                 return QStringLiteral("the outline is too tangled to check");
-            if (crossesProperly(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n]))
+            if (crossesProperly(from, to, plain(points[j]), plain(points[(j + 1) % n])))
                 return atLine(points[std::max(i, j)].line(), QStringLiteral("the outline crosses itself"));
         }
     }
