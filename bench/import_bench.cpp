@@ -72,8 +72,7 @@ ForeignText readInPieces(const std::string& path)
 }
 
 // Runs action once per iteration and reports the largest peak rise per point.
-template <typename Action>
-void measurePeak(benchmark::State& state, std::size_t points, Action action)
+template <typename Action> void measurePeak(benchmark::State& state, std::size_t points, Action action)
 {
     if (!resetPeak())
         state.SkipWithError("the peak cannot be set back (/proc/self/clear_refs)");
@@ -111,7 +110,8 @@ void readAndChoose(benchmark::State& state, const std::string& path, std::size_t
 
 void wholeImport(benchmark::State& state, const std::string& path, std::size_t points)
 {
-    measurePeak(state, points, [&path] { return sectionFromText(readInPieces(path), QStringLiteral("large")).points.size(); });
+    measurePeak(state, points,
+                [&path] { return sectionFromText(readInPieces(path), QStringLiteral("large")).points.size(); });
 }
 
 } // namespace
@@ -129,12 +129,13 @@ int main(int argc, char** argv)
     bench::writeNacaSection(path, "NACA 2412 large", points);
 
     using benchmark::RegisterBenchmark;
-    withIterations(RegisterBenchmark("Read", readOnly, path, points), 3)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
+    withIterations(RegisterBenchmark("Read", readOnly, path, points), 3)->UseRealTime()->Unit(benchmark::kMillisecond);
     withIterations(RegisterBenchmark("ReadAndChoose", readAndChoose, path, points), 3)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     withIterations(RegisterBenchmark("WholeImport", wholeImport, path, points), 3)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

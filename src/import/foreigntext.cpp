@@ -11,6 +11,12 @@
 #include <string>
 #include <utility>
 
+#if defined(__x86_64__)
+// A large file keeps one point per point line: its size is what the import
+// costs per point.
+static_assert(sizeof(OutlinePoint) == 24, "a point keeps its two values in 20 bytes and its line in 4");
+#endif
+
 namespace {
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
