@@ -73,7 +73,7 @@ void checkAccepted(const ImportedSection& section, const QByteArray& content)
     PointRun outline;
     for (const SectionPoint& p : section.points) {
         CHECK(std::isfinite(p.x) && std::isfinite(p.y), content);
-        outline.push_back({p.x, p.y, 0});
+        outline.emplace_back(p.x, p.y, 0);
     }
     const std::optional<QString> problem = outlineProblem(outline);
     CHECK(!problem, problem->toStdString() + " in " + content.toPercentEncoding().toStdString());

@@ -11,6 +11,12 @@
 #include <string>
 #include <utility>
 
+#if defined(__x86_64__)
+// A large file keeps one point per point line: its size is what the import
+// costs per point.
+static_assert(sizeof(OutlinePoint) == 24, "a point keeps its two values in 20 bytes and its line in 4");
+#endif
+
 namespace {
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -320,7 +326,7 @@ void ForeignTextReader::takeNumbers(std::size_t columns, long double x, long dou
         throw ImportError(QStringLiteral("more than %1 points; no section holds that many").arg(kMostPoints));
     pointsSeen_ = true;
     curve_.columns = columns;
-    curve_.points.push_back({x, y, lineNumber_});
+    curve_.points.emplace_back(x, y, lineNumber_);
 }
 
 void ForeignTextReader::closeCurve()

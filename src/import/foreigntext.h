@@ -3,19 +3,57 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <cstring>
+#include <deque>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 // A point as another program's file holds it, with the line it stands on so
-// that a refusal can say where the problem is.
-struct OutlinePoint {
-    long double x = 0;
-    long double y = 0;
-    quint32 line = 0; // 1 for the first line of the file
+// that a refusal can say where the problem is. The values stay long double:
+// the section format rounds the sixth decimal of a value taken to 17
+// decimals, and a double is off by up to 5.5e-17 near 1, enough to round
+// "0.999995" down where the program's own reading of the same text rounds it
+// up. Each value keeps only the bytes a long double really uses (10 of the
+// 16 it occupies on x86, where the rest is padding), as a large file keeps
+// one point per line: 24 bytes with the line instead of 48.
+class OutlinePoint {
+public:
+    OutlinePoint() = default;
+    OutlinePoint(long double x, long double y, quint32 line) : line_(line) { moveTo(x, y); }
+
+    long double x() const { return valueOf(x_); }
+    long double y() const { return valueOf(y_); }
+    quint32 line() const { return line_; } // 1 for the first line of the file
+    void moveTo(long double x, long double y)
+    {
+        std::memcpy(x_, &x, kValueBytes);
+        std::memcpy(y_, &y, kValueBytes);
+    }
+
+private:
+#if defined(__x86_64__) || defined(__i386__)
+    static constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+#else
+    static constexpr std::size_t kValueBytes = sizeof(long double);
+#endif
+    static long double valueOf(const unsigned char* bytes)
+    {
+        long double value = 0;
+        std::memcpy(&value, bytes, kValueBytes);
+        return value;
+    }
+
+    unsigned char x_[kValueBytes] = {};
+    unsigned char y_[kValueBytes] = {};
+    quint32 line_ = 0;
 };
 
-using PointRun = std::vector<OutlinePoint>;
+// Points in file or outline order, kept in blocks: a run that grows never
+// copies its points (a vector would hold the old and the doubled copy at
+// once), and points taken from its front give their memory back.
+using PointRun = std::deque<OutlinePoint>;
 
 // Consecutive lines of the same number of numbers (two or more): a block of
 // points. Blank lines, text and comment lines, lone numbers and a change of

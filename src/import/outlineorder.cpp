@@ -2,6 +2,7 @@
 
 #include "geometry/outlinearea.h"
 #include "import/importerror.h"
+#include "library/sectionfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,15 @@ constexpr long double kSpikePointRatio = 4;
 constexpr long double kFarOffRatio = 50;
 // Lines beside the outline may reach this share of the chord beyond it.
 constexpr long double kBesideShare = 0.01L;
+// A point alone on its line lies on the outline's path when passing
+// through it is at most this many times longer than the step it would
+// stand on.
+constexpr long double kOnPathDetour = 1.5L;
+// A trailing edge point written apart lies within this many steps of each
+// end of the outline.
+constexpr long double kEdgeGapSteps = 3;
+// More points alone on their lines than this are not a few reference points.
+constexpr std::size_t kMostLonePoints = 16;
 // Pairs of steps looked at for a crossing before the check gives up.
 constexpr std::size_t kMostCrossingChecks = 50'000'000;
 // The format writes five decimals in a field of nine characters: a value
@@ -43,16 +53,16 @@ struct Edges {
     long double tolerance = 0;
 
     long double chord() const { return trailing - leading; }
-    bool atLeading(const OutlinePoint& p) const { return p.x <= leading + tolerance; }
-    bool atTrailing(const OutlinePoint& p) const { return p.x >= trailing - tolerance; }
+    bool atLeading(const OutlinePoint& p) const { return p.x() <= leading + tolerance; }
+    bool atTrailing(const OutlinePoint& p) const { return p.x() >= trailing - tolerance; }
 };
 
-bool byX(const OutlinePoint& a, const OutlinePoint& b) { return a.x < b.x; }
+bool byX(const OutlinePoint& a, const OutlinePoint& b) { return a.x() < b.x(); }
 
 Edges edgesOf(const PointRun& points)
 {
     const auto [low, high] = std::minmax_element(points.begin(), points.end(), byX);
-    return {low->x, high->x, (high->x - low->x) * kEdgeShare};
+    return {low->x(), high->x(), (high->x() - low->x()) * kEdgeShare};
 }
 
 Edges edgesOf(const std::vector<PointRun>& runs)
@@ -60,29 +70,29 @@ Edges edgesOf(const std::vector<PointRun>& runs)
     Edges edges{INFINITY, -INFINITY, 0};
     for (const PointRun& run : runs)
         for (const OutlinePoint& p : run) {
-            edges.leading = std::min(edges.leading, p.x);
-            edges.trailing = std::max(edges.trailing, p.x);
+            edges.leading = std::min(edges.leading, p.x());
+            edges.trailing = std::max(edges.trailing, p.x());
         }
     edges.tolerance = edges.chord() * kEdgeShare;
     return edges;
 }
 
-bool samePoint(const OutlinePoint& a, const OutlinePoint& b) { return a.x == b.x && a.y == b.y; }
+bool samePoint(const OutlinePoint& a, const OutlinePoint& b) { return a.x() == b.x() && a.y() == b.y(); }
 
-long double distance(const OutlinePoint& a, const OutlinePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+long double distance(const OutlinePoint& a, const OutlinePoint& b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
 
 long double meanY(const PointRun& points)
 {
     long double sum = 0;
     for (const OutlinePoint& p : points)
-        sum += p.y;
+        sum += p.y();
     return sum / static_cast<long double>(points.size());
 }
 
 bool isMonotoneInX(const PointRun& run)
 {
-    const auto rising = [](const OutlinePoint& a, const OutlinePoint& b) { return a.x <= b.x; };
-    const auto falling = [](const OutlinePoint& a, const OutlinePoint& b) { return a.x >= b.x; };
+    const auto rising = [](const OutlinePoint& a, const OutlinePoint& b) { return a.x() <= b.x(); };
+    const auto falling = [](const OutlinePoint& a, const OutlinePoint& b) { return a.x() >= b.x(); };
     const auto breaks = [&run](auto keepsOrder) {
         return std::adjacent_find(run.begin(), run.end(), [&](const auto& a, const auto& b) { return !keepsOrder(a, b); })
             != run.end();
@@ -121,15 +131,23 @@ std::vector<PointRun> splitAtEdgeJumps(std::vector<PointRun> runs, const Edges& 
 {
     std::vector<PointRun> pieces;
     for (PointRun& run : runs) {
-        PointRun piece;
-        for (const OutlinePoint& p : run) {
-            if (piece.size() >= 3 && jumpsBetweenEdges(piece.back(), p, edges))
-                pieces.push_back(std::exchange(piece, {}));
-            piece.push_back(p);
+        std::vector<std::size_t> ends; // where each piece ends, the run's end last
+        for (std::size_t i = 1, start = 0; i < run.size(); ++i)
+            if (i - start >= 3 && jumpsBetweenEdges(run[i - 1], run[i], edges))
+                ends.push_back(start = i);
+        if (ends.empty()) {
+            pieces.push_back(std::move(run)); // one piece: the points are not copied
+            continue;
         }
-        PointRun().swap(run); // the points live on in the pieces only
-        if (!piece.empty())
-            pieces.push_back(std::move(piece));
+        ends.push_back(run.size());
+        std::size_t start = 0;
+        for (std::size_t end : ends) {
+            pieces.emplace_back();
+            for (; start < end; ++start) {
+                pieces.back().push_back(run.front());
+                run.pop_front(); // the points live on in the pieces only
+            }
+        }
     }
     return pieces;
 }
@@ -138,35 +156,45 @@ PointRun outlineFromSurfaces(PointRun upper, PointRun lower)
 {
     if (meanY(lower) > meanY(upper))
         std::swap(upper, lower);
-    if (upper.front().x < upper.back().x)
+    if (upper.front().x() < upper.back().x())
         std::reverse(upper.begin(), upper.end()); // trailing edge first
-    if (lower.front().x > lower.back().x)
+    if (lower.front().x() > lower.back().x())
         std::reverse(lower.begin(), lower.end()); // leading edge first
-    auto lowerStart = lower.begin();
     if (samePoint(upper.back(), lower.front()))
-        ++lowerStart; // the leading edge once
-    upper.insert(upper.end(), lowerStart, lower.end());
+        lower.pop_front(); // the leading edge once
+    for (; !lower.empty(); lower.pop_front()) // each block given back once copied
+        upper.push_back(lower.front());
     return upper;
 }
 
 bool climbsTrailingEdge(const OutlinePoint& from, const OutlinePoint& to, const Edges& edges)
 {
-    const long double rise = to.y - from.y;
-    return edges.atTrailing(to) && rise > 0 && std::fabs(to.x - from.x) < rise;
+    const long double rise = to.y() - from.y();
+    return edges.atTrailing(to) && rise > 0 && std::fabs(to.x() - from.x()) < rise;
 }
+
+// The run's points as plain values, for the shoelace sum the whole program
+// shares.
+struct PlainPoints {
+    const PointRun& run;
+    std::size_t size() const { return run.size(); }
+    SectionPoint operator[](std::size_t i) const { return {run[i].x(), run[i].y()}; }
+};
+
+long double twiceSignedAreaOf(const PointRun& run) { return twiceSignedArea(PlainPoints{run}); }
 
 // One loop, started at the upper point of the trailing edge and turned
 // counter-clockwise.
 PointRun outlineFromLoop(PointRun loop, const Edges& edges)
 {
     if (edges.atTrailing(loop.front())) {
-        if (twiceSignedArea(loop) < 0)
+        if (twiceSignedAreaOf(loop) < 0)
             std::reverse(loop.begin(), loop.end());
         return loop;
     }
     if (loop.size() > 3 && samePoint(loop.front(), loop.back()))
         loop.pop_back(); // the file closes the loop where it starts
-    if (twiceSignedArea(loop) < 0)
+    if (twiceSignedAreaOf(loop) < 0)
         std::reverse(loop.begin(), loop.end());
     const std::size_t n = loop.size();
     // Counter-clockwise, a blunt trailing edge is crossed upwards: from the
@@ -180,85 +208,122 @@ PointRun outlineFromLoop(PointRun loop, const Edges& edges)
     return loop;
 }
 
+// Calls visit(first, last, atEdge) for each run [first, last) of points
+// sharing one X, in order; atEdge for the first and the last of them.
+template <typename Visit>
+void forEachX(const PointRun& run, Visit visit)
+{
+    for (std::size_t i = 0; i < run.size();) {
+        std::size_t j = i;
+        while (j < run.size() && run[j].x() == run[i].x())
+            ++j;
+        visit(i, j, i == 0 || j == run.size());
+        i = j;
+    }
+}
+
 // Both surfaces in one run sorted by X: each X holds one upper and one lower
 // point, and only the leading and the trailing edge may be one point.
 PointRun outlineFromSortedPoints(PointRun run)
 {
-    if (run.front().x > run.back().x)
+    if (run.front().x() > run.back().x())
         std::reverse(run.begin(), run.end());
-    std::vector<std::pair<std::size_t, std::size_t>> groups; // [first, last) of each X
-    for (std::size_t i = 0; i < run.size();) {
-        std::size_t j = i;
-        while (j < run.size() && run[j].x == run[i].x)
-            ++j;
-        groups.emplace_back(i, j);
-        i = j;
-    }
     std::size_t pairs = 0;
     std::size_t singles = 0;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const auto [first, last] = groups[g];
-        const bool edge = g == 0 || g + 1 == groups.size();
+    std::optional<std::size_t> firstSingle;
+    forEachX(run, [&](std::size_t first, std::size_t last, bool atEdge) {
         if (last - first > 2)
-            throw ImportError(atLine(run[first].line, QStringLiteral("%1 points at X = %2; which surface each belongs to is not clear")
-                                                           .arg(last - first)
-                                                           .arg(number(run[first].x))));
+            throw ImportError(atLine(run[first].line(), QStringLiteral("%1 points at X = %2; which surface each belongs to is not clear")
+                                                             .arg(last - first)
+                                                             .arg(number(run[first].x()))));
         if (last - first == 2)
             ++pairs;
-        else if (!edge)
-            ++singles;
-    }
+        else if (!atEdge && singles++ == 0)
+            firstSingle = first;
+    });
     if (pairs == 0 || (singles > 0 && singles >= pairs))
         throw ImportError(QStringLiteral("only one surface"));
     if (singles > 0)
-        for (std::size_t g = 1; g + 1 < groups.size(); ++g)
-            if (groups[g].second - groups[g].first == 1)
-                throw ImportError(atLine(run[groups[g].first].line,
-                    QStringLiteral("X = %1 has one point where the others have two; the surfaces cannot be told apart")
-                        .arg(number(run[groups[g].first].x))));
+        throw ImportError(atLine(run[*firstSingle].line(),
+            QStringLiteral("X = %1 has one point where the others have two; the surfaces cannot be told apart")
+                .arg(number(run[*firstSingle].x()))));
     PointRun upper;
     PointRun lower;
-    for (const auto& [first, last] : groups) {
-        const bool lowerFirst = run[first].y < run[last - 1].y;
-        upper.push_back(run[lowerFirst ? last - 1 : first]);
-        lower.push_back(run[lowerFirst ? first : last - 1]);
+    while (!run.empty()) {
+        std::size_t last = 1;
+        while (last < run.size() && run[last].x() == run.front().x())
+            ++last;
+        const bool lowerFirst = run.front().y() < run[last - 1].y();
+        upper.push_back(run[lowerFirst ? last - 1 : 0]);
+        lower.push_back(run[lowerFirst ? 0 : last - 1]);
+        run.erase(run.begin(), run.begin() + std::ptrdiff_t(last));
     }
-    return outlineFromSurfaces(upper, lower);
+    return outlineFromSurfaces(std::move(upper), std::move(lower));
 }
 
 bool isWholeCount(long double value) { return value >= 2 && value == std::floor(value); }
 
-long double largestCoordinate(const PointRun& points)
+// The line of the counts holds X Y: the points are the lines of two numbers
+// after it, or of three when the first line after it holds three (a program
+// writing X Y Z).
+std::size_t countedColumns(const std::vector<ForeignCurve>& curves)
 {
-    long double largest = 0;
-    for (const OutlinePoint& p : points)
-        largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
-    return largest;
+    const bool pointsFollowAtOnce = curves.front().points.size() > 1 || curves.size() == 1;
+    return !pointsFollowAtOnce && curves[1].columns == 3 ? 3 : 2;
+}
+
+// Calls visit(point) for each point after the counts, in file order.
+template <typename Visit>
+void forEachCountedPoint(const std::vector<ForeignCurve>& curves, Visit visit)
+{
+    const std::size_t columns = countedColumns(curves);
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        if (c == 0 || curves[c].columns == columns)
+            for (std::size_t i = c == 0 ? 1 : 0; i < curves[c].points.size(); ++i)
+                visit(curves[c].points[i]);
+}
+
+// The same, taking the points out of the curves as it goes.
+template <typename Take>
+void takeCountedPoints(std::vector<ForeignCurve>& curves, Take take)
+{
+    const std::size_t columns = countedColumns(curves);
+    curves.front().points.pop_front(); // the counts
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        if (c == 0 || curves[c].columns == columns)
+            for (PointRun& points = curves[c].points; !points.empty(); points.pop_front())
+                take(points.front());
 }
 
 // The two-surface layout: its first point line holds the number of points of
 // each surface, whole numbers that stand out from the coordinates. When the
-// counts match the points that follow, these are the two surfaces.
-std::optional<PointRun> countedOutline(const std::vector<ForeignCurve>& curves)
+// counts match the points that follow, these are the two surfaces (and the
+// curves give up their points to them).
+std::optional<PointRun> countedOutline(std::vector<ForeignCurve>& curves)
 {
     if (curves.empty() || curves.front().columns != 2)
         return std::nullopt;
     const OutlinePoint counts = curves.front().points.front();
-    if (!isWholeCount(counts.x) || !isWholeCount(counts.y))
+    if (!isWholeCount(counts.x()) || !isWholeCount(counts.y()))
         return std::nullopt;
-    PointRun all;
-    for (const ForeignCurve& curve : curves)
-        if (curve.columns == 2)
-            all.insert(all.end(), curve.points.begin(), curve.points.end());
-    all.erase(all.begin());
-    if (counts.x + counts.y == static_cast<long double>(all.size())) {
-        const auto split = all.begin() + static_cast<std::ptrdiff_t>(counts.x);
-        return outlineFromSurfaces(PointRun(all.begin(), split), PointRun(split, all.end()));
+    std::size_t count = 0;
+    long double largest = 0;
+    forEachCountedPoint(curves, [&](const OutlinePoint& p) {
+        ++count;
+        largest = std::max({largest, std::fabs(p.x()), std::fabs(p.y())});
+    });
+    if (counts.x() + counts.y() == static_cast<long double>(count)) {
+        const auto upperCount = static_cast<std::size_t>(counts.x());
+        PointRun upper;
+        PointRun lower;
+        takeCountedPoints(curves, [&](const OutlinePoint& p) { (upper.size() < upperCount ? upper : lower).push_back(p); });
+        curves.clear();
+        return outlineFromSurfaces(std::move(upper), std::move(lower));
     }
-    if (counts.x > largestCoordinate(all) && counts.y > largestCoordinate(all))
-        throw ImportError(atLine(counts.line, QStringLiteral("the point counts %1 and %2 do not match the %3 points that follow")
-                                                  .arg(number(counts.x), number(counts.y))
-                                                  .arg(all.size())));
+    if (counts.x() > largest && counts.y() > largest)
+        throw ImportError(atLine(counts.line(), QStringLiteral("the point counts %1 and %2 do not match the %3 points that follow")
+                                                    .arg(number(counts.x()), number(counts.y()))
+                                                    .arg(count)));
     return std::nullopt;
 }
 
@@ -272,76 +337,189 @@ bool startsWithReferencePoint(const PointRun& run, const Edges& edges)
     return distance(run[0], run[1]) > kSpikeShare * edges.chord();
 }
 
+// The three longest steps of a run, longest first, with the index of each
+// (a step i joins point i to point i + 1).
+struct LongestSteps {
+    std::pair<long double, std::size_t> step[3] = {{0, SIZE_MAX}, {0, SIZE_MAX}, {0, SIZE_MAX}};
+
+    void add(long double length, std::size_t index)
+    {
+        std::pair<long double, std::size_t> entry{length, index};
+        for (auto& kept : step)
+            if (entry.first > kept.first)
+                std::swap(entry, kept);
+    }
+    // The longest step other than steps a and b.
+    long double longestBesides(std::size_t a, std::size_t b) const
+    {
+        for (const auto& [length, index] : step)
+            if (index != a && index != b)
+                return length;
+        return 0;
+    }
+};
+
 // A point far off all the others of its curve (a stray value such as
 // X = 1e7 among chord units), which would make every other point look like
-// the leading edge.
+// the leading edge: its steps to its neighbours are far longer than every
+// other step of the curve.
 void checkNoPointFarOff(const PointRun& run)
 {
     const std::size_t n = run.size();
     if (n < 4)
         return;
-    std::vector<long double> steps(n - 1);
+    const auto step = [&run](std::size_t i) { return distance(run[i], run[i + 1]); };
+    LongestSteps longest;
     for (std::size_t i = 0; i + 1 < n; ++i)
-        steps[i] = distance(run[i], run[i + 1]);
-    std::vector<long double> before(n, 0); // the longest step before step i
-    std::vector<long double> after(n, 0);  // the longest step after step i
-    for (std::size_t i = 1; i < steps.size(); ++i)
-        before[i] = std::max(before[i - 1], steps[i - 1]);
-    for (std::size_t i = steps.size() - 1; i-- > 0;)
-        after[i] = std::max(after[i + 1], steps[i + 1]);
+        longest.add(step(i), i);
     for (std::size_t p = 0; p < n; ++p) {
-        const long double near = std::min(p > 0 ? steps[p - 1] : steps[p], p + 1 < n ? steps[p] : steps[p - 1]);
-        const long double others = std::max(p >= 2 ? before[p - 1] : 0.0L, p + 1 < steps.size() ? after[p] : 0.0L);
+        const std::size_t before = p > 0 ? p - 1 : p; // the first and the last point have one step
+        const std::size_t after = p + 1 < n ? p : p - 1;
+        const long double near = std::min(step(before), step(after));
+        const long double others = longest.longestBesides(before, after);
         if (others > 0 && near > kFarOffRatio * others)
-            throw ImportError(atLine(run[p].line, QStringLiteral("a point far off all the others")));
+            throw ImportError(atLine(run[p].line(), QStringLiteral("a point far off all the others")));
     }
 }
 
-bool liesBeside(const PointRun& line, const PointRun& outline)
+// The outline's box widened by the share of the chord that lines beside it
+// may reach beyond it.
+struct Reach {
+    long double left = 0;
+    long double right = 0;
+    long double bottom = 0;
+    long double top = 0;
+
+    bool holds(const OutlinePoint& p) const { return p.x() >= left && p.x() <= right && p.y() >= bottom && p.y() <= top; }
+};
+
+Reach reachOf(const PointRun& outline)
 {
     const auto xRange = std::minmax_element(outline.begin(), outline.end(), byX);
     const auto yRange = std::minmax_element(outline.begin(), outline.end(),
-        [](const OutlinePoint& a, const OutlinePoint& b) { return a.y < b.y; });
-    const long double margin = (xRange.second->x - xRange.first->x) * kBesideShare;
-    const long double left = xRange.first->x - margin;
-    const long double right = xRange.second->x + margin;
-    const long double bottom = yRange.first->y - margin;
-    const long double top = yRange.second->y + margin;
-    return std::all_of(line.begin(), line.end(), [&](const OutlinePoint& p) {
-        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
-    });
+        [](const OutlinePoint& a, const OutlinePoint& b) { return a.y() < b.y(); });
+    const long double margin = (xRange.second->x() - xRange.first->x()) * kBesideShare;
+    return {xRange.first->x() - margin, xRange.second->x() + margin, yRange.first->y() - margin, yRange.second->y() + margin};
+}
+
+bool liesBeside(const PointRun& line, const Reach& reach)
+{
+    return std::all_of(line.begin(), line.end(), [&reach](const OutlinePoint& p) { return reach.holds(p); });
 }
 
 QString curvesText(std::size_t count) { return QStringLiteral("%1 curves").arg(count); }
 
-ChosenOutline outlineAmongPieces(std::vector<PointRun> pieces, const Edges& edges)
+// An outline and how many of the file's curves it was made of.
+struct OutlineOfCurves {
+    PointRun points;
+    std::size_t curves = 0;  // the file's curves, those of one point included
+    std::size_t inOutline = 0;
+
+    QString note() const
+    {
+        if (curves == inOutline)
+            return {};
+        return QStringLiteral("%1: the outline and %2 more (taken: the outline)").arg(curvesText(curves)).arg(curves - inOutline);
+    }
+};
+
+// The outline among the curves of two or more points; lonePoints more
+// curves of one point each stand beside them (counted in what is said).
+OutlineOfCurves outlineAmongPieces(std::vector<PointRun> pieces, const Edges& edges, std::size_t lonePoints)
 {
+    const std::size_t curves = pieces.size() + lonePoints;
+    const auto chosen = [curves](PointRun outline, std::size_t inOutline) {
+        return OutlineOfCurves{std::move(outline), curves, inOutline};
+    };
     std::vector<std::size_t> loops;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (isLoop(pieces[i], edges))
             loops.push_back(i);
     if (loops.size() == 1) {
         const PointRun& loop = pieces[loops.front()];
+        const Reach reach = reachOf(loop);
         for (const PointRun& piece : pieces)
-            if (&piece != &loop && !liesBeside(piece, loop))
-                throw ImportError(atLine(piece.front().line,
-                    QStringLiteral("%1, one reaching beyond the closed one; which is the outline is not clear").arg(curvesText(pieces.size()))));
-        QString note;
-        if (pieces.size() > 1)
-            note = QStringLiteral("%1: the outline and %2 more (taken: the outline)").arg(curvesText(pieces.size())).arg(pieces.size() - 1);
-        return {outlineFromLoop(std::move(pieces[loops.front()]), edges), note};
+            if (&piece != &loop && !liesBeside(piece, reach))
+                throw ImportError(atLine(piece.front().line(),
+                    QStringLiteral("%1, one reaching beyond the closed one; which is the outline is not clear").arg(curvesText(curves))));
+        return chosen(outlineFromLoop(std::move(pieces[loops.front()]), edges), 1);
     }
     if (loops.size() > 1)
         throw ImportError(QStringLiteral("%1 closed curves; which one is the outline is not clear").arg(loops.size()));
     if (pieces.size() == 2 && spansChord(pieces[0], edges) && spansChord(pieces[1], edges))
-        return {outlineFromSurfaces(pieces[0], pieces[1]), {}};
+        return chosen(outlineFromSurfaces(std::move(pieces[0]), std::move(pieces[1])), 2);
     if (pieces.size() == 1 && spansChord(pieces[0], edges))
-        return {outlineFromSortedPoints(pieces[0]), {}};
+        return chosen(outlineFromSortedPoints(std::move(pieces[0])), 1);
     if (pieces.size() == 1)
         throw ImportError(QStringLiteral("the points from line %1 to line %2 do not go round a section")
-                              .arg(pieces[0].front().line)
-                              .arg(pieces[0].back().line));
-    throw ImportError(QStringLiteral("%1; which of them form the outline is not clear").arg(curvesText(pieces.size())));
+                              .arg(pieces[0].front().line())
+                              .arg(pieces[0].back().line()));
+    throw ImportError(QStringLiteral("%1; which of them form the outline is not clear").arg(curvesText(curves)));
+}
+
+// The outline passes from one of its points to the next (the last to the
+// first included) nearly through p: p may be a point of the outline that a
+// gap in the file cut off from it.
+bool liesOnPath(const OutlinePoint& p, const PointRun& outline)
+{
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const OutlinePoint& a = outline[i];
+        const OutlinePoint& b = outline[(i + 1) % n];
+        if (distance(a, p) + distance(p, b) <= kOnPathDetour * distance(a, b))
+            return true;
+    }
+    return false;
+}
+
+// A point alone on its line beyond the trailing edge that both ends of the
+// outline stop short of, between them in height and no farther from each
+// end than a few of the steps there (a file that writes the sharp trailing
+// edge apart, after a line it cannot read): it is the trailing edge, written
+// first and last. Returns
+// the line it stands on, or 0 when there is none.
+quint32 joinTrailingEdgePoint(std::vector<OutlinePoint>& lonePoints, PointRun& outline)
+{
+    const Edges edges = edgesOf(outline);
+    const std::size_t n = outline.size();
+    const OutlinePoint& upperEnd = outline.front();
+    const OutlinePoint& lowerEnd = outline.back();
+    const long double upperStep = distance(upperEnd, outline[1]);
+    const long double lowerStep = distance(outline[n - 2], lowerEnd);
+    if (!edges.atTrailing(upperEnd) || !edges.atTrailing(lowerEnd) || samePoint(upperEnd, lowerEnd))
+        return 0;
+    const auto edge = std::find_if(lonePoints.begin(), lonePoints.end(), [&](const OutlinePoint& p) {
+        return p.x() > edges.trailing && p.y() <= upperEnd.y() && p.y() >= lowerEnd.y()
+            && distance(p, upperEnd) <= kEdgeGapSteps * upperStep && distance(p, lowerEnd) <= kEdgeGapSteps * lowerStep;
+    });
+    if (edge == lonePoints.end())
+        return 0;
+    const OutlinePoint point = *edge;
+    lonePoints.erase(edge);
+    outline.push_front(point);
+    outline.push_back(point);
+    return point.line();
+}
+
+// Points alone on their lines, between blank or text lines: each is one
+// more curve, left aside, only when it lies beside the outline and away from
+// its path, so that the outline is whole without it. One on the path may be
+// the outline's own point cut off by a gap, one beyond it the outline's or
+// another curve's: the file is refused rather than the point lost.
+void checkLonePoints(const std::vector<OutlinePoint>& lonePoints, const PointRun& outline)
+{
+    if (lonePoints.size() > kMostLonePoints)
+        throw ImportError(QStringLiteral("%1 points stand alone on their lines; which of them belong to the outline is not clear")
+                              .arg(lonePoints.size()));
+    const Reach reach = reachOf(outline);
+    for (const OutlinePoint& p : lonePoints) {
+        if (!reach.holds(p))
+            throw ImportError(atLine(p.line(), QStringLiteral("a point on a line of its own lies beyond the outline; "
+                                                              "whether it belongs to it is not clear")));
+        if (liesOnPath(p, outline))
+            throw ImportError(atLine(p.line(), QStringLiteral("a point on a line of its own lies on the outline's path; "
+                                                              "whether the outline passes through it is not clear")));
+    }
 }
 
 void checkEnoughPoints(std::size_t count, long double leading, long double trailing)
@@ -364,8 +542,8 @@ void checkEnoughPoints(const std::vector<ForeignCurve>& curves)
     for (const ForeignCurve& curve : curves)
         for (const OutlinePoint& p : curve.points) {
             ++count;
-            leading = std::min(leading, p.x);
-            trailing = std::max(trailing, p.x);
+            leading = std::min(leading, p.x());
+            trailing = std::max(trailing, p.x());
         }
     checkEnoughPoints(count, leading, trailing);
 }
@@ -389,16 +567,16 @@ std::optional<QString> closingProblem(const PointRun& points, const Edges& edges
     const long double closing = distance(points[n - 1], points[0]);
     if (!isSpike(closing, distance(points[n - 2], points[n - 1]), distance(points[0], points[1]), chord))
         return std::nullopt;
-    return atLine(points.back().line, QStringLiteral("the lower surface stops at X = %1, far short of the trailing edge")
-                                          .arg(number(points.back().x)));
+    return atLine(points.back().line(), QStringLiteral("the lower surface stops at X = %1, far short of the trailing edge")
+                                          .arg(number(points.back().x())));
 }
 
 QString jumpText(const OutlinePoint& a, const OutlinePoint& b)
 {
-    const bool crossesChord = (a.y > 0) != (b.y > 0) && std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+    const bool crossesChord = (a.y() > 0) != (b.y() > 0) && std::fabs(b.y() - a.y()) > std::fabs(b.x() - a.x());
     if (!crossesChord)
-        return atLine(b.line, QStringLiteral("a step far longer than its neighbours"));
-    return atLine(b.line, a.y > b.y ? QStringLiteral("a jump from the upper to the lower surface")
+        return atLine(b.line(), QStringLiteral("a step far longer than its neighbours"));
+    return atLine(b.line(), a.y() > b.y() ? QStringLiteral("a jump from the upper to the lower surface")
                                     : QStringLiteral("a jump from the lower to the upper surface"));
 }
 
@@ -410,30 +588,32 @@ std::optional<QString> spikeProblem(const PointRun& points, const Edges& edges)
     const std::size_t n = points.size();
     if (n < 4)
         return std::nullopt;
-    std::vector<long double> steps(n - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        steps[i] = distance(points[i], points[i + 1]);
+    // Step i joins point i to point i + 1; none lies before the first or
+    // after the last.
     const auto step = [&](std::size_t i, std::ptrdiff_t offset) {
         const std::ptrdiff_t at = std::ptrdiff_t(i) + offset;
-        return at >= 0 && at < std::ptrdiff_t(steps.size()) ? steps[std::size_t(at)] : 0.0L;
+        return at >= 0 && at + 1 < std::ptrdiff_t(n) ? distance(points[std::size_t(at)], points[std::size_t(at) + 1]) : 0.0L;
     };
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (isSpike(steps[i], step(i, -1), step(i, 1), chord))
+        const long double here = step(i, 0);
+        if (isSpike(here, step(i, -1), step(i, 1), chord))
             return jumpText(points[i], points[i + 1]);
-        const bool spikeAtNext = i + 2 < n && isSpike(steps[i], step(i, -1), step(i, 2), chord, kSpikePointRatio)
-            && isSpike(steps[i + 1], step(i, -1), step(i, 2), chord, kSpikePointRatio);
+        const bool spikeAtNext = i + 2 < n && isSpike(here, step(i, -1), step(i, 2), chord, kSpikePointRatio)
+            && isSpike(step(i, 1), step(i, -1), step(i, 2), chord, kSpikePointRatio);
         if (spikeAtNext)
-            return atLine(points[i + 1].line, QStringLiteral("a spike, far out of the outline"));
+            return atLine(points[i + 1].line(), QStringLiteral("a spike, far out of the outline"));
     }
     return closingProblem(points, edges);
 }
 
-long double orientation(const OutlinePoint& a, const OutlinePoint& b, const OutlinePoint& c)
+SectionPoint plain(const OutlinePoint& p) { return {p.x(), p.y()}; }
+
+long double orientation(const SectionPoint& a, const SectionPoint& b, const SectionPoint& c)
 {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-bool crossesProperly(const OutlinePoint& p1, const OutlinePoint& p2, const OutlinePoint& q1, const OutlinePoint& q2)
+bool crossesProperly(const SectionPoint& p1, const SectionPoint& p2, const SectionPoint& q1, const SectionPoint& q2)
 {
     const auto opposite = [](long double a, long double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); };
     return opposite(orientation(p1, p2, q1), orientation(p1, p2, q2))
@@ -445,20 +625,28 @@ bool crossesProperly(const OutlinePoint& p1, const OutlinePoint& p2, const Outli
 std::optional<QString> crossingProblem(const PointRun& points)
 {
     const std::size_t n = points.size();
-    const auto lowX = [&](std::size_t i) { return std::min(points[i].x, points[(i + 1) % n].x); };
-    const auto highX = [&](std::size_t i) { return std::max(points[i].x, points[(i + 1) % n].x); };
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lowX(a) < lowX(b); });
+    const auto lowX = [&](std::size_t i) { return std::min(points[i].x(), points[(i + 1) % n].x()); };
+    const auto highX = [&](std::size_t i) { return std::max(points[i].x(), points[(i + 1) % n].x()); };
+    // The steps by their smallest X as a double: the rounding keeps the
+    // order (a smaller double is a smaller value), so a step whose double
+    // lies beyond another's largest X lies beyond it, and the sweep misses
+    // no pair. No section holds more points than a quint32 counts.
+    std::vector<std::pair<double, quint32>> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = {double(lowX(i)), quint32(i)};
+    std::sort(order.begin(), order.end());
     std::size_t checks = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = order[k];
-        for (std::size_t m = k + 1; m < n && lowX(order[m]) <= highX(i); ++m) {
-            const std::size_t j = order[m];
+        const std::size_t i = order[k].second;
+        const double reach = double(highX(i));
+        const SectionPoint from = plain(points[i]);
+        const SectionPoint to = plain(points[(i + 1) % n]);
+        for (std::size_t m = k + 1; m < n && order[m].first <= reach; ++m) {
+            const std::size_t j = order[m].second;
             if (++checks > kMostCrossingChecks)
                 return QStringLiteral("the outline is too tangled to check");
-            if (crossesProperly(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n]))
-                return atLine(points[std::max(i, j)].line, QStringLiteral("the outline crosses itself"));
+            if (crossesProperly(from, to, plain(points[j]), plain(points[(j + 1) % n])))
+                return atLine(points[std::max(i, j)].line(), QStringLiteral("the outline crosses itself"));
         }
     }
     return std::nullopt;
@@ -467,11 +655,11 @@ std::optional<QString> crossingProblem(const PointRun& points)
 std::optional<QString> rangeProblem(const PointRun& points)
 {
     for (const OutlinePoint& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return atLine(p.line, QStringLiteral("a value that is not a finite number"));
-        if (std::fabs(p.x) >= kLargestWritten || std::fabs(p.y) >= kLargestWritten)
-            return atLine(p.line, QStringLiteral("the point lies %1 chords away, beyond what a section file holds")
-                                      .arg(number(std::max(std::fabs(p.x), std::fabs(p.y)))));
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return atLine(p.line(), QStringLiteral("a value that is not a finite number"));
+        if (std::fabs(p.x()) >= kLargestWritten || std::fabs(p.y()) >= kLargestWritten)
+            return atLine(p.line(), QStringLiteral("the point lies %1 chords away, beyond what a section file holds")
+                                      .arg(number(std::max(std::fabs(p.x()), std::fabs(p.y())))));
     }
     return std::nullopt;
 }
@@ -480,8 +668,8 @@ std::optional<QString> edgeProblem(const PointRun& points, const Edges& edges)
 {
     const auto leading = std::min_element(points.begin(), points.end(), byX);
     if (!edges.atTrailing(points.front()))
-        return atLine(points.front().line, QStringLiteral("the outline starts at X = %1, away from the trailing edge")
-                                               .arg(number(points.front().x)));
+        return atLine(points.front().line(), QStringLiteral("the outline starts at X = %1, away from the trailing edge")
+                                               .arg(number(points.front().x())));
     if (leading == points.end() - 1 || leading == points.begin())
         return QStringLiteral("only one surface");
     return std::nullopt;
@@ -494,31 +682,42 @@ ChosenOutline chooseOutline(std::vector<ForeignCurve> curves)
     checkEnoughPoints(curves);
     if (std::optional<PointRun> counted = countedOutline(curves))
         return {std::move(*counted), {}};
-    // A single line of numbers between others is a count, a line of limits
-    // or a reference point, not part of a curve.
     std::vector<PointRun> runs;
+    std::vector<OutlinePoint> lonePoints;
     for (ForeignCurve& curve : curves) {
-        if (curve.points.size() < 2)
-            continue;
-        checkNoPointFarOff(curve.points);
-        runs.push_back(std::move(curve.points));
+        if (curve.points.size() >= 2) {
+            checkNoPointFarOff(curve.points);
+            runs.push_back(std::move(curve.points));
+        } else if (curve.columns <= 3) {
+            lonePoints.push_back(curve.points.front());
+        } // a single line of four or more numbers holds limits or settings, not a point
     }
     curves.clear();
     if (runs.empty())
         throw ImportError(QStringLiteral("no two point lines follow each other"));
     const Edges edges = edgesOf(runs);
-    checkEnoughPoints(std::accumulate(runs.begin(), runs.end(), std::size_t(0),
-                                      [](std::size_t sum, const PointRun& run) { return sum + run.size(); }),
-                      edges.leading, edges.trailing);
+    const std::size_t runPoints = std::accumulate(runs.begin(), runs.end(), std::size_t(0),
+                                                  [](std::size_t sum, const PointRun& run) { return sum + run.size(); });
+    if (runPoints < 3 && !lonePoints.empty())
+        throw ImportError(QStringLiteral("only %1 points on consecutive lines; a section needs at least three").arg(runPoints));
+    checkEnoughPoints(runPoints, edges.leading, edges.trailing);
     QString referenceNote;
     if (startsWithReferencePoint(runs.front(), edges)) {
         referenceNote = QStringLiteral("the point on line %1 is a reference point, not part of the outline")
-                            .arg(runs.front().front().line);
+                            .arg(runs.front().front().line());
         runs.front().erase(runs.front().begin());
     }
-    ChosenOutline chosen = outlineAmongPieces(splitAtEdgeJumps(std::move(runs), edges), edges);
-    if (!referenceNote.isEmpty())
-        chosen.note = chosen.note.isEmpty() ? referenceNote : chosen.note + QStringLiteral("; ") + referenceNote;
+    OutlineOfCurves outline = outlineAmongPieces(splitAtEdgeJumps(std::move(runs), edges), edges, lonePoints.size());
+    QString edgeNote;
+    if (const quint32 line = joinTrailingEdgePoint(lonePoints, outline.points)) {
+        edgeNote = QStringLiteral("the point on line %1 is the trailing edge, written first and last").arg(line);
+        ++outline.inOutline;
+    }
+    checkLonePoints(lonePoints, outline.points);
+    ChosenOutline chosen{std::move(outline.points), outline.note()};
+    for (const QString& note : {edgeNote, referenceNote})
+        if (!note.isEmpty())
+            chosen.note = chosen.note.isEmpty() ? note : chosen.note + QStringLiteral("; ") + note;
     return chosen;
 }
 

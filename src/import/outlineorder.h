@@ -18,16 +18,29 @@ struct ChosenOutline {
 
 // The outline among the curves of a file, in this program's order. Layouts
 // understood: one loop (starting anywhere, either way round); two surfaces,
-// in separate curves or one after the other, either direction and order;
-// two surfaces after a line of point counts ("61. 61."); both surfaces in
-// one run sorted by X, when each X holds one upper and one lower point; a
-// loop beside lines that lie within it (a camber or chord line), which are
-// left aside; a lone reference point before the outline. Throws ImportError
-// with the reason for anything else.
+// in separate curves or one after the other, either direction and order,
+// sharing their nose point or each with its own; two surfaces after a line
+// of point counts ("61. 61."), in X Y or X Y Z lines; both surfaces in one
+// run sorted by X, when each X holds one upper and one lower point; a loop
+// beside lines that lie within it (a camber or chord line), which are left
+// aside; a reference point just before the outline. The count of numbers
+// on the lines picks no curve: a change of it only ends one, and the shape
+// of each curve decides which form the outline (two closed curves are
+// refused, whatever numbers they are written in).
+//
+// A point alone on its line between others (blank, text or comment lines,
+// or lines of another count of numbers) is a curve of one point: left aside
+// when it lies within the outline's reach and off its path; the trailing
+// edge when both ends of the outline stop short of it just before it;
+// refused when it lies on the outline's path or beyond the outline, where
+// it may be a point of the outline cut off by a gap. A single line of four
+// or more numbers is a line of limits or settings, not a point. Throws
+// ImportError with the reason for anything else.
 //
 // No point is added that the file does not hold. One point is repeated: a
-// sharp trailing edge that a loop starting elsewhere passes once is written
-// first and last, as every section starts and ends at its trailing edge.
+// sharp trailing edge that a loop starting elsewhere passes once (or that
+// the file writes apart) is written first and last, as every section
+// starts and ends at its trailing edge.
 ChosenOutline chooseOutline(std::vector<ForeignCurve> curves);
 
 // Why the points, in this program's order, are not one plausible closed

@@ -105,15 +105,13 @@ QString chordText(long double chord) { return QString::number(double(chord), 'g'
 QString scaledToUnitChord(PointRun& points, bool millimetres)
 {
     const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-        [](const OutlinePoint& a, const OutlinePoint& b) { return a.x < b.x; });
-    const long double leading = low->x;
-    const long double chord = high->x - low->x;
+        [](const OutlinePoint& a, const OutlinePoint& b) { return a.x() < b.x(); });
+    const long double leading = low->x();
+    const long double chord = high->x() - low->x();
     if (chord >= kSmallestUnitChord && chord <= kLargestUnitChord)
         return {};
-    for (OutlinePoint& p : points) {
-        p.x = (p.x - leading) / chord;
-        p.y /= chord;
-    }
+    for (OutlinePoint& p : points)
+        p.moveTo((p.x() - leading) / chord, p.y() / chord);
     if (millimetres)
         return QStringLiteral("scaled from a %1 mm chord").arg(chordText(chord));
     if (std::fabs(chord - 100) <= 1 && std::fabs(leading) <= 1)
@@ -121,20 +119,28 @@ QString scaledToUnitChord(PointRun& points, bool millimetres)
     return QStringLiteral("scaled from a chord of %1").arg(chordText(chord));
 }
 
+// Points put through the file format at a time: the text of that many
+// lines stays small however many points there are.
+constexpr std::size_t kPointsWrittenAtOnce = 4096;
+
 // The points as the file format writes them and reads them back (five
-// decimals), so that what is checked is what the library will hold.
+// decimals), so that what is checked is what the library will hold. The
+// format's writer and reader see the name line and the points in pieces;
+// each point line is written and read on its own, so the values are those
+// of the whole file.
 void takeWrittenValues(const QByteArray& name, PointRun& points)
 {
     std::vector<SectionPoint> plain;
-    plain.reserve(points.size());
-    for (const OutlinePoint& p : points)
-        plain.push_back({p.x, p.y});
-    const SectionFile readBack = parseSectionFile(sectionFileContent(name, plain));
-    if (readBack.name != name || readBack.points.size() != points.size())
-        throw ImportError(QStringLiteral("the section does not read back as it would be written"));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i].x = readBack.points[i].x;
-        points[i].y = readBack.points[i].y;
+    for (std::size_t from = 0; from < points.size() || from == 0; from += kPointsWrittenAtOnce) {
+        const std::size_t to = std::min(points.size(), from + kPointsWrittenAtOnce);
+        plain.clear();
+        for (std::size_t i = from; i < to; ++i)
+            plain.push_back({points[i].x(), points[i].y()});
+        const SectionFile readBack = parseSectionFile(sectionFileContent(name, plain));
+        if (readBack.name != name || readBack.points.size() != plain.size())
+            throw ImportError(QStringLiteral("the section does not read back as it would be written"));
+        for (std::size_t i = from; i < to; ++i)
+            points[i].moveTo(readBack.points[i - from].x, readBack.points[i - from].y);
     }
 }
 
@@ -160,8 +166,8 @@ ImportedSection sectionFromText(ForeignText text, const QString& fallbackName)
     if (const std::optional<QString> problem = outlineProblem(outline.points))
         throw ImportError(*problem);
     section.points.reserve(outline.points.size());
-    for (const OutlinePoint& p : outline.points)
-        section.points.push_back({p.x, p.y});
+    for (PointRun& points = outline.points; !points.empty(); points.pop_front()) // giving back what is copied
+        section.points.push_back({points.front().x(), points.front().y()});
     section.note = joinedNotes(scaling, outline.note);
     return section;
 }

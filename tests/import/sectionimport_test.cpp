@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Demo 12\n0 0\n0.1 0.04\n0.5 0.06\n1 0.001\n1 -0.001\n0.5 -0.04\n0.1 -0.03\n0 0\n", "Demo 12"},
         LayoutCase{"LoopFromTheLeadingEdgeCounterClockwise", "demo.dat",
                    "Demo 12\n0 0\n0.1 -0.03\n0.5 -0.04\n1 -0.001\n1 0.001\n0.5 0.06\n0.1 0.04\n", "Demo 12"},
+        // Read as double, 0.999995 would be written 0.99999; the program
+        // reads the same text as long double and writes 1.00000.
+        LayoutCase{"SixDecimalTiesRoundAsTheProgramReadsThem", "demo.dat",
+                   "Demo 12\n0.999995 0.001\n0.5 0.06\n0.1 0.04\n0 0\n0.1 -0.03\n0.5 -0.04\n0.999995 -0.001\n", "Demo 12"},
         LayoutCase{"Utf16WithByteOrderMark", "demo.txt",
                    QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(kUtf16Demo), sizeof kUtf16Demo - 2),
                    "Demo 12"}),
@@ -217,6 +221,19 @@ TEST_P(ForeignFiles, ComeInRightOrAreRefusedWithTheTrueReason)
 const Points kSplitNose = {{1, 0.001L}, {0.5L, 0.06L}, {0.1L, 0.04L}, {0, 0.001L},
                            {0, -0.001L}, {0.1L, -0.03L}, {0.5L, -0.04L}, {1, -0.001L}};
 
+// A symmetric section of 41 points, 0.05 apart in X, closed at the trailing
+// edge: lone-reference-point.dat's outline.
+const Points kFine = {
+    {1, 0}, {0.95L, 0.00704L}, {0.9L, 0.01365L}, {0.85L, 0.01987L}, {0.8L, 0.02572L}, {0.75L, 0.0312L},
+    {0.7L, 0.03634L}, {0.65L, 0.0411L}, {0.6L, 0.04547L}, {0.55L, 0.04941L}, {0.5L, 0.05286L}, {0.45L, 0.05576L},
+    {0.4L, 0.058L}, {0.35L, 0.05947L}, {0.3L, 0.06001L}, {0.25L, 0.05941L}, {0.2L, 0.05737L}, {0.15L, 0.05345L},
+    {0.1L, 0.04683L}, {0.05L, 0.03555L}, {0, 0}, {0.05L, -0.03555L}, {0.1L, -0.04683L}, {0.15L, -0.05345L},
+    {0.2L, -0.05737L}, {0.25L, -0.05941L}, {0.3L, -0.06001L}, {0.35L, -0.05947L}, {0.4L, -0.058L}, {0.45L, -0.05576L},
+    {0.5L, -0.05286L}, {0.55L, -0.04941L}, {0.6L, -0.04547L}, {0.65L, -0.0411L}, {0.7L, -0.03634L}, {0.75L, -0.0312L},
+    {0.8L, -0.02572L}, {0.85L, -0.01987L}, {0.9L, -0.01365L}, {0.95L, -0.00704L}, {1, 0}};
+
+const Points kSharpDemo = {{1, 0}, {0.5L, 0.06L}, {0.1L, 0.04L}, {0, 0}, {0.1L, -0.03L}, {0.5L, -0.04L}, {1, 0}};
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ForeignFiles,
     ::testing::Values(
@@ -243,6 +260,27 @@ INSTANTIATE_TEST_SUITE_P(
                         "2 curves: the outline and 1 more (taken: the outline)"},
         ForeignFileCase{"SurfacesWithTheirOwnNosePoints", "unshared-nose.dat", kSplitNose, "Split nose", ""},
         ForeignFileCase{"CountedSurfacesWithTheirOwnNosePoints", "unshared-nose-counted.dat", kSplitNose, "Split nose", ""},
+        ForeignFileCase{"SurfacesFromTheTrailingEdgeWithTheirOwnNosePoints", "unshared-nose-from-trailing-edge.dat", kSplitNose,
+                        "Split nose", ""},
+        ForeignFileCase{"LowerSurfaceFirstWithItsOwnNosePoint", "unshared-nose-lower-first.dat", kSplitNose, "Split nose", ""},
+        ForeignFileCase{"SortedByXWithTwoNosePoints", "unshared-nose-sorted.csv", kSplitNose, "unshared-nose-sorted", ""},
+        // A point alone between other lines is a curve of one point: left
+        // aside only when the outline is whole without it.
+        ForeignFileCase{"LonePointBesideAWholeOutline", "lone-reference-point.dat", kFine, "Fine 12",
+                        "2 curves: the outline and 1 more (taken: the outline)"},
+        ForeignFileCase{"LonePointOnTheOutlinesPath", "lone-last-point.dat", {}, "",
+                        "line 9: a point on a line of its own lies on the outline's path; "
+                        "whether the outline passes through it is not clear"},
+        ForeignFileCase{"LonePointBeyondTheOutline", "lone-point-beyond.dat", {}, "",
+                        "line 10: a point on a line of its own lies beyond the outline; whether it belongs to it is not clear"},
+        ForeignFileCase{"LoneTrailingEdgePointAfterAComment", "lone-trailing-edge.dat", kSharpDemo, "Sharp apart",
+                        "the point on line 8 is the trailing edge, written first and last"},
+        // As many lines of three numbers as of two: no count of numbers
+        // wins; the shape of each curve decides.
+        ForeignFileCase{"TheOutlineTwiceInTwoAndThreeNumbers", "tie-two-outlines.txt", {}, "",
+                        "2 closed curves; which one is the outline is not clear"},
+        ForeignFileCase{"SurfacesInTwoAndInThreeNumbers", "tie-surfaces-by-columns.txt", kDemo, "Demo 12", ""},
+        ForeignFileCase{"CountedSurfacesInThreeNumbers", "counted-xyz.dat", kDemo, "Demo 12", ""},
         ForeignFileCase{"CrossingItself", "crossed.dat", {}, "", "line 4: the outline crosses itself"},
         ForeignFileCase{"Spike", "spike.dat", {}, "", "line 6: a spike, far out of the outline"}),
     [](const auto& info) { return std::string(info.param.name); });
