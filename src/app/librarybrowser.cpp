@@ -69,13 +69,13 @@ void LibraryBrowser::followNormalChoice(int row, LeaveBy leaveBy)
 {
     if (!leaveNormalSection(leaveBy))
         return;
-    ui_.normalLibrary->select(row);
+    ui_.normalLibrary->follow(row);
     emit showSectionWanted();
 }
 
 void LibraryBrowser::followOriginalChoice(int row)
 {
-    ui_.originalLibrary->select(row);
+    ui_.originalLibrary->follow(row);
     emit showSectionWanted();
 }
 

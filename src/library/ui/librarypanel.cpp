@@ -291,6 +291,17 @@ void LibraryPanel::select(int row)
     selecting_ = false;
 }
 
+// The list the user chose in selects for itself (one entry, or more with
+// Ctrl and Shift) and the other list copies its selection; only the current
+// entry is moved here, so that both lists are on it.
+void LibraryPanel::follow(int row)
+{
+    selecting_ = true;
+    for (QListView* list : {nameList_, fileList_})
+        list->selectionModel()->setCurrentIndex(model_->index(row, list->modelColumn()), QItemSelectionModel::NoUpdate);
+    selecting_ = false;
+}
+
 QList<int> LibraryPanel::selectedRows() const
 {
     QList<int> rows;

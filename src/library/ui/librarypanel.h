@@ -54,6 +54,9 @@ public:
     int count() const;
     int currentRow() const;               // the file list's selected row; -1 for none
     void select(int row);                 // both lists, that entry alone, without reporting it
+    // Both lists' current entry moved to the row the user chose, without
+    // reporting it; the selection stays as the user made it.
+    void follow(int row);
     // The rows selected with the entry on show (Ctrl+click, Shift+click), in order.
     QList<int> selectedRows() const;
     // An action offered in both lists' context menus.
