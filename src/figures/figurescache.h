@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/errors.h"
+#include "base/nativepath.h"
+#include "figures/sectionfigures.h"
+#include "library/fileidentity.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// A library folder that cannot be listed, or a cache that cannot be written;
+// the message names the folder or file and the reason.
+class FiguresError : public VendrelError {
+public:
+    using VendrelError::VendrelError;
+};
+
+// One regular file of a folder listing (a link counts as the file it
+// names), with the identity of that file.
+struct ListedFile {
+    QByteArray fileName;
+    FileIdentity identity;
+};
+
+// The regular files directly in folder whose names end in suffix (any
+// letter case), in the folder's own order; folders, devices, pipes and
+// dangling links are left out and never opened. A missing folder lists
+// nothing; one that cannot be read throws FiguresError.
+std::vector<ListedFile> listRegularFiles(const NativePath& folder, const QByteArray& suffix);
+
+// The figures of one file as last measured: valid while the file keeps its
+// identity (path, size, modification time, inode) and, for a base
+// section, for the thickness it was scaled to.
+struct CachedFigures {
+    QByteArray fileName;
+    FileIdentity identity;
+    std::optional<double> thicknessPercent;
+    MeasuredSection measured;
+};
+
+// The figures of every library folder measured so far, kept in one file
+// so that the next start reads them instead of measuring again. The file
+// names its format and version, its length and a checksum of its content:
+// a file that is foreign, truncated, corrupt, of another version or from a
+// machine of another byte order is rejected as a whole and never trusted.
+// Programs sharing the file replace it in one step (a new file renamed over
+// it), each keeping the folders the others wrote.
+class FiguresCache {
+public:
+    static constexpr quint32 FormatVersion = 1;
+    enum class LoadState { Missing, Loaded, Rejected };
+
+    // Replaces what is held with the content of file; on Rejected the cache
+    // is empty and rejectReason() says why.
+    LoadState load(const NativePath& file);
+    LoadState loadContent(const QByteArray& content);
+    QString rejectReason() const { return rejectReason_; }
+
+    // The figures of file in folder (its resolved path), when the cache holds
+    // them for that identity and thickness.
+    const MeasuredSection* find(const QByteArray& folder, const ListedFile& file,
+                                std::optional<double> thicknessPercent) const;
+    // What the cache holds for folder from now on (replacing all it held).
+    void setFolder(const QByteArray& folder, std::vector<CachedFigures> files);
+    std::size_t fileCount() const;
+
+    // The file's bytes: header, entries, checksum.
+    QByteArray content() const;
+    // Writes the cache to file atomically, first taking over the folders that
+    // the file on disk holds and this cache does not. Throws FiguresError.
+    void save(const NativePath& file) const;
+
+private:
+    struct Folder {
+        std::vector<CachedFigures> files;
+        mutable QHash<QByteArray, std::size_t> index; // made on the first lookup out of order
+        mutable std::size_t next = 0;                 // where a lookup in listing order looks first
+    };
+    const CachedFigures* findInFolder(const Folder& folder, const QByteArray& fileName) const;
+    LoadState reject(const QString& reason);
+
+    std::map<QByteArray, Folder> folders_;
+    QString rejectReason_;
+};
+
+// $XDG_CACHE_HOME/Vendrel/figures.cache, or ~/.cache/Vendrel/figures.cache
+// when that variable is unset, empty or not an absolute path.
+NativePath figuresCachePath();
