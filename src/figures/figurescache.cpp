@@ -320,6 +320,20 @@ void FiguresCache::setFolder(const QByteArray& folder, std::vector<CachedFigures
     held.next = 0;
 }
 
+std::vector<QByteArray> FiguresCache::folders() const
+{
+    std::vector<QByteArray> names;
+    for (const auto& [name, folder] : folders_)
+        names.push_back(name);
+    return names;
+}
+
+std::vector<CachedFigures> FiguresCache::files(const QByteArray& folder) const
+{
+    const auto held = folders_.find(folder);
+    return held == folders_.end() ? std::vector<CachedFigures>() : held->second.files;
+}
+
 std::size_t FiguresCache::fileCount() const
 {
     std::size_t count = 0;

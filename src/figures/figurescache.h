@@ -67,6 +67,9 @@ public:
                                 std::optional<double> thicknessPercent) const;
     // What the cache holds for folder from now on (replacing all it held).
     void setFolder(const QByteArray& folder, std::vector<CachedFigures> files);
+    // The folders held (resolved paths) and what is held for one of them.
+    std::vector<QByteArray> folders() const;
+    std::vector<CachedFigures> files(const QByteArray& folder) const;
     std::size_t fileCount() const;
 
     // The file's bytes: header, entries, checksum.
