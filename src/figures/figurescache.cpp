@@ -2,10 +2,10 @@
 
 #include "base/atomicwrite.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -13,13 +13,13 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
 constexpr char kMagic[16] = {'V', 'e', 'n', 'd', 'r', 'e', 'l', 'F', 'i', 'g', 'u', 'r', 'e', 's', '\x1a', '\n'};
 constexpr quint32 kByteOrderMark = 0x01020304;
-constexpr auto kChecksum = QCryptographicHash::Md5;
-constexpr qsizetype kChecksumSize = 16;
+constexpr qsizetype kChecksumSize = 4;
 constexpr qsizetype kHeaderSize = sizeof kMagic + 4 + 4 + 8;
 // Far more than any library needs; a larger file is not read into memory.
 constexpr qint64 kLargestCache = qint64(1) << 30;
@@ -29,6 +29,19 @@ bool hasSuffix(const char* name, const QByteArray& suffix)
     const std::size_t length = std::strlen(name);
     const auto suffixLength = std::size_t(suffix.size());
     return length >= suffixLength && ::strcasecmp(name + length - suffixLength, suffix.constData()) == 0;
+}
+
+// CRC-32 of the entries: any change, cut or addition shows in it.
+QByteArray checksum(QByteArrayView data)
+{
+    uLong crc = ::crc32(0, nullptr, 0);
+    for (qsizetype done = 0; done < data.size();) {
+        const auto piece = uInt(std::min<qsizetype>(data.size() - done, 1 << 30));
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data.data() + done), piece);
+        done += piece;
+    }
+    const auto value = quint32(crc);
+    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 FileIdentity identityOf(const struct stat& entry)
@@ -229,6 +242,7 @@ FiguresCache::LoadState FiguresCache::load(const NativePath& file)
     const std::optional<QByteArray> content = readRegularFile(file);
     if (!content) {
         folders_.clear();
+        modified_ = false;
         rejectReason_.clear();
         return LoadState::Missing;
     }
@@ -245,6 +259,7 @@ FiguresCache::LoadState FiguresCache::reject(const QString& reason)
 FiguresCache::LoadState FiguresCache::loadContent(const QByteArray& content)
 {
     folders_.clear();
+    modified_ = false;
     rejectReason_.clear();
     if (content.size() < qsizetype(sizeof kMagic) || std::memcmp(content.constData(), kMagic, sizeof kMagic) != 0)
         return reject(QStringLiteral("not a figures cache"));
@@ -261,7 +276,7 @@ FiguresCache::LoadState FiguresCache::loadContent(const QByteArray& content)
     if (payloadSize != quint64(content.size() - kHeaderSize - kChecksumSize))
         return reject(QStringLiteral("truncated or of the wrong length"));
     const QByteArrayView payload(content.constData() + kHeaderSize, qsizetype(payloadSize));
-    if (QCryptographicHash::hash(payload, kChecksum) != content.right(kChecksumSize))
+    if (checksum(payload) != content.right(kChecksumSize))
         return reject(QStringLiteral("corrupt (its checksum does not match)"));
     try {
         Reader in(payload.data(), payload.size());
@@ -316,6 +331,7 @@ void FiguresCache::setFolder(const QByteArray& folder, std::vector<CachedFigures
 {
     Folder& held = folders_[folder];
     held.files = std::move(files);
+    modified_ = true;
     held.index.clear();
     held.next = 0;
 }
@@ -332,6 +348,12 @@ std::vector<CachedFigures> FiguresCache::files(const QByteArray& folder) const
 {
     const auto held = folders_.find(folder);
     return held == folders_.end() ? std::vector<CachedFigures>() : held->second.files;
+}
+
+std::size_t FiguresCache::fileCount(const QByteArray& folder) const
+{
+    const auto held = folders_.find(folder);
+    return held == folders_.end() ? 0 : held->second.files.size();
 }
 
 std::size_t FiguresCache::fileCount() const
@@ -356,7 +378,7 @@ QByteArray FiguresCache::content() const
     file.put(kByteOrderMark);
     file.put(quint64(payload.bytes.size()));
     file.bytes.append(payload.bytes);
-    file.bytes.append(QCryptographicHash::hash(payload.bytes, kChecksum));
+    file.bytes.append(checksum(payload.bytes));
     return file.bytes;
 }
 

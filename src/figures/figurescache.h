@@ -71,9 +71,12 @@ public:
     std::vector<QByteArray> folders() const;
     std::vector<CachedFigures> files(const QByteArray& folder) const;
     std::size_t fileCount() const;
+    std::size_t fileCount(const QByteArray& folder) const;
 
     // The file's bytes: header, entries, checksum.
     QByteArray content() const;
+    // Whether the cache changed since it was loaded (setFolder was called).
+    bool isModified() const { return modified_; }
     // Writes the cache to file atomically, first taking over the folders that
     // the file on disk holds and this cache does not. Throws FiguresError.
     void save(const NativePath& file) const;
@@ -89,6 +92,7 @@ private:
 
     std::map<QByteArray, Folder> folders_;
     QString rejectReason_;
+    bool modified_ = false;
 };
 
 // $XDG_CACHE_HOME/Vendrel/figures.cache, or ~/.cache/Vendrel/figures.cache

@@ -45,7 +45,7 @@ void runInBackground(const FiguresRequest& request, const NativePath& cacheFile,
         result.failure = error.message();
         return;
     }
-    if (!result.collection.complete || result.collection.measured == 0)
+    if (!result.collection.complete || !cache.isModified())
         return;
     try {
         cache.save(cacheFile);

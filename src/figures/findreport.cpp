@@ -115,7 +115,7 @@ int printFoundSections(const FiguresSearch& search, QTextStream& out, QTextStrea
         err.flush();
         return 1;
     }
-    if (collection.measured > 0) {
+    if (cache.isModified()) {
         try {
             cache.save(search.cacheFile);
         } catch (const FiguresError& error) {

@@ -73,6 +73,7 @@ struct FolderWork {
     std::vector<ListedFile> files;
     std::vector<LibraryFigure> entries;   // one per file
     std::vector<std::size_t> toMeasure;   // indexes into entries
+    bool cacheCurrent = false;            // the cache holds exactly these files as they are
 };
 
 FolderWork listFolder(const FiguresRequest& request, Library library, const FiguresCache& cache)
@@ -93,6 +94,7 @@ FolderWork listFolder(const FiguresRequest& request, Library library, const Figu
         else
             work.toMeasure.push_back(i);
     }
+    work.cacheCurrent = work.toMeasure.empty() && cache.fileCount(work.cacheKey) == work.files.size();
     return work;
 }
 
@@ -148,9 +150,10 @@ FiguresCollection collectLibraryFigures(const FiguresRequest& request, FiguresCa
     FiguresCollection collection;
     collection.measured = done;
     collection.complete = !(cancel && *cancel);
+    collection.entries.reserve(folders[0].entries.size() + folders[1].entries.size());
     for (FolderWork& folder : folders) {
         collection.fromCache += folder.entries.size() - folder.toMeasure.size();
-        if (collection.complete)
+        if (collection.complete && !folder.cacheCurrent)
             cache.setFolder(folder.cacheKey, cacheEntries(folder));
         std::move(folder.entries.begin(), folder.entries.end(), std::back_inserter(collection.entries));
     }

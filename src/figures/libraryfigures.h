@@ -42,7 +42,7 @@ using FiguresProgress = std::function<void(std::size_t done, std::size_t total)>
 // The figures of every file of both folders: taken from cache where it holds
 // them for the file as it is, measured on all cores (or request.threads)
 // where not. When complete, cache holds exactly the folders' files from then
-// on (save it to keep them). Throws FiguresError when a folder cannot be
+// on (and isModified() when that changed it: save it to keep them). Throws FiguresError when a folder cannot be
 // listed. cancel, when set, ends the measuring early (complete is then false
 // and the cache is left as it was).
 FiguresCollection collectLibraryFigures(const FiguresRequest& request, FiguresCache& cache,
