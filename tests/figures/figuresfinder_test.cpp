@@ -116,4 +116,14 @@ TEST_F(FiguresFinderTest, doubleClickAsksForTheEntryAndCtrlKForTheSelection)
     EXPECT_EQ(choices[1], (FiguresChoice{Library::Normal, "thick.dat"}));
 }
 
+TEST_F(FiguresFinderTest, keepsItsSizeForTheNextTime)
+{
+    finder->resize(720, 510);
+    ASSERT_TRUE(finder->close());
+    finder = std::make_unique<FiguresFinder>(model.get());
+    EXPECT_NE(finder->size(), QSize(720, 510));
+    finder->show();
+    EXPECT_EQ(finder->size(), QSize(720, 510));
+}
+
 } // namespace
