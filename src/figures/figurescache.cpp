@@ -15,6 +15,59 @@
 #include <unistd.h>
 #include <zlib.h>
 
+// The reading side; a read past the end throws, so a truncated or corrupt
+// content can never give values from outside it.
+class FiguresCacheReader {
+public:
+    struct Overrun {};
+
+    FiguresCacheReader(const char* data, qsizetype size) : data_(data), size_(size) {}
+    template <typename T>
+    T get()
+    {
+        T value;
+        std::memcpy(&value, take(sizeof value), sizeof value);
+        return value;
+    }
+    QByteArray getBytes()
+    {
+        const auto size = get<quint32>();
+        return QByteArray(take(size), qsizetype(size));
+    }
+    std::optional<double> getOptional()
+    {
+        const auto present = get<quint8>();
+        const auto value = get<double>();
+        if (present > 1)
+            throw Overrun{};
+        return present ? std::optional<double>(value) : std::nullopt;
+    }
+    bool atEnd() const { return pos_ == size_; }
+    qsizetype pos() const { return pos_; }
+    // An optional value's presence flag must be 0 or 1.
+    void skipOptional()
+    {
+        if (get<quint8>() > 1)
+            throw Overrun{};
+        take(sizeof(double));
+    }
+    const char* take(std::size_t count)
+    {
+        if (count > std::size_t(size_ - pos_))
+            throw Overrun{};
+        const char* at = data_ + pos_;
+        pos_ += qsizetype(count);
+        return at;
+    }
+
+private:
+    const char* data_;
+    qsizetype size_;
+    qsizetype pos_ = 0;
+};
+
+using Reader = FiguresCacheReader;
+
 namespace {
 
 constexpr char kMagic[16] = {'V', 'e', 'n', 'd', 'r', 'e', 'l', 'F', 'i', 'g', 'u', 'r', 'e', 's', '\x1a', '\n'};
@@ -60,6 +113,7 @@ FileIdentity identityOf(const struct stat& entry)
 // mark rejects a file from another machine), byte arrays with their length.
 class Writer {
 public:
+    explicit Writer(QByteArray& out) : bytes(out) {}
     template <typename T>
     void put(T value)
     {
@@ -75,50 +129,7 @@ public:
         put(quint8(value.has_value()));
         put(value.value_or(0.0));
     }
-    QByteArray bytes;
-};
-
-// The reading side; a read past the end throws, so a truncated or corrupt
-// content can never give values from outside it.
-class Reader {
-public:
-    struct Overrun {};
-
-    Reader(const char* data, qsizetype size) : data_(data), size_(size) {}
-    template <typename T>
-    T get()
-    {
-        T value;
-        std::memcpy(&value, take(sizeof value), sizeof value);
-        return value;
-    }
-    QByteArray getBytes()
-    {
-        const auto size = get<quint32>();
-        return QByteArray(take(size), qsizetype(size));
-    }
-    std::optional<double> getOptional()
-    {
-        const auto present = get<quint8>();
-        const auto value = get<double>();
-        if (present > 1)
-            throw Overrun{};
-        return present ? std::optional<double>(value) : std::nullopt;
-    }
-    bool atEnd() const { return pos_ == size_; }
-
-private:
-    const char* take(std::size_t count)
-    {
-        if (count > std::size_t(size_ - pos_))
-            throw Overrun{};
-        const char* at = data_ + pos_;
-        pos_ += qsizetype(count);
-        return at;
-    }
-    const char* data_;
-    qsizetype size_;
-    qsizetype pos_ = 0;
+    QByteArray& bytes;
 };
 
 void writeFiles(Writer& out, const std::vector<CachedFigures>& files)
@@ -140,23 +151,41 @@ void writeFiles(Writer& out, const std::vector<CachedFigures>& files)
     }
 }
 
-CachedFigures readFile(Reader& in)
+// The fixed-size values of an entry between its file name and its name line.
+constexpr int kIdentityValues = 5;
+constexpr int kFigureValues = 8;
+
+FileIdentity readIdentity(Reader& in)
 {
-    CachedFigures file;
-    file.fileName = in.getBytes();
-    file.identity.device = dev_t(in.get<quint64>());
-    file.identity.inode = ino_t(in.get<quint64>());
-    file.identity.size = off_t(in.get<qint64>());
-    file.identity.modifiedSeconds = in.get<qint64>();
-    file.identity.modifiedNanoseconds = long(in.get<qint64>());
-    file.identity.regularFile = true;
-    file.thicknessPercent = in.getOptional();
-    file.measured.nameLine = in.getBytes();
-    SectionFigures& f = file.measured.figures;
+    FileIdentity identity;
+    identity.device = dev_t(in.get<quint64>());
+    identity.inode = ino_t(in.get<quint64>());
+    identity.size = off_t(in.get<qint64>());
+    identity.modifiedSeconds = in.get<qint64>();
+    identity.modifiedNanoseconds = long(in.get<qint64>());
+    identity.regularFile = true;
+    return identity;
+}
+
+SectionFigures readFigures(Reader& in)
+{
+    SectionFigures f;
     f.pointCount = std::size_t(in.get<quint64>());
     for (auto* value : {&f.chord, &f.thickness, &f.thicknessAt, &f.camber, &f.camberAt, &f.leRadius, &f.teGap, &f.area})
         *value = in.getOptional();
-    return file;
+    return f;
+}
+
+// Steps over one entry after its file name, checking that it fits.
+void skipEntry(Reader& in)
+{
+    for (int i = 0; i < kIdentityValues; ++i)
+        in.take(8);
+    in.skipOptional();
+    in.take(in.get<quint32>());
+    in.take(8);
+    for (int i = 0; i < kFigureValues; ++i)
+        in.skipOptional();
 }
 
 bool sameIdentity(const FileIdentity& a, const FileIdentity& b)
@@ -252,6 +281,7 @@ FiguresCache::LoadState FiguresCache::load(const NativePath& file)
 FiguresCache::LoadState FiguresCache::reject(const QString& reason)
 {
     folders_.clear();
+    content_.clear();
     rejectReason_ = reason;
     return LoadState::Rejected;
 }
@@ -278,19 +308,12 @@ FiguresCache::LoadState FiguresCache::loadContent(const QByteArray& content)
     const QByteArrayView payload(content.constData() + kHeaderSize, qsizetype(payloadSize));
     if (checksum(payload) != content.right(kChecksumSize))
         return reject(QStringLiteral("corrupt (its checksum does not match)"));
+    content_ = content;
     try {
-        Reader in(payload.data(), payload.size());
+        Reader in(content_.constData() + kHeaderSize, qsizetype(payloadSize));
         const auto folderCount = in.get<quint64>();
-        for (quint64 i = 0; i < folderCount; ++i) {
-            const QByteArray folder = in.getBytes();
-            const auto fileCount = in.get<quint64>();
-            if (fileCount > quint64(payload.size()))
-                throw Reader::Overrun{};
-            std::vector<CachedFigures>& files = folders_[folder].files;
-            files.reserve(std::size_t(fileCount));
-            for (quint64 j = 0; j < fileCount; ++j)
-                files.push_back(readFile(in));
-        }
+        for (quint64 i = 0; i < folderCount; ++i)
+            readFolder(in);
         if (!in.atEnd())
             throw Reader::Overrun{};
     } catch (const Reader::Overrun&) {
@@ -299,41 +322,93 @@ FiguresCache::LoadState FiguresCache::loadContent(const QByteArray& content)
     return LoadState::Loaded;
 }
 
-const CachedFigures* FiguresCache::findInFolder(const Folder& folder, const QByteArray& fileName) const
+void FiguresCache::readFolder(Reader& in)
 {
-    if (folder.next < folder.files.size() && folder.files[folder.next].fileName == fileName)
-        return &folder.files[folder.next++];
+    const QByteArray name = in.getBytes();
+    Folder& folder = folders_[name];
+    folder = Folder();
+    folder.loaded = true;
+    const qsizetype start = in.pos();
+    const char* base = content_.constData() + kHeaderSize;
+    const auto count = in.get<quint64>();
+    if (count > quint64(content_.size()))
+        throw Reader::Overrun{};
+    folder.names.reserve(std::size_t(count));
+    folder.entries.reserve(std::size_t(count));
+    for (quint64 i = 0; i < count; ++i) {
+        const auto length = in.get<quint32>();
+        folder.names.push_back(QByteArray::fromRawData(in.take(length), qsizetype(length)));
+        folder.entries.push_back(kHeaderSize + in.pos());
+        skipEntry(in);
+    }
+    folder.block = QByteArrayView(base + start, in.pos() - start);
+}
+
+std::optional<std::size_t> FiguresCache::findInFolder(const Folder& folder, const QByteArray& fileName) const
+{
+    if (folder.next < folder.size() && folder.name(folder.next) == fileName)
+        return folder.next++;
     if (folder.index.isEmpty()) {
-        folder.index.reserve(qsizetype(folder.files.size()));
-        for (std::size_t i = 0; i < folder.files.size(); ++i)
-            folder.index.insert(folder.files[i].fileName, i);
+        folder.index.reserve(qsizetype(folder.size()));
+        for (std::size_t i = 0; i < folder.size(); ++i)
+            folder.index.insert(folder.name(i), i);
     }
     const auto found = folder.index.constFind(fileName);
     if (found == folder.index.cend())
-        return nullptr;
+        return std::nullopt;
     folder.next = *found + 1;
-    return &folder.files[*found];
+    return *found;
 }
 
-const MeasuredSection* FiguresCache::find(const QByteArray& folder, const ListedFile& file,
-                                          std::optional<double> thicknessPercent) const
+CachedFigures FiguresCache::decoded(const Folder& folder, std::size_t i) const
+{
+    if (!folder.loaded)
+        return folder.files[i];
+    const qsizetype at = folder.entries[i];
+    Reader in(content_.constData() + at, content_.size() - at);
+    CachedFigures file;
+    file.fileName = folder.names[i];
+    file.fileName.detach();  // its own bytes, not the loaded file's
+    file.identity = readIdentity(in);
+    file.thicknessPercent = in.getOptional();
+    file.measured.nameLine = in.getBytes();
+    file.measured.figures = readFigures(in);
+    return file;
+}
+
+std::optional<MeasuredSection> FiguresCache::find(const QByteArray& folder, const ListedFile& file,
+                                                  std::optional<double> thicknessPercent) const
 {
     const auto held = folders_.find(folder);
     if (held == folders_.end())
-        return nullptr;
-    const CachedFigures* cached = findInFolder(held->second, file.fileName);
-    if (!cached || !sameIdentity(cached->identity, file.identity) || cached->thicknessPercent != thicknessPercent)
-        return nullptr;
-    return &cached->measured;
+        return std::nullopt;
+    const Folder& f = held->second;
+    const auto i = findInFolder(f, file.fileName);
+    if (!i)
+        return std::nullopt;
+    if (!f.loaded) {
+        const CachedFigures& cached = f.files[*i];
+        if (!sameIdentity(cached.identity, file.identity) || cached.thicknessPercent != thicknessPercent)
+            return std::nullopt;
+        return cached.measured;
+    }
+    // Read in place: the identity and thickness first, the rest only on a match.
+    const qsizetype at = f.entries[*i];
+    Reader in(content_.constData() + at, content_.size() - at);
+    if (!sameIdentity(readIdentity(in), file.identity) || in.getOptional() != thicknessPercent)
+        return std::nullopt;
+    MeasuredSection measured;
+    measured.nameLine = in.getBytes();
+    measured.figures = readFigures(in);
+    return measured;
 }
 
 void FiguresCache::setFolder(const QByteArray& folder, std::vector<CachedFigures> files)
 {
     Folder& held = folders_[folder];
+    held = Folder();
     held.files = std::move(files);
     modified_ = true;
-    held.index.clear();
-    held.next = 0;
 }
 
 std::vector<QByteArray> FiguresCache::folders() const
@@ -346,40 +421,54 @@ std::vector<QByteArray> FiguresCache::folders() const
 
 std::vector<CachedFigures> FiguresCache::files(const QByteArray& folder) const
 {
+    std::vector<CachedFigures> files;
     const auto held = folders_.find(folder);
-    return held == folders_.end() ? std::vector<CachedFigures>() : held->second.files;
+    if (held == folders_.end())
+        return files;
+    for (std::size_t i = 0; i < held->second.size(); ++i)
+        files.push_back(decoded(held->second, i));
+    return files;
 }
 
 std::size_t FiguresCache::fileCount(const QByteArray& folder) const
 {
     const auto held = folders_.find(folder);
-    return held == folders_.end() ? 0 : held->second.files.size();
+    return held == folders_.end() ? 0 : held->second.size();
 }
 
 std::size_t FiguresCache::fileCount() const
 {
     std::size_t count = 0;
     for (const auto& [name, folder] : folders_)
-        count += folder.files.size();
+        count += folder.size();
     return count;
+}
+
+void FiguresCache::appendFolder(QByteArray& out, const QByteArray& name, const Folder& folder)
+{
+    Writer writer(out);
+    writer.put(name);
+    if (folder.loaded)
+        out.append(folder.block.data(), folder.block.size());
+    else
+        writeFiles(writer, folder.files);
 }
 
 QByteArray FiguresCache::content() const
 {
-    Writer payload;
-    payload.put(quint64(folders_.size()));
-    for (const auto& [name, folder] : folders_) {
-        payload.put(name);
-        writeFiles(payload, folder.files);
-    }
-    Writer file;
-    file.bytes.append(kMagic, sizeof kMagic);
-    file.put(FormatVersion);
-    file.put(kByteOrderMark);
-    file.put(quint64(payload.bytes.size()));
-    file.bytes.append(payload.bytes);
-    file.bytes.append(checksum(payload.bytes));
-    return file.bytes;
+    QByteArray payload;
+    Writer(payload).put(quint64(folders_.size()));
+    for (const auto& [name, folder] : folders_)
+        appendFolder(payload, name, folder);
+    QByteArray file;
+    Writer writer(file);
+    file.append(kMagic, sizeof kMagic);
+    writer.put(FormatVersion);
+    writer.put(kByteOrderMark);
+    writer.put(quint64(payload.size()));
+    file.append(payload);
+    file.append(checksum(payload));
+    return file;
 }
 
 void FiguresCache::save(const NativePath& file) const
@@ -391,8 +480,12 @@ void FiguresCache::save(const NativePath& file) const
         // An unreadable file is replaced as well; the write below reports
         // when that cannot be done either.
     }
-    for (const auto& [name, folder] : folders_)
-        merged.setFolder(name, folder.files);
+    // This cache's folders replace the file's; a loaded one still reads
+    // from this cache's bytes, which outlive merged.
+    for (const auto& [name, folder] : folders_) {
+        merged.folders_[name] = folder;
+        merged.folders_[name].index.clear();
+    }
     const QString folderText = file.folder().text();
     if (!QDir().mkpath(folderText))
         throw FiguresError(QStringLiteral("Cannot create the cache folder \"%1\"").arg(folderText));

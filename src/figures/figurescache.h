@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class FiguresCacheReader;
+
 // A library folder that cannot be listed, or a cache that cannot be written;
 // the message names the folder or file and the reason.
 class FiguresError : public VendrelError {
@@ -63,8 +65,8 @@ public:
 
     // The figures of file in folder (its resolved path), when the cache holds
     // them for that identity and thickness.
-    const MeasuredSection* find(const QByteArray& folder, const ListedFile& file,
-                                std::optional<double> thicknessPercent) const;
+    std::optional<MeasuredSection> find(const QByteArray& folder, const ListedFile& file,
+                                        std::optional<double> thicknessPercent) const;
     // What the cache holds for folder from now on (replacing all it held).
     void setFolder(const QByteArray& folder, std::vector<CachedFigures> files);
     // The folders held (resolved paths) and what is held for one of them.
@@ -82,14 +84,28 @@ public:
     void save(const NativePath& file) const;
 
 private:
+    // A folder as loaded is read in place from the file's bytes: each file's
+    // name and where its entry lies, decoded only when it is looked up, and
+    // written back as the bytes it was. A folder given by setFolder holds
+    // its entries.
     struct Folder {
-        std::vector<CachedFigures> files;
+        std::vector<CachedFigures> files;             // given by setFolder
+        std::vector<QByteArray> names;                // loaded: the names, raw data in content_
+        std::vector<qsizetype> entries;               // loaded: where each entry lies after its name
+        QByteArrayView block;                         // loaded: the folder's bytes after its name
+        bool loaded = false;
         mutable QHash<QByteArray, std::size_t> index; // made on the first lookup out of order
         mutable std::size_t next = 0;                 // where a lookup in listing order looks first
+        std::size_t size() const { return loaded ? names.size() : files.size(); }
+        const QByteArray& name(std::size_t i) const { return loaded ? names[i] : files[i].fileName; }
     };
-    const CachedFigures* findInFolder(const Folder& folder, const QByteArray& fileName) const;
+    std::optional<std::size_t> findInFolder(const Folder& folder, const QByteArray& fileName) const;
+    CachedFigures decoded(const Folder& folder, std::size_t i) const;
+    void readFolder(FiguresCacheReader& in);
+    static void appendFolder(QByteArray& out, const QByteArray& name, const Folder& folder);
     LoadState reject(const QString& reason);
 
+    QByteArray content_;                              // the file as loaded
     std::map<QByteArray, Folder> folders_;
     QString rejectReason_;
     bool modified_ = false;

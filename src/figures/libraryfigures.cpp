@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -64,33 +63,35 @@ void forEachInParallel(std::size_t count, unsigned threads, const std::function<
         std::rethrow_exception(failure);
 }
 
-// One folder of the library as listed, with what the cache could not give.
+// One folder of the library as listed, with what the cache could not give;
+// its entries lie in the collection's list from first on, one per file.
 struct FolderWork {
     Library library;
     NativePath path;
     QByteArray cacheKey;
     std::optional<double> thickness;
     std::vector<ListedFile> files;
-    std::vector<LibraryFigure> entries;   // one per file
-    std::vector<std::size_t> toMeasure;   // indexes into entries
+    std::size_t first = 0;
+    std::vector<std::size_t> toMeasure;   // indexes into files
     bool cacheCurrent = false;            // the cache holds exactly these files as they are
 };
 
-FolderWork listFolder(const FiguresRequest& request, Library library, const FiguresCache& cache)
+FolderWork listFolder(const FiguresRequest& request, Library library, const FiguresCache& cache,
+                      std::vector<LibraryFigure>& entries)
 {
-    FolderWork work{library, libraryFolder(request.libraryRoot, library), {}, {}, {}, {}, {}};
+    FolderWork work{library, libraryFolder(request.libraryRoot, library), {}, {}, {}, entries.size(), {}, false};
     if (library == Library::Original)
         work.thickness = request.originalThickness;
     work.files = listRegularFiles(work.path, library == Library::Normal ? QByteArrayLiteral(".dat")
                                                                        : QByteArrayLiteral(".epr"));
     work.cacheKey = resolvedFolder(work.path);
-    work.entries.resize(work.files.size());
+    entries.reserve(entries.size() + work.files.size());
     for (std::size_t i = 0; i < work.files.size(); ++i) {
-        LibraryFigure& entry = work.entries[i];
+        LibraryFigure& entry = entries.emplace_back();
         entry.library = library;
         entry.fileName = work.files[i].fileName;
-        if (const MeasuredSection* cached = cache.find(work.cacheKey, work.files[i], work.thickness))
-            entry.measured = *cached;
+        if (auto cached = cache.find(work.cacheKey, work.files[i], work.thickness))
+            entry.measured = std::move(*cached);
         else
             work.toMeasure.push_back(i);
     }
@@ -98,12 +99,13 @@ FolderWork listFolder(const FiguresRequest& request, Library library, const Figu
     return work;
 }
 
-std::vector<CachedFigures> cacheEntries(const FolderWork& work)
+std::vector<CachedFigures> cacheEntries(const FolderWork& work, const std::vector<LibraryFigure>& entries)
 {
     std::vector<CachedFigures> files;
-    files.reserve(work.entries.size());
-    for (std::size_t i = 0; i < work.entries.size(); ++i)
-        files.push_back({work.files[i].fileName, work.files[i].identity, work.thickness, work.entries[i].measured});
+    files.reserve(work.files.size());
+    for (std::size_t i = 0; i < work.files.size(); ++i)
+        files.push_back({work.files[i].fileName, work.files[i].identity, work.thickness,
+                         entries[work.first + i].measured});
     return files;
 }
 
@@ -122,40 +124,42 @@ NativePath libraryFilePath(const NativePath& libraryRoot, const LibraryFigure& e
 FiguresCollection collectLibraryFigures(const FiguresRequest& request, FiguresCache& cache,
                                         const FiguresProgress& progress, const std::atomic<bool>* cancel)
 {
-    FolderWork folders[] = {listFolder(request, Library::Normal, cache), listFolder(request, Library::Original, cache)};
+    FiguresCollection collection;
+    std::vector<LibraryFigure>& entries = collection.entries;
+    // Both folders are listed before any entry is measured, so the list no
+    // longer moves while the threads fill it.
+    FolderWork normal = listFolder(request, Library::Normal, cache, entries);
+    FolderWork original = listFolder(request, Library::Original, cache, entries);
     struct Job {
-        FolderWork* folder;
-        std::size_t entry;
+        const FolderWork* folder;
+        std::size_t file;
     };
     std::vector<Job> jobs;
-    for (FolderWork& folder : folders) {
-        for (std::size_t i : folder.toMeasure)
-            jobs.push_back({&folder, i});
+    for (const FolderWork* folder : {&normal, &original}) {
+        for (std::size_t i : folder->toMeasure)
+            jobs.push_back({folder, i});
     }
     std::mutex progressMutex;
     std::size_t done = 0;
     const unsigned threads = request.threads ? request.threads : std::max(1u, std::thread::hardware_concurrency());
     forEachInParallel(jobs.size(), threads, [&](std::size_t i) {
-        FolderWork& folder = *jobs[i].folder;
-        const std::size_t entry = jobs[i].entry;
+        const FolderWork& folder = *jobs[i].folder;
+        const std::size_t file = jobs[i].file;
         const std::optional<long double> scale = folder.thickness ? std::optional<long double>(*folder.thickness)
                                                                   : std::nullopt;
-        folder.entries[entry].measured = measureSectionFile(folder.path.child(folder.files[entry].fileName), scale);
+        entries[folder.first + file].measured = measureSectionFile(folder.path.child(folder.files[file].fileName), scale);
         const std::lock_guard lock(progressMutex);
         ++done;
         if (progress)
             progress(done, jobs.size());
     }, cancel);
 
-    FiguresCollection collection;
     collection.measured = done;
     collection.complete = !(cancel && *cancel);
-    collection.entries.reserve(folders[0].entries.size() + folders[1].entries.size());
-    for (FolderWork& folder : folders) {
-        collection.fromCache += folder.entries.size() - folder.toMeasure.size();
-        if (collection.complete && !folder.cacheCurrent)
-            cache.setFolder(folder.cacheKey, cacheEntries(folder));
-        std::move(folder.entries.begin(), folder.entries.end(), std::back_inserter(collection.entries));
+    for (const FolderWork* folder : {&normal, &original}) {
+        collection.fromCache += folder->files.size() - folder->toMeasure.size();
+        if (collection.complete && !folder->cacheCurrent)
+            cache.setFolder(folder->cacheKey, cacheEntries(*folder, entries));
     }
     return collection;
 }
