@@ -11,7 +11,7 @@
 //                    lists a folder: what telling the files apart needs
 //   FromCache        the cache file read and checked and every file's
 //                    figures taken from it: goal at most 1.2 x RawListing
-//   CacheLoad        the part of FromCache that reads and checks the file
+//   CacheLoad        what of FromCache reads and checks the file
 
 #include "figures/figurescache.h"
 #include "figures/libraryfigures.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr double kColdGoal = 1.2;  // on the measuring part, divided by the cores
+constexpr double kColdGoal = 1.2;  // on the measuring time, divided by the cores
 constexpr double kCacheGoal = 1.2;
 
 struct BenchLibrary {
@@ -160,7 +160,7 @@ void fromCache(benchmark::State& state, const BenchLibrary* library)
         state.SkipWithError("the cache did not give every file");
 }
 
-// The part of FromCache that reads and checks the cache file.
+// What of FromCache reads and checks the cache file.
 void cacheLoad(benchmark::State& state, const BenchLibrary* library)
 {
     bool loaded = true;

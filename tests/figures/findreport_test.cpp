@@ -116,7 +116,7 @@ struct FindLine {
     const char* name;
     QStringList arguments;
     CommandLine::Action action;
-    const char* told;  // part of the error message, or the query kept
+    const char* told;  // words of the error message, or the query kept
 };
 
 const FindLine findLines[] = {
