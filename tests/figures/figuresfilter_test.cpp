@@ -8,6 +8,7 @@
 #include "figureslibrary.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +195,24 @@ TEST_F(FiguresFilterModelTest, followsTheFolderWhenRefreshed)
     EXPECT_EQ(progress.last().at(1).toInt(), 1);
     proxy->setFilter(parseFiguresQuery(QStringLiteral("thickness=20..")));
     EXPECT_EQ(files(), QStringList({"new.dat"}));
+}
+
+TEST_F(FiguresFilterModelTest, changesWhileMeasuringEndInOneRunOfTheLatestState)
+{
+    QSignalSpy finished(model.get(), &FiguresModel::measuringFinished);
+    model->setOriginalThickness(12);   // starts a run
+    EXPECT_TRUE(model->isMeasuring());
+    model->setOriginalThickness(16);   // the run is still going: it is cancelled and run again
+    library.writeNormal("late.dat", "Late", 30);
+    model->refresh();
+    ASSERT_TRUE(finished.wait(20000));
+    QTest::qWait(100);
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_FALSE(model->isMeasuring());
+    proxy->setFilter(parseFiguresQuery(QStringLiteral("thickness=15.9..16.1")));
+    EXPECT_EQ(files(), QStringList({"base.epr"}));
+    proxy->setFilter(parseFiguresQuery(QStringLiteral("thickness=29..")));
+    EXPECT_EQ(files(), QStringList({"late.dat"}));
 }
 
 } // namespace
