@@ -10,4 +10,5 @@ build=${1:-$(dirname "$0")/../build-bench}
 repeat="--benchmark_repetitions=3 --benchmark_report_aggregates_only=true"
 "$build/bin/library_bench" $repeat "$@"
 "$build/bin/section_bench" $repeat "$@"
+"$build/bin/figures_bench" $repeat "$@"
 "$build/bin/memory_probe"

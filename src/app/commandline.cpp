@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "figures/findreport.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -65,12 +67,23 @@ struct Options {
                                  QStringLiteral("Lay the --template pages out in landscape.")};
     QCommandLineOption replace{QStringLiteral("replace"),
                                QStringLiteral("Let --import replace a section file of the same name.")};
+    QCommandLineOption find{QStringLiteral("find"),
+                            QStringLiteral("Print the library sections whose figures match QUERY, with the "
+                                           "columns of --details, and exit. QUERY holds terms such as "
+                                           "\"thickness=9..11 camber=2.. camber_at=..50 name=clark\"; "
+                                           "fields: %1. Either end of a range may be left out; both ends "
+                                           "belong to it.").arg(figuresQueryFields()),
+                            QStringLiteral("QUERY")};
+    QCommandLineOption sort{QStringLiteral("sort"),
+                            QStringLiteral("Order the --find lines by FIELD, smallest first (\"-FIELD\": "
+                                           "largest first); fields: %1.").arg(figuresSortFields()),
+                            QStringLiteral("FIELD")};
 };
 
 QList<QCommandLineOption> allOptions(const Options& o)
 {
-    return {o.help,  o.version,   o.library, o.details, o.templatePdf, o.outline,   o.import, o.chord,
-            o.inset, o.thickness, o.pdf,     o.output,  o.paper,       o.landscape, o.replace};
+    return {o.help,  o.version,   o.library, o.details, o.templatePdf, o.outline,   o.import,  o.find, o.sort,
+            o.chord, o.inset,     o.thickness, o.pdf,   o.output,      o.paper,     o.landscape, o.replace};
 }
 
 QString actionText(Action action)
@@ -81,6 +94,7 @@ QString actionText(Action action)
     case Action::Template: return QStringLiteral("--template");
     case Action::Outline: return QStringLiteral("--outline");
     case Action::Import: return QStringLiteral("--import");
+    case Action::Find: return QStringLiteral("--find");
     case Action::Help:
     case Action::Version:
     case Action::Error: break;
@@ -115,10 +129,11 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
         const QCommandLineOption& option;
         std::initializer_list<Action> actions;
     } uses[] = {
-        {o.library, {Action::OpenWindow, Action::Import}},
+        {o.library, {Action::OpenWindow, Action::Import, Action::Find}},
         {o.chord, {Action::Template, Action::Outline}},
         {o.inset, {Action::Template, Action::Outline}},
-        {o.thickness, {Action::Details, Action::Template, Action::Outline}},
+        {o.thickness, {Action::Details, Action::Template, Action::Outline, Action::Find}},
+        {o.sort, {Action::Find}},
         {o.pdf, {Action::Template}},
         {o.paper, {Action::Template}},
         {o.landscape, {Action::Template}},
@@ -158,6 +173,7 @@ Action chosenAction(const QCommandLineParser& parser, const Options& o)
         {o.templatePdf, Action::Template},
         {o.outline, Action::Outline},
         {o.import, Action::Import},
+        {o.find, Action::Find},
     };
     Action action = Action::OpenWindow;
     QStringList given;
@@ -251,6 +267,22 @@ void readOutline(const QCommandLineParser& parser, const Options& o, CommandLine
         throw UsageError{QStringLiteral("-o must name a file ending in .svg or .dxf, not '%1'.").arg(line.outputPath)};
 }
 
+void readFind(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    line.findQuery = parser.value(o.find);
+    try {
+        parseFiguresQuery(line.findQuery);
+    } catch (const FiguresQueryError& error) {
+        throw UsageError{QStringLiteral("--find: %1").arg(error.message())};
+    }
+    if (parser.isSet(o.sort)) {
+        line.sortField = parser.value(o.sort).trimmed();
+        if (!isFiguresSortField(line.sortField))
+            throw UsageError{QStringLiteral("--sort takes one of %1, not '%2'.").arg(figuresSortFields(), line.sortField)};
+    }
+    readSizes(parser, o, line);
+}
+
 void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     checkNoOptionRepeated(parser, o);
@@ -278,6 +310,12 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
         line.replace = parser.isSet(o.replace);
         if (line.action == Action::Details)
             readSizes(parser, o, line);
+        return;
+    case Action::Find:
+        if (!positional.isEmpty())
+            throw UsageError{QStringLiteral("--find takes no FILE; '%1' is one too many (quote the query).")
+                                 .arg(positional.first())};
+        readFind(parser, o, line);
         return;
     case Action::OpenWindow:
         line.files = positional;

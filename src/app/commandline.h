@@ -7,7 +7,7 @@
 // What the user asked for on the command line. Every option of every
 // command goes through one QCommandLineParser, so --help lists them all.
 struct CommandLine {
-    enum class Action { OpenWindow, Details, Template, Outline, Import, Help, Version, Error };
+    enum class Action { OpenWindow, Details, Template, Outline, Import, Find, Help, Version, Error };
     Action action = Action::OpenWindow;
     QString libraryDir{};                   // --library DIR (empty: the default place)
     QStringList files{};                    // the section files named (opened, or the command's input)
@@ -18,6 +18,8 @@ struct CommandLine {
     QString paper = QStringLiteral("A4");   // --paper NAME, a standard page size name
     bool landscape = false;                 // --landscape
     bool replace = false;                   // --replace: --import may replace a section of the same name
+    QString findQuery{};                    // --find QUERY, checked by parseFiguresQuery
+    QString sortField{};                    // --sort FIELD for --find (empty: library order)
     QString message{};                      // the help text, version text or error line
 };
 

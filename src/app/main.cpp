@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
 #include "app/vendrelapplication.h"
+#include "figures/findreport.h"
 #include "geometry/detailsreport.h"
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
@@ -85,6 +86,17 @@ OutputRequest outputRequest(const CommandLine& line)
     return request;
 }
 
+int findCommand(const CommandLine& line, const QString& libraryRoot, QTextStream& out, QTextStream& err)
+{
+    FiguresSearch search;
+    search.libraryRoot = NativePath::fromText(libraryRoot);
+    search.filter = parseFiguresQuery(line.findQuery);  // checked when the command line was read
+    search.sortField = line.sortField;
+    search.originalThickness = line.thicknessPercent.value_or(defaultOriginalThicknessPercent);
+    search.cacheFile = figuresCachePath();
+    return printFoundSections(search, out, err);
+}
+
 // ---------------------------------------------------------------------------
 // Commands that open no window: the one place they are dispatched.
 // ---------------------------------------------------------------------------
@@ -98,6 +110,7 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
     case CommandLine::Action::Outline: return writeOutlineCommand(outputRequest(line), err);
     case CommandLine::Action::Import:
         return importCommand(line.files, libraryRoot + QStringLiteral("/Data"), line.replace, out, err);
+    case CommandLine::Action::Find: return findCommand(line, libraryRoot, out, err);
     default: return 1;
     }
 }
@@ -168,7 +181,7 @@ int runWithoutWindow(int& argc, char** argv, const CommandLine& line)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     VendrelApplication app(argc, argv);
     QString libraryRoot;
-    if (line.action == CommandLine::Action::Import) {
+    if (line.action == CommandLine::Action::Import || line.action == CommandLine::Action::Find) {
         try {
             libraryRoot = prepareLibraries(QCoreApplication::applicationDirPath(), line.libraryDir);
         } catch (const LibraryLocationError& error) {
@@ -198,6 +211,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Template:
     case CommandLine::Action::Outline:
     case CommandLine::Action::Import:
+    case CommandLine::Action::Find:
         return runWithoutWindow(argc, argv, line);
     }
     return 1;

@@ -1,0 +1,39 @@
+#include "figures/figuresfiltermodel.h"
+
+#include "figures/figuresmodel.h"
+
+FiguresFilterModel::FiguresFilterModel(FiguresModel* figures, QObject* parent)
+    : QSortFilterProxyModel(parent), figures_(figures)
+{
+    setSourceModel(figures);
+    setSortRole(FiguresModel::SortRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void FiguresFilterModel::setFilter(const FiguresFilter& filter)
+{
+    filter_ = filter;
+    invalidateFilter();
+}
+
+const LibraryFigure& FiguresFilterModel::entry(int row) const
+{
+    return figures_->entry(mapToSource(index(row, 0)).row());
+}
+
+bool FiguresFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    return filter_.matches(figures_->entry(sourceRow));
+}
+
+bool FiguresFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (left.column() < FiguresModel::FirstFigureColumn)
+        return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
+    // Absent figures sort after every value in the ascending order.
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() && !b.isValid();
+    return a.toDouble() < b.toDouble();
+}

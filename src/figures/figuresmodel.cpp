@@ -1,0 +1,175 @@
+#include "figures/figuresmodel.h"
+
+#include "library/sectionfile.h"
+
+// What a background run hands back to the model's thread.
+struct FiguresRunResult {
+    FiguresCollection collection;
+    QString failure;     // the run's failure, empty when it went through
+    QString cacheError;  // the figures are good but the cache could not be written
+};
+
+namespace {
+
+// Progress is told at most this many times per run.
+constexpr std::size_t kProgressSteps = 100;
+
+FiguresCache loadedCache(const NativePath& cacheFile)
+{
+    FiguresCache cache;
+    try {
+        cache.load(cacheFile);  // a rejected cache is empty: everything is measured again
+    } catch (const FiguresError&) {
+        // An unreadable cache is measured again, and the write after the
+        // run tells when the file cannot be replaced either.
+    }
+    return cache;
+}
+
+void runInBackground(const FiguresRequest& request, const NativePath& cacheFile, const std::atomic<bool>& cancel,
+                     FiguresModel* model, FiguresRunResult& result)
+{
+    std::size_t told = 0;
+    const auto progress = [&](std::size_t done, std::size_t total) {
+        if (done != total && (done - told) * kProgressSteps < total)
+            return;
+        told = done;
+        QMetaObject::invokeMethod(
+            model, [model, done, total] { emit model->measuringProgress(int(done), int(total)); },
+            Qt::QueuedConnection);
+    };
+    FiguresCache cache = loadedCache(cacheFile);
+    try {
+        result.collection = collectLibraryFigures(request, cache, progress, &cancel);
+    } catch (const FiguresError& error) {
+        result.failure = error.message();
+        return;
+    }
+    if (!result.collection.complete || !cache.isModified())
+        return;
+    try {
+        cache.save(cacheFile);
+    } catch (const FiguresError& error) {
+        result.cacheError = error.message();
+    }
+}
+
+} // namespace
+
+FiguresModel::FiguresModel(const NativePath& libraryRoot, double originalThickness, const NativePath& cacheFile,
+                           QObject* parent)
+    : QAbstractTableModel(parent), root_(libraryRoot), thickness_(originalThickness), cacheFile_(cacheFile)
+{
+    startRun();
+}
+
+FiguresModel::~FiguresModel()
+{
+    if (worker_) {
+        *cancel_ = true;
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+void FiguresModel::refresh()
+{
+    if (worker_) {
+        runAgain_ = true;
+        *cancel_ = true;
+        return;
+    }
+    startRun();
+}
+
+void FiguresModel::setOriginalThickness(double thicknessPercent)
+{
+    if (thicknessPercent == thickness_)
+        return;
+    thickness_ = thicknessPercent;
+    refresh();
+}
+
+void FiguresModel::startRun()
+{
+    runAgain_ = false;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    auto result = std::make_shared<FiguresRunResult>();
+    const FiguresRequest request{root_, thickness_, 0};
+    worker_ = QThread::create([this, request, cacheFile = cacheFile_, cancel = cancel_, result] {
+        runInBackground(request, cacheFile, *cancel, this, *result);
+    });
+    connect(worker_, &QThread::finished, this, [this, result] { finishRun(*result); });
+    worker_->start(QThread::LowPriority);
+}
+
+void FiguresModel::finishRun(FiguresRunResult& result)
+{
+    worker_->deleteLater();
+    worker_ = nullptr;
+    if (runAgain_) {
+        startRun();
+        return;
+    }
+    if (!result.failure.isEmpty()) {
+        emit measuringFailed(result.failure);
+        return;
+    }
+    beginResetModel();
+    entries_ = std::move(result.collection.entries);
+    endResetModel();
+    if (!result.cacheError.isEmpty())
+        emit measuringFailed(result.cacheError);
+    emit measuringFinished();
+}
+
+int FiguresModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(entries_.size());
+}
+
+int FiguresModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : FirstFigureColumn + int(kFigureCount);
+}
+
+QString FiguresModel::displayText(const LibraryFigure& entry, int column) const
+{
+    switch (column) {
+    case NameColumn: return sectionDisplayName(entry.measured.nameLine);
+    case FileColumn: return decodeFileName(entry.fileName);
+    case LibraryColumn: return entry.library == Library::Normal ? tr("Normal") : tr("Original");
+    default: break;
+    }
+    const FigureInfo& info = figureInfos()[std::size_t(column - FirstFigureColumn)];
+    return figureText(figureValue(entry.measured.figures, info.figure), info.decimals == 0 ? 0 : 2);
+}
+
+QVariant FiguresModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const LibraryFigure& row = entries_[std::size_t(index.row())];
+    if (role == Qt::DisplayRole)
+        return displayText(row, index.column());
+    if (role == Qt::TextAlignmentRole && index.column() >= FirstFigureColumn)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role != SortRole)
+        return {};
+    if (index.column() < FirstFigureColumn)
+        return displayText(row, index.column());
+    const auto value = figureValue(row.measured.figures, figureInfos()[std::size_t(index.column() - FirstFigureColumn)].figure);
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant FiguresModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn: return tr("Name");
+    case FileColumn: return tr("File");
+    case LibraryColumn: return tr("Library");
+    default: return tr(figureInfos()[std::size_t(section - FirstFigureColumn)].title);
+    }
+}
