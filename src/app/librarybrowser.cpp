@@ -140,14 +140,16 @@ void LibraryBrowser::relist(LibraryPanel& library)
 
 // The unsaved-changes guard runs first; the added section is then shown on
 // the Normal tab.
-void LibraryBrowser::showAddedSection(const QByteArray& file)
+void LibraryBrowser::showEntry(Library library, const QByteArray& file)
 {
-    const int row = ui_.normalLibrary->rowOfFile(file);
+    LibraryPanel& panel = panelOf(library);
+    const int row = panel.rowOfFile(file);
     if (row < 0 || !leaveNormalSection(LeaveBy::NameList))
         return;
-    ui_.normalLibrary->select(row);
-    if (onOriginalTab())
-        ui_.pages->setCurrentIndex(0);   // the tab change shows it
+    panel.select(row);
+    const int tab = library == Library::Original ? 1 : 0;
+    if (ui_.pages->currentIndex() != tab)
+        ui_.pages->setCurrentIndex(tab);   // the tab change shows it
     else
         emit showSectionWanted();
 }
@@ -208,7 +210,7 @@ void LibraryBrowser::addSections(const QStringList& files)
             first = NativePath::fromText(added).bytes();
     }
     if (!first.isEmpty())
-        showAddedSection(first);
+        showEntry(Library::Normal, first);
 }
 
 void LibraryBrowser::watchFolders()

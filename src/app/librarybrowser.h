@@ -40,7 +40,9 @@ public:
     // Files added, removed or renamed by other programs: folderChanged is
     // told once a library's folder has settled.
     void watchFolders();
-    void showAddedSection(const QByteArray& file);
+    // The entry of that file shown on its tab, through the unsaved-changes
+    // guard; nothing when it is not listed.
+    void showEntry(Library library, const QByteArray& file);
     // Imports files (and the files in folders) into the Normal library, lists
     // it again and shows the first section added; a file already in the
     // Normal library is shown, not imported a second time. Questions go

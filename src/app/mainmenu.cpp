@@ -57,6 +57,7 @@ MainMenu buildMainMenu(QMenuBar& bar)
     menu.addToCompare = addCommand(menu.sectionMenu, "Addtocompare1", QStringLiteral("Add to &compare"),
                                    QKeySequence(Qt::CTRL | Qt::Key_K));
     menu.compare = addCommand(menu.sectionMenu, "Compare1", QStringLiteral("&Compare"));
+    menu.findByFigures = addCommand(menu.sectionMenu, "Findbyfigures1", QStringLiteral("Find by fi&gures…"));
     for (QAction* action : {menu.save, menu.undo, menu.redo})
         action->setEnabled(false);
 

@@ -23,6 +23,7 @@ struct MainMenu {
     QAction* redo = nullptr;
     QAction* addToCompare = nullptr;
     QAction* compare = nullptr;
+    QAction* findByFigures = nullptr;
     QAction* about = nullptr;
     QAction* exit = nullptr;
 };

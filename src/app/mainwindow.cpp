@@ -2,7 +2,7 @@
 
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
-#include "app/comparecommands.h"
+#include "app/choicecommands.h"
 #include "app/librarybrowser.h"
 #include "app/mainlayout.h"
 #include "app/outputcommands.h"
@@ -30,10 +30,12 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
 const QString AppTitle = QStringLiteral("Vendrel");
+constexpr int MeasuringDelayMs = 2000;
 
 } // namespace
 
@@ -51,7 +53,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
     menu_ = buildMainMenu(*menuBar());
     output_ = new OutputCommands(this, *session_, *browser_, *ui_.thicknessEdit,
                                  {menu_.printTemplate, menu_.exportOutline});
-    compare_ = new CompareCommands(this, *session_, *browser_, *ui_.thicknessEdit);
+    choice_ = new ChoiceCommands(this, *session_, *browser_, *ui_.thicknessEdit, *statusBar());
     wireMenu();
     connectLibraries();
     connectEditing();
@@ -128,8 +130,11 @@ void MainWindow::wireMenu()
     wire(menu_.save, &QAction::triggered, &MainWindow::saveChanges);
     wire(menu_.undo, &QAction::triggered, &MainWindow::undo);
     wire(menu_.redo, &QAction::triggered, &MainWindow::redo);
-    wire(menu_.addToCompare, &QAction::triggered, compare_, &CompareCommands::addSelected);
-    wire(menu_.compare, &QAction::triggered, compare_, &CompareCommands::open);
+    wire(menu_.addToCompare, &QAction::triggered, choice_, &ChoiceCommands::addSelected);
+    wire(menu_.compare, &QAction::triggered, choice_, &ChoiceCommands::openCompare);
+    wire(menu_.findByFigures, &QAction::triggered, choice_, &ChoiceCommands::openFinder);
+    connect(choice_, &ChoiceCommands::showWanted, this,
+            [this](Library library, const QByteArray& file) { guarded([&] { browser_->showEntry(library, file); }); });
     for (LibraryPanel* library : {ui_.normalLibrary, ui_.originalLibrary})
         library->addListAction(menu_.addToCompare);
     wire(menu_.about, &QAction::triggered, &MainWindow::openAbout);
@@ -157,6 +162,7 @@ void MainWindow::connectLibraries()
                 showSection();
         });
     });
+    wire(ui_.thicknessEdit, &ThicknessSpinEdit::changed, choice_, &ChoiceCommands::thicknessChanged);
     wire(ui_.saveToNormalButton, &QPushButton::clicked, &MainWindow::saveToNormal);
     connect(new FileDropTarget(this), &FileDropTarget::dropped, this,
             [this](const QStringList& paths) { guarded([&] { addSections(paths); }); });
@@ -183,7 +189,7 @@ void MainWindow::connectSession()
     wire(session_, &SectionSession::pointsChanged, &MainWindow::redrawOutline);
     connect(session_, &SectionSession::figuresChanged, this,
             [this] { guarded([this] { ui_.details->showFor(session_->tables()); }); });
-    wire(session_, &SectionSession::figuresChanged, compare_, &CompareCommands::sectionChanged);
+    wire(session_, &SectionSession::figuresChanged, choice_, &ChoiceCommands::sectionChanged);
     connect(session_, &SectionSession::canUndoChanged, menu_.undo, &QAction::setEnabled);
     connect(session_, &SectionSession::canRedoChanged, menu_.redo, &QAction::setEnabled);
     // A library is listed again after a save into it, and when another
@@ -191,7 +197,7 @@ void MainWindow::connectSession()
     const auto relistLibrary = [this](Library library) {
         guarded([&] {
             browser_->relist(browser_->panelOf(library));
-            compare_->librariesRelisted();
+            choice_->libraryChanged();
         });
     };
     connect(session_, &SectionSession::libraryWritten, this, relistLibrary);
@@ -227,6 +233,9 @@ void MainWindow::showEvent(QShowEvent* event)
         guarded([this] {
             showSection();
             shown_ = true;
+            // The library's figures are measured once the start is over, so
+            // that the first look at the libraries has the machine to itself.
+            QTimer::singleShot(MeasuringDelayMs, choice_, [this] { guarded([this] { choice_->startMeasuring(); }); });
         });
 }
 

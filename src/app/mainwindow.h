@@ -15,7 +15,7 @@ class LibraryBrowser;
 class FormStorage;
 class OptionsDialog;
 class OutputCommands;
-class CompareCommands;
+class ChoiceCommands;
 class PointTables;
 
 // The main window: builds the layout and the menu and wires the pieces: the
@@ -85,7 +85,7 @@ private:
     MainLayout ui_;
     LibraryBrowser* browser_ = nullptr;
     OutputCommands* output_ = nullptr;
-    CompareCommands* compare_ = nullptr;
+    ChoiceCommands* choice_ = nullptr;
     MainMenu menu_;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads
