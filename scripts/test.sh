@@ -14,8 +14,10 @@ stage() { printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# An optimised build without debugging information: it compiles in less
+# time, and the package is made from it at the end.
 stage "Building the tests"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_BUILD_TESTS=ON "${launcher[@]}" >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DVENDREL_BUILD_TESTS=ON "${launcher[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
 stage "Running the tests"
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
@@ -46,9 +48,11 @@ run_fuzz_target import_fuzz 15 fuzz/import_seeds tests/data/import
 
 # The whole suite under the sanitizers: any memory error, leak or undefined
 # behaviour ends its test with a report and fails it.
+# -O1 as the sanitizers advise, and line tables only: a report still names
+# the file and line of every frame, and the build takes far less time.
 stage "Building the tests with the sanitizers"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF \
-      "${launcher[@]}" >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+      -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "Running the tests with the sanitizers"
 (cd build-asan &&

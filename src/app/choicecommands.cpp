@@ -29,7 +29,8 @@ CompareWindow& ChoiceCommands::compareWindow()
 {
     if (!compareWindow_) {
         compareWindow_ = new CompareWindow(browser_.panelOf(Library::Normal).folder(),
-                                           browser_.panelOf(Library::Original).folder(), window_);
+                                           browser_.panelOf(Library::Original).folder(),
+                                           [this]() -> Prompts& { return session_.prompts(); }, window_);
         sectionChanged();
     }
     return *compareWindow_;

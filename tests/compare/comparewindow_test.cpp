@@ -2,6 +2,7 @@
 #include "compare/ui/zoomplot.h"
 #include "nacasection.h"
 #include "settings/settingsstore.h"
+#include "support/scriptedprompts.h"
 #include "support/testfolders.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,11 @@ protected:
         folders.writeFile("Original/e387.epr", sectionFileContent("E387", Naca4{0.03, 0.4, 1.0}.points(40)));
     }
 
-    std::unique_ptr<CompareWindow> openWindow() const
+    std::unique_ptr<CompareWindow> openWindow()
     {
         return std::make_unique<CompareWindow>(NativePath::fromText(folders.dataDir()),
-                                               NativePath::fromText(folders.originalDir()));
+                                               NativePath::fromText(folders.originalDir()),
+                                               [this]() -> Prompts& { return prompts; });
     }
 
     static QTableWidget* table(const CompareWindow& window)
@@ -44,6 +46,8 @@ protected:
     }
 
     TestFolders folders;
+    ScriptedPrompts::Log log;
+    ScriptedPrompts prompts{&log};
 };
 
 TEST_F(CompareWindowTest, TableShowsEverySectionAndItsRemoveButtonTakesItOut)
@@ -135,3 +139,33 @@ TEST_F(CompareWindowTest, ExportsWhatItShows)
 }
 
 } // namespace
+
+// The export buttons ask through the prompts: the file, then whether an
+// existing file may be replaced; a No keeps it as it was.
+TEST_F(CompareWindowTest, ExportButtonAsksForTheFileAndBeforeReplacingOne)
+{
+    auto window = openWindow();
+    window->addSection(Library::Normal, "naca2412.dat", std::nullopt);
+    const QString target = folders.programDir() + "/table.csv";
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("exportTable"));
+    ASSERT_NE(button, nullptr);
+
+    prompts.saveFileAnswers.push_back(target);
+    button->click();
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("NACA 2412"));
+    written.close();
+    EXPECT_TRUE(log.replaceQuestions.isEmpty());
+
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write("kept");
+    written.close();
+    prompts.saveFileAnswers.push_back(target);
+    prompts.replaceAnswers.push_back(false);
+    button->click();
+    EXPECT_EQ(log.replaceQuestions, QStringList{target});
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "kept");
+    EXPECT_EQ(log.saveFileQuestions.size(), 2u);
+}

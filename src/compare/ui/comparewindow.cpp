@@ -1,5 +1,7 @@
 #include "compare/ui/comparewindow.h"
 
+#include "base/prompts.h"
+
 #include "compare/compareexport.h"
 #include "compare/ui/zoomplot.h"
 #include "settings/appearance.h"
@@ -7,12 +9,11 @@
 #include "settings/ui/formstorage.h"
 
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
@@ -68,9 +69,11 @@ QTableWidgetItem* readOnlyItem(const QString& text)
 
 } // namespace
 
-CompareWindow::CompareWindow(const NativePath& normalFolder, const NativePath& originalFolder, QWidget* parent)
+CompareWindow::CompareWindow(const NativePath& normalFolder, const NativePath& originalFolder,
+                             PromptsSource prompts, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , set_(normalFolder, originalFolder)
+    , prompts_(std::move(prompts))
 {
     setWindowTitle(QStringLiteral("Compare"));
     setObjectName(QStringLiteral("CompareWindow"));
@@ -294,25 +297,29 @@ void CompareWindow::showReadout(std::optional<QPointF> point)
 
 void CompareWindow::chooseExportPicture()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export picture"), QString(),
-                                                          QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
-    try {
-        exportPicture(fileName);
-    } catch (const VendrelError& error) {
-        reportError(error.message());
-    }
+    chooseExport(QStringLiteral("Export picture"), QStringLiteral("comparison.png"),
+                 {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
+                  QStringLiteral("PDF document (*.pdf)")},
+                 &CompareWindow::exportPicture);
 }
 
 void CompareWindow::chooseExportTable()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export table"), QString(),
-                                                          QStringLiteral("CSV table (*.csv)"));
-    if (fileName.isEmpty())
+    chooseExport(QStringLiteral("Export table"), QStringLiteral("comparison.csv"), {QStringLiteral("CSV table (*.csv)")},
+                 &CompareWindow::exportTable);
+}
+
+// Asks for the file (a name typed without a suffix gets the chosen kind's),
+// asks before replacing one, and writes it.
+void CompareWindow::chooseExport(const QString& caption, const QString& suggestedName, const QStringList& filters,
+                                 void (CompareWindow::*write)(const QString&) const)
+{
+    Prompts& prompts = prompts_();
+    const QString fileName = prompts.askSaveFileName(caption, suggestedName, filters);
+    if (fileName.isEmpty() || (QFileInfo::exists(fileName) && !prompts.confirmReplace(fileName)))
         return;
     try {
-        exportTable(fileName);
+        (this->*write)(fileName);
     } catch (const VendrelError& error) {
         reportError(error.message());
     }
@@ -320,5 +327,5 @@ void CompareWindow::chooseExportTable()
 
 void CompareWindow::reportError(const QString& message)
 {
-    QMessageBox::warning(this, QStringLiteral("Vendrel"), message);
+    prompts_().showWarning(message);
 }

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class FormStorage;
+class Prompts;
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -25,7 +27,11 @@ class ZoomPlot;
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
-    CompareWindow(const NativePath& normalFolder, const NativePath& originalFolder, QWidget* parent = nullptr);
+    // The window asks and warns through the prompts the source gives at
+    // the time (the main window's may be replaced).
+    using PromptsSource = std::function<Prompts&()>;
+    CompareWindow(const NativePath& normalFolder, const NativePath& originalFolder, PromptsSource prompts,
+                  QWidget* parent = nullptr);
     ~CompareWindow() override;
 
     const CompareSet& compareSet() const { return set_; }
@@ -64,9 +70,12 @@ private:
     void showReadout(std::optional<QPointF> point);
     void chooseExportPicture();
     void chooseExportTable();
+    void chooseExport(const QString& caption, const QString& suggestedName, const QStringList& filters,
+                      void (CompareWindow::*write)(const QString&) const);
     void reportError(const QString& message);
 
     CompareSet set_;
+    PromptsSource prompts_;
     std::optional<ShownSection> onShow_;
     Comparison comparison_;
     QStringList notes_;
