@@ -97,18 +97,6 @@ QByteArray checksum(QByteArrayView data)
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-FileIdentity identityOf(const struct stat& entry)
-{
-    FileIdentity identity;
-    identity.device = entry.st_dev;
-    identity.inode = entry.st_ino;
-    identity.size = entry.st_size;
-    identity.modifiedSeconds = entry.st_mtim.tv_sec;
-    identity.modifiedNanoseconds = entry.st_mtim.tv_nsec;
-    identity.regularFile = S_ISREG(entry.st_mode);
-    return identity;
-}
-
 // Fixed-size values in the machine's byte order (the header's byte order
 // mark rejects a file from another machine), byte arrays with their length.
 class Writer {
@@ -256,7 +244,7 @@ std::vector<ListedFile> listRegularFiles(const NativePath& folder, const QByteAr
             continue;
         struct stat status {};
         if (::fstatat(dirFd, entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode))
-            files.push_back({QByteArray(entry->d_name), identityOf(status)});
+            files.push_back({QByteArray(entry->d_name), fileIdentity(status)});
         errno = 0;
     }
     const int error = errno;

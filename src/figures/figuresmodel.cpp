@@ -1,5 +1,7 @@
 #include "figures/figuresmodel.h"
 
+#include "geometry/detailsreport.h"
+
 #include "library/sectionfile.h"
 
 // What a background run hands back to the model's thread.
@@ -142,7 +144,7 @@ QString FiguresModel::displayText(const LibraryFigure& entry, int column) const
     default: break;
     }
     const FigureInfo& info = figureInfos()[std::size_t(column - FirstFigureColumn)];
-    return figureText(figureValue(entry.measured.figures, info.figure), info.decimals == 0 ? 0 : 2);
+    return detailsFigureText(figureValue(entry.measured.figures, info.figure), info.decimals == 0 ? 0 : 2);
 }
 
 QVariant FiguresModel::data(const QModelIndex& index, int role) const

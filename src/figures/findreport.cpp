@@ -1,6 +1,6 @@
 #include "figures/findreport.h"
 
-#include "base/trimmedtext.h"
+#include "geometry/detailsreport.h"
 #include "figures/figurescache.h"
 #include "library/sectionfile.h"
 
@@ -12,34 +12,6 @@ namespace {
 
 const QLatin1String kNameField("name");
 const QLatin1String kFileField("file");
-
-// A text as one field: tabs, line breaks and other control characters
-// become blanks, as --details writes them.
-QString oneField(QString text)
-{
-    for (QChar& c : text) {
-        if (c.unicode() < 32 || c.unicode() == 127)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
-QString reportLine(const NativePath& path, const MeasuredSection& section)
-{
-    const SectionFigures& f = section.figures;
-    const QStringList fields{oneField(path.text()),
-                             oneField(trimControlCharacters(decodeSectionName(section.nameLine))),
-                             QString::number(f.pointCount),
-                             figureText(f.chord, 6),
-                             figureText(f.thickness, 4),
-                             figureText(f.thicknessAt, 3),
-                             figureText(f.camber, 4),
-                             figureText(f.camberAt, 3),
-                             figureText(f.leRadius, 4),
-                             figureText(f.teGap, 4),
-                             figureText(f.area, 6)};
-    return fields.join(QLatin1Char('\t'));
-}
 
 bool inLibraryOrder(const LibraryFigure* a, const LibraryFigure* b)
 {
@@ -130,10 +102,11 @@ int printFoundSections(const FiguresSearch& search, QTextStream& out, QTextStrea
     std::sort(found.begin(), found.end(), inLibraryOrder);
     if (!search.sortField.isEmpty())
         sortBy(found, search.sortField);
-    out << "file\tname\tpoints\tchord\tthickness_pct\tthickness_at_pct\tcamber_pct\tcamber_at_pct"
-           "\tle_radius_pct\tte_gap_pct\tarea\n";
+    out << detailsReportHeader() << '\n';
     for (const LibraryFigure* entry : found)
-        out << reportLine(libraryFilePath(search.libraryRoot, *entry), entry->measured) << '\n';
+        out << detailsReportLine(libraryFilePath(search.libraryRoot, *entry).text(), entry->measured.nameLine,
+                                 detailsOf(entry->measured.figures))
+            << '\n';
     out.flush();
     err.flush();
     return found.empty() ? 1 : 0;

@@ -62,9 +62,19 @@ std::optional<double> figureValue(const SectionFigures& figures, Figure figure)
     return std::nullopt;
 }
 
-QString figureText(const std::optional<double>& value, int decimals)
+SectionDetails detailsOf(const SectionFigures& figures)
 {
-    return value ? QString::number(withoutNegativeZero(*value, decimals), 'f', decimals) : QString();
+    SectionDetails details;
+    details.pointCount = figures.pointCount;
+    details.chord = figures.chord;
+    details.thicknessPercent = figures.thickness;
+    details.thicknessPositionPercent = figures.thicknessAt;
+    details.camberPercent = figures.camber;
+    details.camberPositionPercent = figures.camberAt;
+    details.leadingEdgeRadiusPercent = figures.leRadius;
+    details.trailingEdgeGapPercent = figures.teGap;
+    details.area = figures.area;
+    return details;
 }
 
 MeasuredSection measureSectionFile(const NativePath& path, std::optional<long double> thicknessPercent)

@@ -42,8 +42,9 @@ struct SectionFigures {
 SectionFigures figuresOf(const SectionDetails& details);
 std::optional<double> figureValue(const SectionFigures& figures, Figure figure);
 
-// A figure as --details prints it ("." always), empty when it is absent.
-QString figureText(const std::optional<double>& value, int decimals);
+// The figures as SectionDetails holds them, without the edge points, for
+// the lines --details prints.
+SectionDetails detailsOf(const SectionFigures& figures);
 
 // One section file read and measured. A base section is scaled to
 // thicknessPercent first, as the Original tab shows it; the name line is

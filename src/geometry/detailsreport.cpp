@@ -9,11 +9,6 @@
 
 namespace {
 
-QString number(const std::optional<double>& value, int decimals)
-{
-    return value ? QString::number(withoutNegativeZero(*value, decimals), 'f', decimals) : QString();
-}
-
 // A text as one field: tabs, line breaks and other control characters
 // become blanks.
 QString oneField(QString text)
@@ -37,21 +32,6 @@ void scaleToThickness(std::vector<SectionPoint>& points, long double thickness)
         point.y = (thickness * point.y) * 0.01L;
 }
 
-QString reportLine(const QString& file, const SectionFile& section, const SectionDetails& d)
-{
-    const QStringList fields{oneField(file),
-                             nameField(section.name),
-                             QString::number(d.pointCount),
-                             number(d.chord, 6),
-                             number(d.thicknessPercent, 4),
-                             number(d.thicknessPositionPercent, 3),
-                             number(d.camberPercent, 4),
-                             number(d.camberPositionPercent, 3),
-                             number(d.leadingEdgeRadiusPercent, 4),
-                             number(d.trailingEdgeGapPercent, 4),
-                             number(d.area, 6)};
-    return fields.join(QLatin1Char('\t'));
-}
 
 // The section reader reads a file it cannot open as empty; the report must
 // tell that apart from an empty section.
@@ -78,8 +58,7 @@ int printSectionDetails(const QStringList& files, std::optional<double> thicknes
         err.flush();
         return 2;
     }
-    out << "file\tname\tpoints\tchord\tthickness_pct\tthickness_at_pct\tcamber_pct\tcamber_at_pct"
-           "\tle_radius_pct\tte_gap_pct\tarea\n";
+    out << detailsReportHeader() << '\n';
     const long double thickness = thicknessPercent.value_or(defaultOriginalThicknessPercent);
     int result = 0;
     for (const QString& file : files) {
@@ -91,9 +70,36 @@ int printSectionDetails(const QStringList& files, std::optional<double> thicknes
         SectionFile section = readSectionFile(file);
         if (isBaseSectionFile(file))
             scaleToThickness(section.points, thickness);
-        out << reportLine(file, section, computeSectionDetails(section.points)) << '\n';
+        out << detailsReportLine(file, section.name, computeSectionDetails(section.points)) << '\n';
     }
     out.flush();
     err.flush();
     return result;
+}
+
+QString detailsReportHeader()
+{
+    return QStringLiteral("file\tname\tpoints\tchord\tthickness_pct\tthickness_at_pct\tcamber_pct\tcamber_at_pct"
+                          "\tle_radius_pct\tte_gap_pct\tarea");
+}
+
+QString detailsFigureText(const std::optional<double>& value, int decimals)
+{
+    return value ? QString::number(withoutNegativeZero(*value, decimals), 'f', decimals) : QString();
+}
+
+QString detailsReportLine(const QString& file, const QByteArray& nameLine, const SectionDetails& d)
+{
+    const QStringList fields{oneField(file),
+                             nameField(nameLine),
+                             QString::number(d.pointCount),
+                             detailsFigureText(d.chord, 6),
+                             detailsFigureText(d.thicknessPercent, 4),
+                             detailsFigureText(d.thicknessPositionPercent, 3),
+                             detailsFigureText(d.camberPercent, 4),
+                             detailsFigureText(d.camberPositionPercent, 3),
+                             detailsFigureText(d.leadingEdgeRadiusPercent, 4),
+                             detailsFigureText(d.trailingEdgeGapPercent, 4),
+                             detailsFigureText(d.area, 6)};
+    return fields.join(QLatin1Char('\t'));
 }

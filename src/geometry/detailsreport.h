@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/basesection.h"
+#include "geometry/sectiondetails.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -18,3 +19,11 @@
 // the result is 0 when every file was read, 1 otherwise (2 without files).
 int printSectionDetails(const QStringList& files, std::optional<double> thicknessPercent,
                         QTextStream& out, QTextStream& err);
+
+// The report's column names, tab-separated (no line end).
+QString detailsReportHeader();
+// A figure as the report prints it ("." always), empty when it is absent.
+QString detailsFigureText(const std::optional<double>& value, int decimals);
+// One line of the report (no line end): the file, the name line and the
+// figures, the text fields without tabs or line breaks.
+QString detailsReportLine(const QString& file, const QByteArray& nameLine, const SectionDetails& details);

@@ -9,6 +9,11 @@ std::optional<FileIdentity> fileIdentity(const NativePath& path, FinalLink link)
                                                    : ::lstat(path.bytes().constData(), &entry);
     if (result != 0)
         return std::nullopt;
+    return fileIdentity(entry);
+}
+
+FileIdentity fileIdentity(const struct stat& entry)
+{
     FileIdentity identity;
     identity.device = entry.st_dev;
     identity.inode = entry.st_ino;

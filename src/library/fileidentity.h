@@ -5,6 +5,8 @@
 #include <optional>
 #include <sys/types.h>
 
+struct stat;
+
 // What tells one version of a file from another without reading it: which
 // file it is (device and inode), its size and when it was last written. A
 // file replaced or rewritten by another program has another identity.
@@ -25,3 +27,6 @@ enum class FinalLink { AsItself, Followed };
 // The identity of the entry at path; empty when there is no entry of that
 // name (removed or renamed by another program).
 std::optional<FileIdentity> fileIdentity(const NativePath& path, FinalLink link = FinalLink::AsItself);
+
+// The identity an entry's status already read holds.
+FileIdentity fileIdentity(const struct stat& entry);
