@@ -1,6 +1,7 @@
 #include "sectionhistory.h"
 
 #include "edit/section.h"
+#include "edit/shownpoints.h"
 #include "view/pointtables.h"
 
 #include <QUndoCommand>
@@ -66,6 +67,37 @@ private:
     bool recorded_ = true;
 };
 
+// All the points replaced at once; the tables already hold the new points
+// when the step is recorded.
+class ReshapeStep : public QUndoCommand {
+public:
+    ReshapeStep(SectionHistory& history, std::vector<SectionPoint> before, std::vector<SectionPoint> after)
+        : QUndoCommand(QStringLiteral("Modify")), history_(history), before_(std::move(before)),
+          after_(std::move(after))
+    {
+    }
+    void undo() override { show(before_); }
+    void redo() override
+    {
+        if (recorded_)
+            recorded_ = false;
+        else
+            show(after_);
+    }
+
+private:
+    void show(const std::vector<SectionPoint>& points)
+    {
+        showPoints(history_.tables_, points);
+        emit history_.pointsChanged();
+    }
+
+    SectionHistory& history_;
+    std::vector<SectionPoint> before_;
+    std::vector<SectionPoint> after_;
+    bool recorded_ = true;
+};
+
 SectionHistory::SectionHistory(Section& section, PointTables& tables, QObject* parent)
     : QObject(parent), section_(section), tables_(tables)
 {
@@ -118,6 +150,11 @@ void SectionHistory::cellEditCommitted()
 void SectionHistory::renamed(const QString& before)
 {
     stack_.push(new RenameStep(*this, before, section_.name()));
+}
+
+void SectionHistory::reshaped(std::vector<SectionPoint> before, std::vector<SectionPoint> after)
+{
+    stack_.push(new ReshapeStep(*this, std::move(before), std::move(after)));
 }
 
 void SectionHistory::undo()

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QUndoStack>
 #include <optional>
+#include <vector>
+
+#include "library/sectionfile.h"
 
 class PointTables;
 class Section;
@@ -26,6 +29,9 @@ public:
     void cellEditCommitted();
     // The section was renamed from before to the name it holds now.
     void renamed(const QString& before);
+    // All the points were replaced at once (a shaping of the section): the
+    // tables hold after, an undo gives before back.
+    void reshaped(std::vector<SectionPoint> before, std::vector<SectionPoint> after);
 
     void undo();
     void redo();
@@ -47,6 +53,7 @@ signals:
 private:
     friend class PointValueStep;
     friend class RenameStep;
+    friend class ReshapeStep;
 
     void stackChanged();
     void syncModified();

@@ -4,6 +4,7 @@
 #include "base/prompts.h"
 #include "edit/exporttonormal.h"
 #include "edit/sectionhistory.h"
+#include "edit/shownpoints.h"
 #include "view/loaddrawing.h"
 #include "view/pointtables.h"
 
@@ -238,6 +239,19 @@ void SectionSession::cellEditEnded(bool stored)
 {
     if (stored)
         history_->cellEditCommitted();
+    pointsEdited();
+}
+
+void SectionSession::reshape(const std::vector<SectionPoint>& points)
+{
+    if (library_ != Library::Normal || !hasName()) {
+        prompts_->showNotice(QStringLiteral("Only a section of the Normal library can be changed; save the "
+                                            "shaped section as a new one instead."));
+        return;
+    }
+    std::vector<SectionPoint> before = shownSectionPoints(*tables_);
+    showPoints(*tables_, points);
+    history_->reshaped(std::move(before), points);
     pointsEdited();
 }
 

@@ -101,6 +101,10 @@ public:
     // ended (stored: a value went into the tables).
     void cellEditBegins(int row);
     void cellEditEnded(bool stored);
+    // The Normal section on show takes these points (a shaping of it) as one
+    // step of the undo history; it is then changed and saved as an edit is.
+    // Says why not when no Normal section is on show.
+    void reshape(const std::vector<SectionPoint>& points);
     void undo();
     void redo();
 

@@ -14,3 +14,12 @@ std::vector<SectionPoint> shownSectionPoints(const PointTables& tables)
     }
     return points;
 }
+
+void showPoints(PointTables& tables, const std::vector<SectionPoint>& points)
+{
+    tables.clearTables();
+    for (const SectionPoint& point : points)
+        tables.appendPoint(point.x, point.y);
+    tables.removeSpareHiddenRow();
+    tables.finishTables();
+}

@@ -11,3 +11,7 @@ class PointTables;
 // without both values (the blank row of a section without points) is no
 // point and is left out.
 std::vector<SectionPoint> shownSectionPoints(const PointTables& tables);
+
+// The tables filled with points as a load fills them (the hidden table in
+// full precision, the visible one with its header row), replacing what they held.
+void showPoints(PointTables& tables, const std::vector<SectionPoint>& points);

@@ -223,3 +223,58 @@ TEST_F(SectionSessionTest, AFailedLoadKeepsTheNameAndTellsOnce)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<SectionPoint> shownPoints(const SectionSession& session)
+{
+    std::vector<SectionPoint> points;
+    session.tables().forEachHiddenPoint([&](long double x, long double y) { points.push_back({x, y}); });
+    return points;
+}
+
+bool samePoints(const std::vector<SectionPoint>& a, const std::vector<SectionPoint>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const SectionPoint& p, const SectionPoint& q) { return p.x == q.x && p.y == q.y; });
+}
+
+// A shaping replaces every point (here with another count of points) as one
+// step: undo gives the points as read back and the section unchanged again,
+// redo the shaped ones, and the save writes them.
+TEST_F(SectionSessionTest, ReshapeIsOneStepOfTheHistory)
+{
+    load();
+    const std::vector<SectionPoint> read = shownPoints(session);
+    const std::vector<SectionPoint> shaped{{1, 0.001L}, {0.6L, 0.06L}, {0, 0}, {0.3L, -0.04L}, {0.7L, -0.02L},
+                                           {1, -0.001L}};
+    QSignalSpy figures(&session, &SectionSession::figuresChanged);
+    session.reshape(shaped);
+    EXPECT_TRUE(samePoints(shownPoints(session), shaped));
+    EXPECT_EQ(session.tables().visibleText(1, 2).trimmed(), "0.06000");
+    EXPECT_TRUE(session.isModified());
+    EXPECT_EQ(figures.count(), 1);
+
+    session.undo();
+    EXPECT_TRUE(samePoints(shownPoints(session), read));
+    EXPECT_FALSE(session.isModified());
+    session.redo();
+    EXPECT_TRUE(samePoints(shownPoints(session), shaped));
+    session.save();
+    EXPECT_EQ(readSectionFile(folders.dataDir() + "/w.dat").points.size(), shaped.size());
+    EXPECT_FALSE(session.isModified());
+}
+
+TEST_F(SectionSessionTest, ReshapeOfAnOriginalSectionIsRefusedWithANotice)
+{
+    folders.writeFile("Original/b.epr", sectionBytes);
+    ImageDrawing drawing;
+    session.load(Library::Original, folders.programPath().child("Original"), "b.epr", 10, drawing);
+    const std::vector<SectionPoint> read = shownPoints(session);
+    session.reshape({{1, 0}, {0, 0}, {1, 0}});
+    EXPECT_TRUE(samePoints(shownPoints(session), read));
+    EXPECT_EQ(log.notices.size(), 1);
+    EXPECT_FALSE(session.isModified());
+}
+
+} // namespace
