@@ -5,8 +5,11 @@
 #include "edit/exporttonormal.h"
 #include "edit/sectionhistory.h"
 #include "edit/shownpoints.h"
+#include "import/libraryimport.h"
 #include "view/loaddrawing.h"
 #include "view/pointtables.h"
+
+#include <QFile>
 
 GuardStep guardStepFor(bool modified, LeaveBy leaveBy)
 {
@@ -183,6 +186,31 @@ bool SectionSession::saveToNormal(const NativePath& normalFolder, const QString&
         return false;
     exportToNormal(normalFolder, file_, thicknessText, storableSectionName(*name), section_.nameBytes(), *tables_);
     return true;
+}
+
+QByteArray SectionSession::saveShapedAs(const NativePath& normalFolder, const std::vector<SectionPoint>& points)
+{
+    const std::optional<QString> name = prompts_->askFoilName(section_.name() + QStringLiteral(" mod"));
+    if (!name)
+        return {};
+    const qsizetype dot = file_.lastIndexOf('.');
+    QString fileName = QFile::decodeName(dot > 0 ? file_.left(dot) : file_) + QStringLiteral(" mod.dat");
+    const QString freeName = freeFileName(normalFolder, fileName);
+    if (freeName != fileName) {
+        switch (prompts_->askCollision(fileName, freeName, false).choice) {
+        case CollisionChoice::Skip:
+            return {};
+        case CollisionChoice::KeepBoth:
+            fileName = freeName;
+            break;
+        case CollisionChoice::Replace:
+            break;
+        }
+    }
+    const QByteArray written = QFile::encodeName(fileName);
+    writeSectionFile(normalFolder, written, encodeSectionName(storableSectionName(*name), QByteArray()), points);
+    emit libraryWritten(Library::Normal);
+    return written;
 }
 
 // ---------------------------------------------------------------- the name

@@ -89,6 +89,12 @@ public:
     // "Save to normal": the Original section on show into the Normal folder,
     // after asking for its name. True when a file was written.
     bool saveToNormal(const NativePath& normalFolder, const QString& thicknessText, long double thickness);
+    // "Save as…" of a shaped section: written into the Normal folder as a
+    // new file, "<file name> mod.dat", under the name asked for (offered as
+    // "<name> mod"); a file of that name is replaced, kept beside the new
+    // one or left as it is, as the user answers. Returns the file name
+    // written, empty when nothing was. Throws SaveError when the write fails.
+    QByteArray saveShapedAs(const NativePath& normalFolder, const std::vector<SectionPoint>& points);
     // "&Change info": asks for a new name for the Normal section on show.
     void rename();
     void restoreSavedName();
@@ -121,8 +127,9 @@ signals:
     void figuresChanged();
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
-    // The file on show was written again after it had vanished: its
-    // library wants listing again.
+    // A file was written into a library that its list does not show yet
+    // (the file on show written again after it had vanished, a shaped
+    // section saved as a new one): the library wants listing again.
     void libraryWritten(Library library);
 
 private:

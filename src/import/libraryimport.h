@@ -13,6 +13,12 @@
 
 enum class CollisionChoice { Replace, KeepBoth, Skip };
 
+// The answer to a name collision of an import or a save into the library.
+struct CollisionAnswer {
+    CollisionChoice choice = CollisionChoice::Skip;
+    bool forAll = false; // do the same for the other files of this import
+};
+
 struct ImportOutcome {
     enum class Kind { Added, Replaced, Skipped, Refused };
     Kind kind = Kind::Refused;

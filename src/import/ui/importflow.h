@@ -8,12 +8,6 @@
 class Prompts;
 class QWidget;
 
-// The answer to a name collision of an import.
-struct CollisionAnswer {
-    CollisionChoice choice = CollisionChoice::Skip;
-    bool forAll = false; // do the same for the other files of this import
-};
-
 // Imports the files into normalDir, asking "Replace" / "Keep both" / "Skip"
 // for each name collision, reporting refused files by name with the reason,
 // and a summary when more than one file came in; every question and box goes
