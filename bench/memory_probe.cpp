@@ -143,7 +143,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s is not listed\n", file);
             return false;
         }
-        step = measure(canReset, [&form] { form.showNormalSection(); });
+        step = measure(canReset, [&form] { form.showSection(); });
         if (form.tables().hiddenRowCount() != expectedPoints || fixture.counts().dataErrors > 0) {
             std::fprintf(stderr, "the load of %s did not read every point\n", file);
             return false;
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the large section is not listed\n");
         return 1;
     }
-    const Step load = measure(canReset, [&form] { form.showNormalSection(); });
+    const Step load = measure(canReset, [&form] { form.showSection(); });
     if (form.tables().hiddenRowCount() != points || fixture.counts().dataErrors > 0) {
         std::fprintf(stderr, "the load did not read every point\n");
         return 1;

@@ -1,7 +1,7 @@
 // Loading, redrawing and saving sections of 100, 10,000 and 1,000,000
 // points in the main window, with the plot panel at 1000 x 400, against the
 // bare work of the same input, drawing and output:
-//   load  (showNormalSection) vs  parsing the file into long double pairs (strtold_l)
+//   load  (showSection, on the Normal tab) vs  parsing the file into long double pairs (strtold_l)
 //   redraw (redrawOutline)    vs  the drawing part of a load: background and the
 //                                 contour stroke by stroke with PlotPen, on an image
 //                                 of the plot's size, from points already parsed
@@ -120,7 +120,7 @@ bool loadSection(benchmark::State& state, SectionFolder& folder, std::size_t poi
         return false;
     }
     const int errorsBefore = window.counts().dataErrors;
-    window.mainWindow().showNormalSection();
+    window.mainWindow().showSection();
     QCoreApplication::processEvents();
     const auto* plot = window.mainWindow().findChild<PlotImageWidget*>(QStringLiteral("PlotImage"));
     if (window.counts().dataErrors != errorsBefore || window.mainWindow().tables().hiddenRowCount() != int(points)) {
@@ -174,7 +174,7 @@ void showNormal(benchmark::State& state, SectionFolder* folder, std::size_t poin
         return;
     MainWindow& form = folder->window().mainWindow();
     for (auto _ : state) {
-        form.showNormalSection();
+        form.showSection();
         settleUnmeasured(state);
     }
     if (form.tables().hiddenRowCount() != int(points))

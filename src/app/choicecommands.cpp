@@ -12,12 +12,23 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int MeasuringDelayMs = 2000;
+
+} // namespace
 
 ChoiceCommands::ChoiceCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser,
                                const ThicknessSpinEdit& thicknessEdit, QStatusBar& statusBar)
     : QObject(window), window_(window), session_(session), browser_(browser), thicknessEdit_(thicknessEdit),
-      measuring_(new QLabel(&statusBar))
+      measuringDelay_(new QTimer(this)), measuring_(new QLabel(&statusBar))
 {
+    measuringDelay_->setObjectName(QStringLiteral("MeasuringDelay"));
+    measuringDelay_->setSingleShot(true);
+    measuringDelay_->setInterval(MeasuringDelayMs);
+    connect(measuringDelay_, &QTimer::timeout, this, &ChoiceCommands::startMeasuring);
     measuring_->setObjectName(QStringLiteral("LibraryMeasuring"));
     statusBar.addPermanentWidget(measuring_);
     measuring_->hide();
@@ -114,7 +125,14 @@ FiguresModel& ChoiceCommands::figures()
 
 void ChoiceCommands::startMeasuring()
 {
+    measuringDelay_->stop();
     figures();
+}
+
+void ChoiceCommands::startMeasuringSoon()
+{
+    if (!figures_)
+        measuringDelay_->start();
 }
 
 void ChoiceCommands::showMeasuring(int done, int total)

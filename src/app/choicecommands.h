@@ -13,6 +13,7 @@ class LibraryBrowser;
 class ThicknessSpinEdit;
 class QLabel;
 class QStatusBar;
+class QTimer;
 class QWidget;
 struct FiguresChoice;
 
@@ -30,9 +31,11 @@ public:
     ChoiceCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser,
                    const ThicknessSpinEdit& thicknessEdit, QStatusBar& statusBar);
 
-    // Starts measuring the library's figures (after the window is shown, so
-    // that it does not hold up the start).
+    // Starts measuring the library's figures now, or once the start is over
+    // (the timer, named "MeasuringDelay", is a child of this object), so that
+    // the first look at the libraries has the machine to itself.
     void startMeasuring();
+    void startMeasuringSoon();
 
     void addSelected();
     void openCompare();
@@ -56,6 +59,7 @@ private:
     SectionSession& session_;
     LibraryBrowser& browser_;
     const ThicknessSpinEdit& thicknessEdit_;
+    QTimer* measuringDelay_;
     QLabel* measuring_; // the progress of the measuring, in the status bar
     QPointer<CompareWindow> compareWindow_;
     QPointer<FiguresModel> figures_;

@@ -30,12 +30,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
 const QString AppTitle = QStringLiteral("Vendrel");
-constexpr int MeasuringDelayMs = 2000;
 
 } // namespace
 
@@ -233,9 +231,7 @@ void MainWindow::showEvent(QShowEvent* event)
         guarded([this] {
             showSection();
             shown_ = true;
-            // The library's figures are measured once the start is over, so
-            // that the first look at the libraries has the machine to itself.
-            QTimer::singleShot(MeasuringDelayMs, choice_, [this] { guarded([this] { choice_->startMeasuring(); }); });
+            choice_->startMeasuringSoon();
         });
 }
 
@@ -258,6 +254,11 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 }
 
 // ---------------------------------------------------------------- showing
+
+void MainWindow::scanFolders()
+{
+    browser_->scanFolders();
+}
 
 void MainWindow::showSection()
 {

@@ -36,6 +36,7 @@ public:
     QString sectionName() const { return session_->name(); }
     bool hasUnsavedChanges() const { return session_->isModified(); }
 
+    void scanFolders();            // both libraries listed again, first entries selected
     void addSectionsFromDialog();  // "&Add sections..."
     // Imports files (and the files in folders) into the Normal library, lists
     // it again and shows the first section added: the dialog, a drop and the
