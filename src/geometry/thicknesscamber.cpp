@@ -151,7 +151,7 @@ long double rootBetween(const std::function<long double(long double)>& g, long d
     long double ga = g(a);
     long double gb = g(b);
     int side = 0;
-    for (int round = 0; round < 100 && b - a > 1e-18L * (1 + std::fabs(a)); ++round) {
+    for (int round = 0; round < 100 && b - a > 1e-14L * (1 + std::fabs(a)); ++round) {
         const long double c = (ga == gb) ? (a + b) / 2 : b - gb * (b - a) / (gb - ga);
         const long double gc = g(c);
         if (gc == 0)
