@@ -47,7 +47,8 @@ NoseAxis noseAxis(const ChordFrame& frame)
 SectionPoint facingPoint(const ChordFrame& frame, const NoseAxis& axis, std::size_t i)
 {
     const OutlineSpline& spline = frame.spline();
-    const long double end = i < frame.leadingEdgeIndex() ? spline.knots().back() : 0;
+    const long double s = spline.knots()[i];
+    const long double end = s < frame.leadingEdgeParameter() ? spline.knots().back() : 0;
     const SectionPoint point = frame.outline()[i];
     const long double along = point.x * axis.inward.x + point.y * axis.inward.y;
     return spline.point(parameterAlong(spline, frame.leadingEdgeParameter(), end, axis.inward, along));

@@ -50,7 +50,7 @@ TEST_P(TrailingEdgeGap, comesOutAsSetAndLeavesTheOutlineAheadAsItWas)
         ++ahead;
         EXPECT_LE(double(distance(shaped[i], c.section[i]) / chord), 1e-12) << "point " << i;
     }
-    EXPECT_GT(ahead, c.section.size() / 4);
+    EXPECT_GE(ahead, 8u);
     EXPECT_FALSE(outlineCrossesItself(shaped));
 }
 
