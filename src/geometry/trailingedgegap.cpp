@@ -106,7 +106,7 @@ std::vector<SectionPoint> withTrailingEdgeGap(const std::vector<SectionPoint>& p
         shaped = withGapOnFrame(frame, gap * chord, blendChordFraction);
     }
     if (outlineCrossesItself(shaped))
-        throw ShapingError(QStringLiteral("Closing the trailing edge to %1 % over %2 of the chord would make the "
+        throw ShapingError(QStringLiteral("Setting the trailing-edge gap to %1 % over %2 of the chord would make the "
                                           "surfaces cross; try a longer blending distance.")
                                .arg(gapPercent)
                                .arg(blendChordFraction));
