@@ -34,10 +34,6 @@ long double blendPosition(long double x, long double endX, long double blendStar
     return endX > blendStart ? (x - blendStart) / (endX - blendStart) : 1;
 }
 
-} // namespace
-
-namespace {
-
 // The outline with its ends set gap (in chords of frame) apart.
 std::vector<SectionPoint> withGapOnFrame(const ChordFrame& frame, long double gap, long double blendChordFraction)
 {
