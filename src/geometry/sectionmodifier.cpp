@@ -1,0 +1,182 @@
+#include "geometry/sectionmodifier.h"
+
+#include "geometry/blend.h"
+#include "geometry/normalisation.h"
+#include "geometry/noseradius.h"
+#include "geometry/shapingerror.h"
+#include "geometry/trailingedgegap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct RangeCheck {
+    std::optional<double> value;
+    ValueRange range;
+    const char* what; // "the flap angle"
+    const char* unit; // " %", "°" or ""
+};
+
+QString rangeProblem(const RangeCheck& check)
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 6); };
+    return QStringLiteral("%1 must be from %2 to %3%4, not %5")
+        .arg(QString::fromUtf8(check.what), number(check.range.minimum), number(check.range.maximum),
+             QString::fromUtf8(check.unit), number(*check.value));
+}
+
+std::vector<RangeCheck> rangeChecks(const ModifyOptions& o)
+{
+    std::vector<RangeCheck> checks;
+    if (o.repanel) {
+        checks.push_back({double(o.repanel->pointCount), ModifyRanges::pointCount, "The number of points", ""});
+        checks.push_back({o.repanel->leadingEdgeBunching, ModifyRanges::bunching, "The leading-edge bunching", ""});
+        checks.push_back({o.repanel->trailingEdgeBunching, ModifyRanges::bunching, "The trailing-edge bunching", ""});
+    }
+    if (o.thicknessCamber) {
+        const ThicknessCamberOptions& t = *o.thicknessCamber;
+        checks.push_back({t.thicknessPercent, ModifyRanges::thicknessPercent, "The thickness", " %"});
+        checks.push_back({t.thicknessAtPercent, ModifyRanges::positionPercent, "The place of the largest thickness", " %"});
+        checks.push_back({t.camberPercent, ModifyRanges::camberPercent, "The camber", " %"});
+        checks.push_back({t.camberAtPercent, ModifyRanges::positionPercent, "The place of the largest camber", " %"});
+    }
+    if (o.trailingEdgeGap) {
+        checks.push_back({o.trailingEdgeGap->gapPercent, ModifyRanges::gapPercent, "The trailing-edge gap", " %"});
+        checks.push_back({o.trailingEdgeGap->blendChordFraction, ModifyRanges::blendChordFraction,
+                          "The trailing-edge blending distance", " of the chord"});
+    }
+    if (o.noseRadius) {
+        checks.push_back({o.noseRadius->factor, ModifyRanges::noseFactor, "The nose radius factor", ""});
+        checks.push_back({o.noseRadius->blendChordFraction, ModifyRanges::blendChordFraction,
+                          "The nose blending distance", " of the chord"});
+    }
+    if (o.flap) {
+        checks.push_back({o.flap->hingeXPercent, ModifyRanges::hingeXPercent, "The hinge position", " % of chord"});
+        checks.push_back({o.flap->hingeYPercentOfThickness, ModifyRanges::hingeYPercent, "The hinge height",
+                          " % of the thickness"});
+        checks.push_back({o.flap->angleDegrees, ModifyRanges::flapAngleDegrees, "The flap angle", "°"});
+    }
+    checks.push_back({o.blendRatioPercent, ModifyRanges::blendRatioPercent, "The blend ratio", " %"});
+    return checks;
+}
+
+using Step = std::function<std::vector<SectionPoint>(const std::vector<SectionPoint>&)>;
+
+std::vector<Step> steps(const ModifyOptions& o, const std::vector<SectionPoint>* blendWith)
+{
+    std::vector<Step> list;
+    if (o.normalise)
+        list.emplace_back([](const std::vector<SectionPoint>& points) {
+            std::optional<std::vector<SectionPoint>> result = normalisedSection(points);
+            if (!result)
+                throw ShapingError(QStringLiteral("The section has no chord to normalise it on."));
+            return std::move(*result);
+        });
+    if (o.repanel)
+        list.emplace_back([r = *o.repanel](const auto& points) { return repanelled(points, r); });
+    if (o.thicknessCamber)
+        list.emplace_back([t = *o.thicknessCamber](const auto& points) { return withThicknessAndCamber(points, t); });
+    if (o.trailingEdgeGap)
+        list.emplace_back([g = *o.trailingEdgeGap](const auto& points) {
+            return withTrailingEdgeGap(points, g.gapPercent, g.blendChordFraction);
+        });
+    if (o.noseRadius)
+        list.emplace_back([n = *o.noseRadius](const auto& points) {
+            return withNoseRadiusScaled(points, n.factor, n.blendChordFraction);
+        });
+    if (o.flap)
+        list.emplace_back([f = *o.flap](const auto& points) { return withFlap(points, f); });
+    if (o.blendRatioPercent)
+        list.emplace_back([ratio = *o.blendRatioPercent, blendWith](const auto& points) {
+            if (!blendWith || blendWith->empty())
+                throw ShapingError(QStringLiteral("Choose a second section to blend with."));
+            return blendedSections(points, *blendWith, ratio);
+        });
+    return list;
+}
+
+// Twice the signed area of the triangle a, b, c: > 0 when c lies left of a->b.
+long double turn(SectionPoint a, SectionPoint b, SectionPoint c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool onSegment(SectionPoint a, SectionPoint b, SectionPoint p)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
+        && p.y <= std::max(a.y, b.y);
+}
+
+int sign(long double value) { return (value > 0) - (value < 0); }
+
+// The closed segments a-b and c-d share a point.
+bool segmentsMeet(SectionPoint a, SectionPoint b, SectionPoint c, SectionPoint d)
+{
+    const int d1 = sign(turn(c, d, a)), d2 = sign(turn(c, d, b));
+    const int d3 = sign(turn(a, b, c)), d4 = sign(turn(a, b, d));
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c))
+        || (d4 == 0 && onSegment(a, b, d));
+}
+
+bool samePoint(SectionPoint a, SectionPoint b) { return a.x == b.x && a.y == b.y; }
+
+} // namespace
+
+bool ModifyOptions::changesNothing() const
+{
+    return !normalise && !repanel && !thicknessCamber && !trailingEdgeGap && !noseRadius && !flap
+        && !blendRatioPercent;
+}
+
+std::optional<QString> modifyOptionsProblem(const ModifyOptions& options)
+{
+    for (const RangeCheck& check : rangeChecks(options))
+        if (check.value && !(std::isfinite(*check.value) && check.range.contains(*check.value)))
+            return rangeProblem(check);
+    return std::nullopt;
+}
+
+std::vector<SectionPoint> modifySection(const std::vector<SectionPoint>& points, const ModifyOptions& options,
+                                        const std::vector<SectionPoint>* blendWith)
+{
+    if (const std::optional<QString> problem = modifyOptionsProblem(options))
+        throw ShapingError(*problem + QLatin1Char('.'));
+    std::vector<SectionPoint> result = points;
+    for (const Step& step : steps(options, blendWith))
+        result = step(result);
+    return result;
+}
+
+bool isSimpleClosedOutline(const std::vector<SectionPoint>& points)
+{
+    std::vector<SectionPoint> corners;
+    for (const SectionPoint& point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return false;
+        if (corners.empty() || !samePoint(corners.back(), point))
+            corners.push_back(point);
+    }
+    while (corners.size() > 1 && samePoint(corners.front(), corners.back()))
+        corners.pop_back();
+    const std::size_t count = corners.size();
+    if (count < 3)
+        return false;
+    // Every pair of sides that are not neighbours must keep apart; neighbours
+    // meet only at their shared corner unless one folds back along the other.
+    for (std::size_t i = 0; i < count; ++i) {
+        const SectionPoint a = corners[i], b = corners[(i + 1) % count], c = corners[(i + 2) % count];
+        if (sign(turn(a, b, c)) == 0 && (c.x - b.x) * (a.x - b.x) + (c.y - b.y) * (a.y - b.y) > 0)
+            return false;
+        for (std::size_t j = i + 2; j < count; ++j) {
+            if (i == 0 && j == count - 1)
+                continue;
+            if (segmentsMeet(a, b, corners[j], corners[(j + 1) % count]))
+                return false;
+        }
+    }
+    return true;
+}
