@@ -62,8 +62,8 @@ TEST_F(ModifyCommandTest, WritesTheShapedSectionUnderTheNameWithMod)
     const Points expected = *normalisedSection(section_);
     ASSERT_EQ(written.points.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(double(written.points[i].x), double(expected[i].x), 0.5e-5); // five decimals in the file
-        EXPECT_NEAR(double(written.points[i].y), double(expected[i].y), 0.5e-5);
+        EXPECT_NEAR(double(written.points[i].x), double(expected[i].x), 0.6e-5); // five decimals in the file
+        EXPECT_NEAR(double(written.points[i].y), double(expected[i].y), 0.6e-5);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -102,13 +103,22 @@ TEST_F(ModifyWindowTest, TheCurvatureOfBothIsPlottedOnEitherScale)
     ASSERT_EQ(plot->curves().size(), 2u);
     EXPECT_TRUE(plot->curves()[0].dashed);
     EXPECT_GT(plot->curves()[1].curvature.upper.size(), 100u);
-    const auto [low, high] = plot->valueRange();
-    EXPECT_LT(low, 0); // the lower surface of a cambered section turns inwards behind the nose
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = -smallest;
+    for (const CurvaturePlot::Curve& curve : plot->curves())
+        for (const auto* surface : {&curve.curvature.upper, &curve.curvature.lower})
+            for (const CurvatureSample& sample : *surface) {
+                smallest = std::min(smallest, sample.curvature);
+                largest = std::max(largest, sample.curvature);
+            }
+    EXPECT_EQ(plot->valueRange(), std::make_pair(smallest, largest));
+    EXPECT_GT(largest, 50); // the nose of a 12 % section: a radius of about 1.6 % of the chord
+
     child<QComboBox>(*window_, "curvatureScale")->setCurrentIndex(1);
     EXPECT_TRUE(plot->isLogarithmic());
     const auto [logLow, logHigh] = plot->valueRange();
-    EXPECT_GE(logLow, std::log10(CurvaturePlot::kSmallestLogCurvature));
-    EXPECT_GE(logHigh, std::log10(high) - 1e-9);
+    EXPECT_EQ(logLow, std::log10(CurvaturePlot::kSmallestLogCurvature)); // where the curvature passes 0
+    EXPECT_EQ(logHigh, std::ceil(std::log10(largest)));
 }
 
 TEST_F(ModifyWindowTest, ApplyAndSaveAsHandTheResultOn)
