@@ -17,3 +17,10 @@ struct RepanelOptions {
 // rule), the trailing-edge points stay where they are. The points run the
 // same way round as given. Throws ShapingError.
 std::vector<SectionPoint> repanelled(const std::vector<SectionPoint>& points, const RepanelOptions& options);
+
+class OutlineSpline;
+
+// The parameter of the leading edge on the spline of outline (the points as
+// outlineFromTrailingEdge gives them), by the figures' rule; absent where
+// the outline has no leading edge apart from its ends.
+std::optional<long double> leadingEdgeParameter(const OutlineSpline& spline, const std::vector<SectionPoint>& outline);

@@ -1,0 +1,187 @@
+#include "geometry/chordframe.h"
+
+#include "geometry/normalisation.h"
+#include "geometry/outlinearea.h"
+#include "geometry/pointvectors.h"
+#include "geometry/sectionoutline.h"
+#include "geometry/shapingerror.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace pointvectors;
+
+namespace {
+
+SectionChord chordOf(const std::vector<SectionPoint>& points)
+{
+    const std::optional<SectionChord> chord = sectionChord(points);
+    if (!chord)
+        throw ShapingError(QStringLiteral("The section has no chord to shape it on: too few points, values that "
+                                          "are not numbers, or an outline without a rounded nose."));
+    return *chord;
+}
+
+std::vector<SectionPoint> outlineOf(const std::vector<SectionPoint>& points)
+{
+    std::optional<std::vector<SectionPoint>> outline = outlineFromTrailingEdge(points);
+    if (!outline)
+        throw ShapingError(QStringLiteral("The section has too few points to shape."));
+    return std::move(*outline);
+}
+
+// The point of the spline nearest the origin (where the leading edge lies on
+// the chord), searched between the neighbours of the nearest listed point.
+long double parameterNearestOrigin(const OutlineSpline& spline, std::size_t nearest)
+{
+    const std::vector<long double>& knots = spline.knots();
+    long double low = knots[nearest == 0 ? 0 : nearest - 1];
+    long double high = knots[std::min(nearest + 1, knots.size() - 1)];
+    const auto squaredDistance = [&](long double s) { const SectionPoint p = spline.point(s); return dot(p, p); };
+    constexpr long double goldenStep = 0.381966011250105151795L;
+    for (int i = 0; i < 120 && high - low > 0; ++i) {
+        const long double a = low + goldenStep * (high - low);
+        const long double b = high - goldenStep * (high - low);
+        if (squaredDistance(a) < squaredDistance(b))
+            high = b;
+        else
+            low = a;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+ChordFrame::ChordFrame(const std::vector<SectionPoint>& points)
+    : chord_(chordOf(points))
+    , listedOutline_(outlineOf(points))
+    , outline_(pointsOnChord(listedOutline_, chord_).value_or(std::vector<SectionPoint>{}))
+    , spline_(outline_.size() >= 2 ? outline_ : std::vector<SectionPoint>{{0, 0}, {1, 0}})
+{
+    if (outline_.size() < 3)
+        throw ShapingError(QStringLiteral("The section's chord has no length."));
+    reversed_ = twiceSignedArea(outline_) < 0;
+    if (reversed_) {
+        std::reverse(outline_.begin(), outline_.end());
+        std::reverse(listedOutline_.begin(), listedOutline_.end());
+        spline_ = OutlineSpline(outline_);
+    }
+    long double nearest = dot(outline_[0], outline_[0]);
+    for (std::size_t i = 1; i < outline_.size(); ++i) {
+        if (dot(outline_[i], outline_[i]) < nearest) {
+            nearest = dot(outline_[i], outline_[i]);
+            leadingEdgeIndex_ = i;
+        }
+    }
+    if (leadingEdgeIndex_ == 0 || leadingEdgeIndex_ + 1 == outline_.size())
+        throw ShapingError(QStringLiteral("The section's leading edge lies at its trailing edge."));
+    leadingEdgeParameter_ = parameterNearestOrigin(spline_, leadingEdgeIndex_);
+}
+
+SectionPoint ChordFrame::offsetToSection(SectionPoint onChord) const
+{
+    const SectionPoint along = chord_.trailingEdge - chord_.leadingEdge;
+    return {onChord.x * along.x - onChord.y * along.y, onChord.x * along.y + onChord.y * along.x};
+}
+
+SectionPoint ChordFrame::pointToSection(SectionPoint onChord) const
+{
+    const SectionPoint offset = offsetToSection(onChord);
+    return {chord_.leadingEdge.x + offset.x, chord_.leadingEdge.y + offset.y};
+}
+
+std::vector<SectionPoint> ChordFrame::inListedOrder(std::vector<SectionPoint> points) const
+{
+    if (reversed_)
+        std::reverse(points.begin(), points.end());
+    return points;
+}
+
+std::vector<SectionPoint> ChordFrame::toSection(const std::vector<SectionPoint>& onChord) const
+{
+    std::vector<SectionPoint> moved;
+    moved.reserve(onChord.size());
+    for (const SectionPoint& point : onChord)
+        moved.push_back(pointToSection(point));
+    return inListedOrder(std::move(moved));
+}
+
+long double parameterAtX(const OutlineSpline& spline, long double from, long double to, long double x)
+{
+    long double below = from;
+    long double above = to;
+    const long double fromX = spline.point(from).x - x;
+    const long double toX = spline.point(to).x - x;
+    if ((fromX > 0) == (toX > 0))
+        return std::fabs(fromX) < std::fabs(toX) ? from : to;
+    if (fromX > 0)
+        std::swap(below, above);
+    for (int i = 0; i < 200; ++i) {
+        const long double middle = (below + above) / 2;
+        if (middle == below || middle == above)
+            break;
+        (spline.point(middle).x < x ? below : above) = middle;
+    }
+    return (below + above) / 2;
+}
+
+long double smoothStep(long double t)
+{
+    if (t <= 0)
+        return 0;
+    if (t >= 1)
+        return 1;
+    return t * t * t * (10 + t * (-15 + 6 * t));
+}
+
+namespace {
+
+// Whether segments ab and cd share a point.
+bool segmentsMeet(SectionPoint a, SectionPoint b, SectionPoint c, SectionPoint d)
+{
+    const long double d1 = cross(b - a, c - a);
+    const long double d2 = cross(b - a, d - a);
+    const long double d3 = cross(d - c, a - c);
+    const long double d4 = cross(d - c, b - c);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    // Touching: an end point lying on the other segment.
+    const auto onSegment = [](SectionPoint p, SectionPoint q, SectionPoint r, long double side) {
+        return side == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y
+            && r.y <= std::max(p.y, q.y);
+    };
+    return onSegment(a, b, c, d1) || onSegment(a, b, d, d2) || onSegment(c, d, a, d3) || onSegment(c, d, b, d4);
+}
+
+} // namespace
+
+bool outlineCrossesItself(const std::vector<SectionPoint>& points)
+{
+    // Sides of no length (a closed trailing edge listed twice) are left out.
+    std::vector<SectionPoint> corners;
+    for (const SectionPoint& point : points) {
+        if (corners.empty() || length(point - corners.back()) > 0)
+            corners.push_back(point);
+    }
+    while (corners.size() > 1 && length(corners.front() - corners.back()) == 0)
+        corners.pop_back();
+    const std::size_t n = corners.size();
+    if (n < 3)
+        return true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SectionPoint a = corners[i];
+        const SectionPoint b = corners[(i + 1) % n];
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue; // the closing side neighbours the first
+            const SectionPoint c = corners[j];
+            const SectionPoint d = corners[(j + 1) % n];
+            if (std::max(c.x, d.x) < std::min(a.x, b.x) || std::min(c.x, d.x) > std::max(a.x, b.x)
+                || std::max(c.y, d.y) < std::min(a.y, b.y) || std::min(c.y, d.y) > std::max(a.y, b.y))
+                continue;
+            if (segmentsMeet(a, b, c, d))
+                return true;
+        }
+    }
+    return false;
+}
