@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -165,16 +166,29 @@ bool isSimpleClosedOutline(const std::vector<SectionPoint>& points)
     const std::size_t count = corners.size();
     if (count < 3)
         return false;
-    // Every pair of sides that are not neighbours must keep apart; neighbours
-    // meet only at their shared corner unless one folds back along the other.
+    // Neighbouring sides meet only at their shared corner, unless one folds back along the other.
     for (std::size_t i = 0; i < count; ++i) {
         const SectionPoint a = corners[i], b = corners[(i + 1) % count], c = corners[(i + 2) % count];
         if (sign(turn(a, b, c)) == 0 && (c.x - b.x) * (a.x - b.x) + (c.y - b.y) * (a.y - b.y) > 0)
             return false;
-        for (std::size_t j = i + 2; j < count; ++j) {
-            if (i == 0 && j == count - 1)
-                continue;
-            if (segmentsMeet(a, b, corners[j], corners[(j + 1) % count]))
+    }
+    // Every other pair must keep apart. The sides are taken in the order of
+    // their left ends, each against those that start before it ends, so that
+    // only sides that overlap along x are compared (a few at each x on a section).
+    const auto left = [&](std::size_t side) { return std::min(corners[side].x, corners[(side + 1) % count].x); };
+    const auto right = [&](std::size_t side) { return std::max(corners[side].x, corners[(side + 1) % count].x); };
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) { return left(p) < left(q); });
+    const auto neighbours = [count](std::size_t p, std::size_t q) {
+        return (p + 1) % count == q || (q + 1) % count == p;
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = order[k];
+        for (std::size_t m = k + 1; m < count && left(order[m]) <= right(i); ++m) {
+            const std::size_t j = order[m];
+            if (!neighbours(i, j)
+                && segmentsMeet(corners[i], corners[(i + 1) % count], corners[j], corners[(j + 1) % count]))
                 return false;
         }
     }

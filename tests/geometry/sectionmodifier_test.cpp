@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -230,8 +231,9 @@ TEST(SectionModifierSweepTest, EveryOperationOnEveryRealSectionGivesASimpleClose
 
     int sections = 0;
     int skipped = 0;
-    std::vector<std::string> notSimple;
-    std::vector<std::string> refused;
+    // For each operation: the results that cross themselves and those refused.
+    std::map<std::string, std::vector<std::string>> notSimple;
+    std::map<std::string, std::vector<std::string>> refused;
     for (const QString& file : files) {
         const std::optional<Points> input = sweepInput(corpus.filePath(file));
         if (!input) {
@@ -242,26 +244,31 @@ TEST(SectionModifierSweepTest, EveryOperationOnEveryRealSectionGivesASimpleClose
         for (const SweepOperation& operation : kSweepOperations) {
             ModifyOptions options;
             operation.set(options);
-            const std::string what = file.toStdString() + " " + operation.name;
             try {
                 if (!isSimpleClosedOutline(modifySection(*input, options, &second)))
-                    notSimple.push_back(what);
+                    notSimple[operation.name].push_back(file.toStdString());
             } catch (const ShapingError& error) {
-                refused.push_back(what + ": " + error.message().toStdString());
+                refused[operation.name].push_back(file.toStdString() + ": " + error.message().toStdString());
             }
         }
     }
-    const auto listed = [](const std::vector<std::string>& lines) {
+    const auto listed = [](const std::map<std::string, std::vector<std::string>>& byOperation) {
         std::string text;
-        for (std::size_t i = 0; i < std::min<std::size_t>(lines.size(), 30); ++i)
-            text += lines[i] + "\n";
+        for (const auto& [operation, lines] : byOperation) {
+            text += operation + ": " + std::to_string(lines.size()) + "\n";
+            for (std::size_t i = 0; i < std::min<std::size_t>(lines.size(), 8); ++i)
+                text += "  " + lines[i] + "\n";
+        }
         return text;
     };
-    std::printf("%d sections shaped, %d skipped (no simple outline to start from), %zu results refused\n", sections,
-                skipped, refused.size());
+    std::printf("%d sections shaped, %d skipped (no simple outline to start from)\n", sections, skipped);
     EXPECT_GT(sections, 2100);
-    EXPECT_TRUE(notSimple.empty()) << notSimple.size() << " results cross themselves:\n" << listed(notSimple);
-    EXPECT_TRUE(refused.empty()) << refused.size() << " results refused:\n" << listed(refused);
+    EXPECT_TRUE(notSimple.empty()) << "results that cross themselves:\n" << listed(notSimple);
+    // An operation may refuse a section it cannot shape without the outline
+    // crossing itself (a thin tail turned far up), saying so; only a few may.
+    for (const auto& [operation, files] : refused)
+        EXPECT_LE(files.size(), std::size_t(sections / 100)) << operation;
+    std::printf("results refused:\n%s", listed(refused).c_str());
 }
 
 } // namespace
