@@ -106,23 +106,30 @@ std::vector<SectionPoint> ChordFrame::toSection(const std::vector<SectionPoint>&
     return inListedOrder(std::move(moved));
 }
 
-long double parameterAtX(const OutlineSpline& spline, long double from, long double to, long double x)
+long double parameterAlong(const OutlineSpline& spline, long double from, long double to, SectionPoint direction,
+                           long double distance)
 {
+    const auto overshoot = [&](long double s) { return dot(spline.point(s), direction) - distance; };
     long double below = from;
     long double above = to;
-    const long double fromX = spline.point(from).x - x;
-    const long double toX = spline.point(to).x - x;
-    if ((fromX > 0) == (toX > 0))
-        return std::fabs(fromX) < std::fabs(toX) ? from : to;
-    if (fromX > 0)
+    const long double fromOvershoot = overshoot(from);
+    const long double toOvershoot = overshoot(to);
+    if ((fromOvershoot > 0) == (toOvershoot > 0))
+        return std::fabs(fromOvershoot) < std::fabs(toOvershoot) ? from : to;
+    if (fromOvershoot > 0)
         std::swap(below, above);
     for (int i = 0; i < 200; ++i) {
         const long double middle = (below + above) / 2;
         if (middle == below || middle == above)
             break;
-        (spline.point(middle).x < x ? below : above) = middle;
+        (overshoot(middle) < 0 ? below : above) = middle;
     }
     return (below + above) / 2;
+}
+
+long double parameterAtX(const OutlineSpline& spline, long double from, long double to, long double x)
+{
+    return parameterAlong(spline, from, to, {1, 0}, x);
 }
 
 long double smoothStep(long double t)

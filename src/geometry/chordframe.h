@@ -49,8 +49,11 @@ private:
 };
 
 // The parameter between from and to (either may be the larger) where the
-// spline's x is the given value, by halving; the end nearer in x when x
-// does not lie between the ends' x.
+// spline's point lies at distance along the unit direction (measured from
+// the origin), by halving; the end nearer when the distance does not lie
+// between the ends'. parameterAtX goes along the x axis.
+long double parameterAlong(const OutlineSpline& spline, long double from, long double to, SectionPoint direction,
+                           long double distance);
 long double parameterAtX(const OutlineSpline& spline, long double from, long double to, long double x);
 
 // A smooth step from 0 at t <= 0 to 1 at t >= 1, flat to the second

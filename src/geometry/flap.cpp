@@ -145,15 +145,36 @@ std::optional<SectionPoint> crossing(SectionPoint a, SectionPoint b, SectionPoin
     return SectionPoint{a.x + t * r.x, a.y + t * r.y};
 }
 
+// Where the polyline first crosses the upright line at x, walking its sides
+// from its first point (or from its last, backwards): the index of the
+// side's start and the crossing point.
+std::optional<std::pair<std::size_t, SectionPoint>> crossingOfUpright(const Points& points, long double x,
+                                                                      bool backwards)
+{
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const std::size_t i = backwards ? points.size() - 2 - k : k;
+        const SectionPoint a = points[i];
+        const SectionPoint b = points[i + 1];
+        if ((a.x - x) * (b.x - x) < 0) {
+            const long double t = (x - a.x) / (b.x - a.x);
+            return std::pair{i, SectionPoint{x, a.y + t * (b.y - a.y)}};
+        }
+    }
+    return std::nullopt;
+}
+
 // The side that closes: before ends and after starts near the hinge, and
-// one runs into the other there. Both are cut where they first cross
-// (nearest the hinge, counted in sides from the break) and joined there.
-Points trimmedJoin(const Points& before, const Points& after)
+// the turned one runs into the fixed one there. Both are cut where they
+// first cross (nearest the hinge, counted in sides from the break) and
+// joined there. Where the turned surface stays inside the fixed part up to
+// the hinge line (a hinge near the thickest place, a small angle), it is
+// cut at the hinge line instead and joined to the fixed part's break point.
+Points trimmedJoin(const Points& before, const Points& after, long double hingeX, bool turnedBefore)
 {
     struct Cut {
         std::size_t beforeSide; // side i runs from before[i] to before[i + 1]
-        std::size_t afterSide;
         SectionPoint at;
+        std::size_t afterFrom; // the first point of after kept behind the cut
     };
     std::optional<Cut> best;
     std::size_t bestReach = 0;
@@ -163,10 +184,18 @@ Points trimmedJoin(const Points& before, const Points& after)
             break;
         for (std::size_t j = 0; j + 1 < after.size() && (!best || back + j < bestReach); ++j) {
             if (const std::optional<SectionPoint> at = crossing(before[i], before[i + 1], after[j], after[j + 1])) {
-                best = Cut{i, j, *at};
+                best = Cut{i, *at, j + 1};
                 bestReach = back + j;
             }
         }
+    }
+    if (!best) {
+        const auto upright = crossingOfUpright(turnedBefore ? before : after, hingeX, turnedBefore);
+        // The fixed part is kept whole, from or to its break point.
+        if (upright && turnedBefore)
+            best = Cut{upright->first, upright->second, 0};
+        else if (upright)
+            best = Cut{before.size() - 1, upright->second, upright->first + 1};
     }
     Points joined;
     if (!best) {
@@ -177,7 +206,7 @@ Points trimmedJoin(const Points& before, const Points& after)
     }
     append(joined, Points(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(best->beforeSide) + 1));
     append(joined, {best->at});
-    append(joined, Points(after.begin() + static_cast<std::ptrdiff_t>(best->afterSide) + 1, after.end()));
+    append(joined, Points(after.begin() + static_cast<std::ptrdiff_t>(best->afterFrom), after.end()));
     return joined;
 }
 
@@ -191,9 +220,9 @@ Points flappedOutline(const CutOutline& cut, SectionPoint hinge, long double rad
         append(outline, flapUpper);
         append(outline, arcBetween(hinge, flapUpper.back(), cut.fixed.front()));
         append(outline, cut.fixed);
-        return trimmedJoin(outline, flapLower);
+        return trimmedJoin(outline, flapLower, hinge.x, false);
     }
-    outline = trimmedJoin(flapUpper, cut.fixed);
+    outline = trimmedJoin(flapUpper, cut.fixed, hinge.x, true);
     append(outline, arcBetween(hinge, cut.fixed.back(), flapLower.front()));
     append(outline, flapLower);
     return outline;

@@ -23,14 +23,35 @@ void checkValues(double factor, double blendChordFraction)
                                .arg(blendChordFraction));
 }
 
-// The height of the surface facing outline point i at its x: on the lower
-// surface for a point of the upper one and the other way round.
-long double facingHeight(const ChordFrame& frame, std::size_t i)
+// The nose's own axis: from the leading edge into the section, at right
+// angles to the outline there. The nose is symmetric about it, also where
+// it is inclined to the chord (the cambered NACA sections).
+struct NoseAxis {
+    SectionPoint inward; // unit, along the axis
+    SectionPoint across; // unit, towards the upper surface
+};
+
+NoseAxis noseAxis(const ChordFrame& frame)
+{
+    const SectionPoint tangent = frame.spline().tangent(frame.leadingEdgeParameter());
+    const long double size = std::hypot(tangent.x, tangent.y);
+    if (!(size > 0))
+        return {{1, 0}, {0, 1}};
+    // The outline runs downwards round the nose (upper surface first).
+    const SectionPoint across{-tangent.x / size, -tangent.y / size};
+    return {{across.y, -across.x}, across};
+}
+
+// The point of the other surface at the same distance along the nose axis
+// as outline point i.
+SectionPoint facingPoint(const ChordFrame& frame, const NoseAxis& axis, std::size_t i)
 {
     const OutlineSpline& spline = frame.spline();
-    const long double end = i < frame.leadingEdgeIndex() ? spline.knots().back() : 0;
-    const long double s = parameterAtX(spline, frame.leadingEdgeParameter(), end, frame.outline()[i].x);
-    return spline.point(s).y;
+    const long double s = spline.knots()[i];
+    const long double end = s < frame.leadingEdgeParameter() ? spline.knots().back() : 0;
+    const SectionPoint point = frame.outline()[i];
+    const long double along = point.x * axis.inward.x + point.y * axis.inward.y;
+    return spline.point(parameterAlong(spline, frame.leadingEdgeParameter(), end, axis.inward, along));
 }
 
 } // namespace
@@ -41,11 +62,12 @@ std::vector<SectionPoint> withNoseRadiusScaled(const std::vector<SectionPoint>& 
     checkValues(factor, blendChordFraction);
     const ChordFrame frame(points);
     const std::vector<SectionPoint>& outline = frame.outline();
+    const NoseAxis axis = noseAxis(frame);
     // Near a round nose the half thickness grows like the square root of
     // the distance from it, and the radius like the square of the
-    // thickness: the thickness about the mean line is scaled by the root of
-    // the factor at the nose, eased back to the section's own at the end of
-    // the blending distance.
+    // thickness: the distance from the middle line, across the nose axis,
+    // is scaled by the root of the factor at the nose, eased back to the
+    // section's own at the end of the blending distance.
     const long double noseScale = std::sqrt(static_cast<long double>(factor));
     std::vector<SectionPoint> shaped = frame.listedOutline();
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -53,9 +75,11 @@ std::vector<SectionPoint> withNoseRadiusScaled(const std::vector<SectionPoint>& 
         const long double easing = 1 - smoothStep(point.x / blendChordFraction);
         if (easing == 0)
             continue; // beyond the blending distance the points stay exactly as they were
-        const long double meanLine = (point.y + facingHeight(frame, i)) / 2;
-        const long double scale = 1 + (noseScale - 1) * easing;
-        const SectionPoint offset = frame.offsetToSection({0, (point.y - meanLine) * (scale - 1)});
+        const SectionPoint facing = facingPoint(frame, axis, i);
+        const long double fromMiddle
+            = ((point.x - facing.x) * axis.across.x + (point.y - facing.y) * axis.across.y) / 2;
+        const long double move = fromMiddle * (noseScale - 1) * easing;
+        const SectionPoint offset = frame.offsetToSection({move * axis.across.x, move * axis.across.y});
         shaped[i] = {shaped[i].x + offset.x, shaped[i].y + offset.y};
     }
     if (outlineCrossesItself(shaped))

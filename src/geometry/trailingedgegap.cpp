@@ -1,6 +1,7 @@
 #include "geometry/trailingedgegap.h"
 
 #include "geometry/chordframe.h"
+#include "geometry/leadingedge.h"
 #include "geometry/pointvectors.h"
 #include "geometry/shapingerror.h"
 
@@ -33,31 +34,28 @@ long double blendPosition(long double x, long double endX, long double blendStar
     return endX > blendStart ? (x - blendStart) / (endX - blendStart) : 1;
 }
 
-} // namespace
-
-std::vector<SectionPoint> withTrailingEdgeGap(const std::vector<SectionPoint>& points, double gapPercent,
-                                              double blendChordFraction)
+// The outline with its ends set gap (in chords of frame) apart.
+std::vector<SectionPoint> withGapOnFrame(const ChordFrame& frame, long double gap, long double blendChordFraction)
 {
-    checkValues(gapPercent, blendChordFraction);
-    const ChordFrame frame(points);
     const std::vector<SectionPoint>& outline = frame.outline();
     const SectionPoint upperEnd = outline.front();
     const SectionPoint lowerEnd = outline.back();
     // The ends are set gap apart about the middle of the trailing edge,
     // along the line that joins them (across the chord when they meet), so
-    // that the chord stays as it was and the gap is the one set.
+    // that the trailing edge stays where it was.
     const SectionPoint middle = midpoint(upperEnd, lowerEnd);
     const long double oldGap = length(upperEnd - lowerEnd);
     const SectionPoint across = oldGap > 1e-9L ? SectionPoint{(upperEnd.x - lowerEnd.x) / oldGap,
                                                               (upperEnd.y - lowerEnd.y) / oldGap}
                                                : SectionPoint{0, 1};
-    const long double halfGap = static_cast<long double>(gapPercent) / 200;
-    const SectionPoint upperShift{middle.x + halfGap * across.x - upperEnd.x, middle.y + halfGap * across.y - upperEnd.y};
-    const SectionPoint lowerShift{middle.x - halfGap * across.x - lowerEnd.x, middle.y - halfGap * across.y - lowerEnd.y};
+    const SectionPoint newUpperEnd{middle.x + gap / 2 * across.x, middle.y + gap / 2 * across.y};
+    const SectionPoint newLowerEnd{middle.x - gap / 2 * across.x, middle.y - gap / 2 * across.y};
+    const SectionPoint upperShift = newUpperEnd - upperEnd;
+    const SectionPoint lowerShift = newLowerEnd - lowerEnd;
 
-    const long double blendStart = 1 - static_cast<long double>(blendChordFraction);
+    const long double blendStart = 1 - blendChordFraction;
     std::vector<SectionPoint> shaped = frame.listedOutline();
-    for (std::size_t i = 0; i < outline.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
         if (i == frame.leadingEdgeIndex())
             continue;
         const bool upper = i < frame.leadingEdgeIndex();
@@ -69,11 +67,42 @@ std::vector<SectionPoint> withTrailingEdgeGap(const std::vector<SectionPoint>& p
         const SectionPoint offset = frame.offsetToSection({weight * shift.x, weight * shift.y});
         shaped[i] = {shaped[i].x + offset.x, shaped[i].y + offset.y};
     }
-    // The ends land exactly where the gap puts them.
-    shaped.front() = frame.pointToSection({middle.x + halfGap * across.x, middle.y + halfGap * across.y});
-    shaped.back() = frame.pointToSection({middle.x - halfGap * across.x, middle.y - halfGap * across.y});
+    shaped.front() = frame.pointToSection(newUpperEnd);
+    shaped.back() = frame.pointToSection(newLowerEnd);
+    return shaped;
+}
+
+// The length of the chord the figures find on the points, in chords of frame.
+long double chordIn(const ChordFrame& frame, const std::vector<SectionPoint>& points)
+{
+    const std::optional<SectionChord> chord = sectionChord(points);
+    if (!chord)
+        throw ShapingError(QStringLiteral("The section has no chord after setting its trailing-edge gap."));
+    return length(chord->trailingEdge - chord->leadingEdge) / length(frame.offsetToSection({1, 0}));
+}
+
+} // namespace
+
+std::vector<SectionPoint> withTrailingEdgeGap(const std::vector<SectionPoint>& points, double gapPercent,
+                                              double blendChordFraction)
+{
+    checkValues(gapPercent, blendChordFraction);
+    const ChordFrame frame(points);
+    const long double gap = static_cast<long double>(gapPercent) / 100;
+    // The gap is a share of the chord the figures measure on the result;
+    // where moving the trailing edge moves the leading edge the figures find
+    // (a list that no longer pairs its points across a mean line), the
+    // chord changes a little, and the gap is set again on the new chord.
+    std::vector<SectionPoint> shaped = withGapOnFrame(frame, gap, blendChordFraction);
+    for (int round = 0; round < 4 && gap > 0; ++round) {
+        const long double chord = chordIn(frame, shaped);
+        if (std::fabs(length(shaped.front() - shaped.back()) / length(frame.offsetToSection({chord, 0})) - gap)
+            < 1e-15L)
+            break;
+        shaped = withGapOnFrame(frame, gap * chord, blendChordFraction);
+    }
     if (outlineCrossesItself(shaped))
-        throw ShapingError(QStringLiteral("Closing the trailing edge to %1 % over %2 of the chord would make the "
+        throw ShapingError(QStringLiteral("Setting the trailing-edge gap to %1 % over %2 of the chord would make the "
                                           "surfaces cross; try a longer blending distance.")
                                .arg(gapPercent)
                                .arg(blendChordFraction));
