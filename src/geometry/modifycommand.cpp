@@ -47,8 +47,6 @@ int modifyCommand(const ModifyRequest& request, QTextStream& err)
         if (request.options.blendRatioPercent)
             second = readInput(request.blendFile).points;
         const std::vector<SectionPoint> result = modifySection(section.points, request.options, &second);
-        if (!isSimpleClosedOutline(result))
-            throw ShapingError(QStringLiteral("The shaped outline would cross itself; try smaller changes."));
         writeSectionFile(NativePath::fromText(request.outputPath), modifiedSectionName(section.name, request.sectionFile),
                          result);
         return kModifyDone;

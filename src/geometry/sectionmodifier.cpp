@@ -63,38 +63,43 @@ std::vector<RangeCheck> rangeChecks(const ModifyOptions& o)
     return checks;
 }
 
-using Step = std::function<std::vector<SectionPoint>(const std::vector<SectionPoint>&)>;
+using Operation = std::function<std::vector<SectionPoint>(const std::vector<SectionPoint>&)>;
+struct Step {
+    const char* name; // as the user knows the operation
+    Operation apply;
+};
 
 std::vector<Step> steps(const ModifyOptions& o, const std::vector<SectionPoint>* blendWith)
 {
     std::vector<Step> list;
     if (o.normalise)
-        list.emplace_back([](const std::vector<SectionPoint>& points) {
+        list.push_back({"Normalising", [](const std::vector<SectionPoint>& points) {
             std::optional<std::vector<SectionPoint>> result = normalisedSection(points);
             if (!result)
                 throw ShapingError(QStringLiteral("The section has no chord to normalise it on."));
             return std::move(*result);
-        });
+        }});
     if (o.repanel)
-        list.emplace_back([r = *o.repanel](const auto& points) { return repanelled(points, r); });
+        list.push_back({"Repanelling", [r = *o.repanel](const auto& points) { return repanelled(points, r); }});
     if (o.thicknessCamber)
-        list.emplace_back([t = *o.thicknessCamber](const auto& points) { return withThicknessAndCamber(points, t); });
+        list.push_back({"Setting the thickness and camber",
+                        [t = *o.thicknessCamber](const auto& points) { return withThicknessAndCamber(points, t); }});
     if (o.trailingEdgeGap)
-        list.emplace_back([g = *o.trailingEdgeGap](const auto& points) {
-            return withTrailingEdgeGap(points, g.gapPercent, g.blendChordFraction);
-        });
+        list.push_back({"Setting the trailing-edge gap", [g = *o.trailingEdgeGap](const auto& points) {
+                            return withTrailingEdgeGap(points, g.gapPercent, g.blendChordFraction);
+                        }});
     if (o.noseRadius)
-        list.emplace_back([n = *o.noseRadius](const auto& points) {
-            return withNoseRadiusScaled(points, n.factor, n.blendChordFraction);
-        });
+        list.push_back({"Scaling the nose radius", [n = *o.noseRadius](const auto& points) {
+                            return withNoseRadiusScaled(points, n.factor, n.blendChordFraction);
+                        }});
     if (o.flap)
-        list.emplace_back([f = *o.flap](const auto& points) { return withFlap(points, f); });
+        list.push_back({"The flap", [f = *o.flap](const auto& points) { return withFlap(points, f); }});
     if (o.blendRatioPercent)
-        list.emplace_back([ratio = *o.blendRatioPercent, blendWith](const auto& points) {
-            if (!blendWith || blendWith->empty())
-                throw ShapingError(QStringLiteral("Choose a second section to blend with."));
-            return blendedSections(points, *blendWith, ratio);
-        });
+        list.push_back({"Blending", [ratio = *o.blendRatioPercent, blendWith](const auto& points) {
+                            if (!blendWith || blendWith->empty())
+                                throw ShapingError(QStringLiteral("Choose a second section to blend with."));
+                            return blendedSections(points, *blendWith, ratio);
+                        }});
     return list;
 }
 
@@ -147,8 +152,16 @@ std::vector<SectionPoint> modifySection(const std::vector<SectionPoint>& points,
     if (const std::optional<QString> problem = modifyOptionsProblem(options))
         throw ShapingError(*problem + QLatin1Char('.'));
     std::vector<SectionPoint> result = points;
-    for (const Step& step : steps(options, blendWith))
-        result = step(result);
+    bool simple = isSimpleClosedOutline(result);
+    for (const Step& step : steps(options, blendWith)) {
+        result = step.apply(result);
+        // An outline that was simple must stay so: a crossing one is never handed on.
+        const bool stillSimple = isSimpleClosedOutline(result);
+        if (simple && !stillSimple)
+            throw ShapingError(QStringLiteral("%1 would make the outline cross itself; try a smaller change.")
+                                   .arg(QString::fromUtf8(step.name)));
+        simple = stillSimple;
+    }
     return result;
 }
 

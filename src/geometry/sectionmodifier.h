@@ -64,8 +64,9 @@ std::optional<QString> modifyOptionsProblem(const ModifyOptions& options);
 // The section with the operations of options applied in order. blendWith is
 // the second section of the blend (needed only when the blend is on). The
 // result is in the frame of the given points unless normalise is on.
-// Throws ShapingError for a value out of range, a missing second section, or
-// an operation that cannot be applied to the points.
+// Throws ShapingError for a value out of range, a missing second section, an
+// operation that cannot be applied to the points, or one that would make a
+// simple outline cross itself (see isSimpleClosedOutline).
 std::vector<SectionPoint> modifySection(const std::vector<SectionPoint>& points, const ModifyOptions& options,
                                         const std::vector<SectionPoint>* blendWith);
 

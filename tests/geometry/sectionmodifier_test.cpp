@@ -6,6 +6,7 @@
 #include "geometry/flap.h"
 #include "geometry/normalisation.h"
 #include "geometry/repanel.h"
+#include "geometry/sectiondetails.h"
 #include "geometry/sectionmodifier.h"
 #include "geometry/sectionoutline.h"
 #include "geometry/shapingerror.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -192,19 +194,35 @@ TEST(SimpleOutlineTest, NacaSectionsAreSimple)
 
 struct SweepOperation {
     const char* name;
-    std::function<void(ModifyOptions&)> set;
+    std::function<void(ModifyOptions&, const SectionDetails&)> set;
 };
 
+// A value moved from a section's own figure, kept in its range.
+double near(const std::optional<double>& own, double factor, double step, ValueRange range)
+{
+    return std::clamp(own.value_or(range.minimum) * factor + step, range.minimum, range.maximum);
+}
+
 const SweepOperation kSweepOperations[] = {
-    {"normalise", [](ModifyOptions& o) { o.normalise = true; }},
-    {"repanel", [](ModifyOptions& o) { o.repanel = RepanelOptions{}; }},
-    {"thickness", [](ModifyOptions& o) { o.thicknessCamber = ThicknessCamberOptions{10.0, 35.0, {}, {}}; }},
-    {"camber", [](ModifyOptions& o) { o.thicknessCamber = ThicknessCamberOptions{{}, {}, 3.0, 45.0}; }},
-    {"gap", [](ModifyOptions& o) { o.trailingEdgeGap = TrailingEdgeGapOptions{0.5, 0.3}; }},
-    {"nose", [](ModifyOptions& o) { o.noseRadius = NoseRadiusOptions{1.5, 0.2}; }},
-    {"flapDown", [](ModifyOptions& o) { o.flap = FlapOptions{75, 30, 15}; }},
-    {"flapUp", [](ModifyOptions& o) { o.flap = FlapOptions{70, 50, -20}; }},
-    {"blend", [](ModifyOptions& o) { o.blendRatioPercent = 30; }},
+    {"normalise", [](ModifyOptions& o, const SectionDetails&) { o.normalise = true; }},
+    {"repanel", [](ModifyOptions& o, const SectionDetails&) { o.repanel = RepanelOptions{}; }},
+    // Thickness and camber as a designer changes them: a tenth more, their places 5 % further back.
+    {"thickness",
+     [](ModifyOptions& o, const SectionDetails& d) {
+         o.thicknessCamber = ThicknessCamberOptions{near(d.thicknessPercent, 1.1, 0, ModifyRanges::thicknessPercent),
+                                                    near(d.thicknessPositionPercent, 1, 5, ModifyRanges::positionPercent),
+                                                    {}, {}};
+     }},
+    {"camber",
+     [](ModifyOptions& o, const SectionDetails& d) {
+         o.thicknessCamber = ThicknessCamberOptions{{}, {}, near(d.camberPercent, 1.1, 0.1, ModifyRanges::camberPercent),
+                                                    near(d.camberPositionPercent, 1, 5, ModifyRanges::positionPercent)};
+     }},
+    {"gap", [](ModifyOptions& o, const SectionDetails&) { o.trailingEdgeGap = TrailingEdgeGapOptions{0.5, 0.3}; }},
+    {"nose", [](ModifyOptions& o, const SectionDetails&) { o.noseRadius = NoseRadiusOptions{1.5, 0.2}; }},
+    {"flapDown", [](ModifyOptions& o, const SectionDetails&) { o.flap = FlapOptions{75, 30, 15}; }},
+    {"flapUp", [](ModifyOptions& o, const SectionDetails&) { o.flap = FlapOptions{70, 50, -20}; }},
+    {"blend", [](ModifyOptions& o, const SectionDetails&) { o.blendRatioPercent = 30; }},
 };
 
 // A section the operations can start from: the points as the file lists
@@ -241,9 +259,10 @@ TEST(SectionModifierSweepTest, EveryOperationOnEveryRealSectionGivesASimpleClose
             continue;
         }
         ++sections;
+        const SectionDetails details = computeSectionDetails(*input);
         for (const SweepOperation& operation : kSweepOperations) {
             ModifyOptions options;
-            operation.set(options);
+            operation.set(options, details);
             try {
                 if (!isSimpleClosedOutline(modifySection(*input, options, &second)))
                     notSimple[operation.name].push_back(file.toStdString());

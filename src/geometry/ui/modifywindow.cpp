@@ -442,10 +442,6 @@ void ModifyWindow::refresh(bool refit)
     } else {
         try {
             result_ = modifySection(before_, options(), &blendWith_);
-            if (!isSimpleClosedOutline(result_)) {
-                result_.clear();
-                problem_ = QStringLiteral("The shaped outline would cross itself; try smaller changes.");
-            }
         } catch (const VendrelError& error) {
             problem_ = error.message();
         }
