@@ -151,7 +151,7 @@ long double rootBetween(const std::function<long double(long double)>& g, long d
     long double ga = g(a);
     long double gb = g(b);
     int side = 0;
-    for (int round = 0; round < 100 && b - a > 1e-18L * (1 + std::fabs(a)); ++round) {
+    for (int round = 0; round < 100 && b - a > 1e-14L * (1 + std::fabs(a)); ++round) {
         const long double c = (ga == gb) ? (a + b) / 2 : b - gb * (b - a) / (gb - ga);
         const long double gc = g(c);
         if (gc == 0)
@@ -308,27 +308,26 @@ private:
         const bool first = knots[i] < nose_;
         const long double from = first ? nose_ : 0;
         const long double to = first ? knots.back() : nose_;
-        const auto miss = [&](long double s) {
-            const SectionPoint q = spline_.point(s);
-            return dot(p - q, meanTangent((p.x + q.x) / 2));
-        };
+        const auto missAt = [&](SectionPoint q) { return dot(p - q, meanTangent((p.x + q.x) / 2)); };
+        const auto miss = [&](long double s) { return missAt(spline_.point(s)); };
         // The other surface's pieces, scanned for the change of sign nearest
-        // along the chord to the point.
-        std::vector<long double> ends{from};
-        for (const long double k : knots) {
-            if (k > from && k < to)
-                ends.push_back(k);
+        // along the chord to the point (at the listed points, where the
+        // spline runs through them).
+        std::vector<std::pair<long double, SectionPoint>> ends{{from, spline_.point(from)}};
+        for (std::size_t j = 0; j < knots.size(); ++j) {
+            if (knots[j] > from && knots[j] < to)
+                ends.push_back({knots[j], points_[j]});
         }
-        ends.push_back(to);
+        ends.push_back({to, spline_.point(to)});
         std::optional<std::pair<long double, long double>> bracket;
         long double nearest = 0;
-        long double before = miss(ends.front());
+        long double before = missAt(ends.front().second);
         for (std::size_t j = 1; j < ends.size(); ++j) {
-            const long double after = miss(ends[j]);
+            const long double after = missAt(ends[j].second);
             if ((before <= 0) != (after <= 0) || before == 0) {
-                const long double away = std::fabs(spline_.point(ends[j]).x - p.x);
+                const long double away = std::fabs(ends[j].second.x - p.x);
                 if (!bracket || away < nearest) {
-                    bracket = std::pair{ends[j - 1], ends[j]};
+                    bracket = std::pair{ends[j - 1].first, ends[j].first};
                     nearest = away;
                 }
             }

@@ -20,9 +20,11 @@ Points denseOutline(const NacaFourDigit& section)
     return section.points(20001);
 }
 
+// Listed at different stations, so that at least one of them is
+// interpolated between its points.
 TEST(Blend, halfwayBetweenTwelveAndEighteenPercentIsFifteen)
 {
-    const Points blended = blendedSections(naca(0, 4, 12).points(501), naca(0, 4, 18).points(501), 50);
+    const Points blended = blendedSections(naca(0, 4, 12).points(401), naca(0, 4, 18).points(601), 50);
     EXPECT_LT(double(farthestFromOutline(blended, denseOutline(naca(0, 4, 15)))), 1e-4);
     EXPECT_FALSE(outlineCrossesItself(blended));
 }
