@@ -44,6 +44,45 @@ struct Options {
     QCommandLineOption import{QStringLiteral("import"),
                               QStringLiteral("Import each FILE into the Normal library, print one line per "
                                              "file and exit.")};
+    QCommandLineOption modify{QStringLiteral("modify"),
+                              QStringLiteral("Shape FILE with the operations given (applied in the order "
+                                             "listed here), write the result to the section file named by -o "
+                                             "and exit."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption normalize{QStringLiteral("normalize"),
+                                 QStringLiteral("--modify: put the leading edge at (0, 0) and the trailing "
+                                                "edge at (1, 0).")};
+    QCommandLineOption repanel{QStringLiteral("repanel"),
+                               QStringLiteral("--modify: respace the outline to N points, 20 to 2000."),
+                               QStringLiteral("N")};
+    QCommandLineOption thicknessAt{QStringLiteral("thickness-at"),
+                                   QStringLiteral("--modify: move the largest thickness to X % of chord, 5 to 95."),
+                                   QStringLiteral("X")};
+    QCommandLineOption camber{QStringLiteral("camber"),
+                              QStringLiteral("--modify: set the largest camber to F % of chord, -15 to 15."),
+                              QStringLiteral("F")};
+    QCommandLineOption camberAt{QStringLiteral("camber-at"),
+                                QStringLiteral("--modify: move the largest camber to X % of chord, 5 to 95."),
+                                QStringLiteral("X")};
+    QCommandLineOption teGap{QStringLiteral("te-gap"),
+                             QStringLiteral("--modify: set the trailing-edge gap to G % of chord, 0 to 10."),
+                             QStringLiteral("G")};
+    QCommandLineOption teBlend{QStringLiteral("te-blend"),
+                               QStringLiteral("--modify: how far ahead of the trailing edge --te-gap reaches, "
+                                              "a fraction of chord from 0.01 to 1 (default 0.3)."),
+                               QStringLiteral("D")};
+    QCommandLineOption noseFactor{QStringLiteral("nose-factor"),
+                                  QStringLiteral("--modify: multiply the leading-edge radius by K, 0.2 to 5."),
+                                  QStringLiteral("K")};
+    QCommandLineOption flap{QStringLiteral("flap"),
+                            QStringLiteral("--modify: a flap hinged at X % of chord (5 to 95) and Y % of the "
+                                           "thickness above the lower surface (0 to 100), turned by ANGLE "
+                                           "degrees, positive down (-30 to 30)."),
+                            QStringLiteral("X,Y,ANGLE")};
+    QCommandLineOption blend{QStringLiteral("blend"),
+                             QStringLiteral("--modify: blend with the section FILE2, RATIO % of the way "
+                                            "towards it (0 to 100)."),
+                             QStringLiteral("FILE2,RATIO")};
     QCommandLineOption chord{QStringLiteral("chord"),
                              QStringLiteral("Chord in millimetres, 10 to 2000 (default 200)."),
                              QStringLiteral("MM")};
@@ -52,12 +91,13 @@ struct Options {
                              QStringLiteral("MM")};
     QCommandLineOption thickness{QStringLiteral("thickness"),
                                  QStringLiteral("Relative thickness in percent: scales Y as the Original "
-                                                "tab does."),
+                                                "tab does (--modify: sets the largest thickness, 0.1 to 50)."),
                                  QStringLiteral("T")};
     QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("The PDF file --template writes."),
                            QStringLiteral("OUT.pdf")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The file --outline writes, ending in .svg or .dxf."),
+                              QStringLiteral("The file --outline writes, ending in .svg or .dxf, or the "
+                                             "section file --modify writes."),
                               QStringLiteral("OUT")};
     QCommandLineOption paper{QStringLiteral("paper"),
                              QStringLiteral("Page size of the --template pages, such as A4, A3, Letter "
@@ -82,8 +122,10 @@ struct Options {
 
 QList<QCommandLineOption> allOptions(const Options& o)
 {
-    return {o.help,  o.version,   o.library, o.details, o.templatePdf, o.outline,   o.import,  o.find, o.sort,
-            o.chord, o.inset,     o.thickness, o.pdf,   o.output,      o.paper,     o.landscape, o.replace};
+    return {o.help,      o.version,    o.library,  o.details, o.templatePdf, o.outline,  o.import,
+            o.find,      o.sort,       o.modify,   o.normalize, o.repanel,   o.thicknessAt, o.camber,
+            o.camberAt,  o.teGap,      o.teBlend,  o.noseFactor, o.flap,     o.blend,   o.chord,
+            o.inset,     o.thickness,  o.pdf,      o.output,  o.paper,       o.landscape, o.replace};
 }
 
 QString actionText(Action action)
@@ -95,6 +137,7 @@ QString actionText(Action action)
     case Action::Outline: return QStringLiteral("--outline");
     case Action::Import: return QStringLiteral("--import");
     case Action::Find: return QStringLiteral("--find");
+    case Action::Modify: return QStringLiteral("--modify");
     case Action::Help:
     case Action::Version:
     case Action::Error: break;
@@ -132,13 +175,23 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
         {o.library, {Action::OpenWindow, Action::Import, Action::Find}},
         {o.chord, {Action::Template, Action::Outline}},
         {o.inset, {Action::Template, Action::Outline}},
-        {o.thickness, {Action::Details, Action::Template, Action::Outline, Action::Find}},
+        {o.thickness, {Action::Details, Action::Template, Action::Outline, Action::Find, Action::Modify}},
         {o.sort, {Action::Find}},
         {o.pdf, {Action::Template}},
         {o.paper, {Action::Template}},
         {o.landscape, {Action::Template}},
-        {o.output, {Action::Outline}},
+        {o.output, {Action::Outline, Action::Modify}},
         {o.replace, {Action::Import}},
+        {o.normalize, {Action::Modify}},
+        {o.repanel, {Action::Modify}},
+        {o.thicknessAt, {Action::Modify}},
+        {o.camber, {Action::Modify}},
+        {o.camberAt, {Action::Modify}},
+        {o.teGap, {Action::Modify}},
+        {o.teBlend, {Action::Modify}},
+        {o.noseFactor, {Action::Modify}},
+        {o.flap, {Action::Modify}},
+        {o.blend, {Action::Modify}},
     };
     for (const auto& use : uses) {
         if (!parser.isSet(use.option) || std::find(use.actions.begin(), use.actions.end(), action) != use.actions.end())
@@ -174,6 +227,7 @@ Action chosenAction(const QCommandLineParser& parser, const Options& o)
         {o.outline, Action::Outline},
         {o.import, Action::Import},
         {o.find, Action::Find},
+        {o.modify, Action::Modify},
     };
     Action action = Action::OpenWindow;
     QStringList given;
@@ -283,6 +337,115 @@ void readFind(const QCommandLineParser& parser, const Options& o, CommandLine& l
     readSizes(parser, o, line);
 }
 
+// One number of --modify within its range; text names the value when it is not.
+double rangedNumber(const QString& optionName, const QString& text, ValueRange range, const QString& what)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || !range.contains(value))
+        throw UsageError{QStringLiteral("%1 must be %2 from %3 to %4, not '%5'.")
+                             .arg(optionName, what, QString::number(range.minimum), QString::number(range.maximum), text)};
+    return value;
+}
+
+double rangedValue(const QCommandLineParser& parser, const QCommandLineOption& option, ValueRange range,
+                   const QString& what)
+{
+    return rangedNumber(optionText(option), parser.value(option), range, what);
+}
+
+std::optional<double> optionalRangedValue(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                          ValueRange range, const QString& what)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return rangedValue(parser, option, range, what);
+}
+
+RepanelOptions repanelValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const double count = rangedValue(parser, option, ModifyRanges::pointCount, QStringLiteral("a whole number of points"));
+    if (count != std::floor(count))
+        throw UsageError{QStringLiteral("--repanel must be a whole number of points, not '%1'.").arg(parser.value(option))};
+    RepanelOptions repanel;
+    repanel.pointCount = int(count);
+    return repanel;
+}
+
+std::optional<ThicknessCamberOptions> thicknessCamberValue(const QCommandLineParser& parser, const Options& o)
+{
+    ThicknessCamberOptions t;
+    t.thicknessPercent = optionalRangedValue(parser, o.thickness, ModifyRanges::thicknessPercent,
+                                             QStringLiteral("a thickness in %"));
+    t.thicknessAtPercent = optionalRangedValue(parser, o.thicknessAt, ModifyRanges::positionPercent,
+                                               QStringLiteral("a place in % of chord"));
+    t.camberPercent = optionalRangedValue(parser, o.camber, ModifyRanges::camberPercent, QStringLiteral("a camber in %"));
+    t.camberAtPercent = optionalRangedValue(parser, o.camberAt, ModifyRanges::positionPercent,
+                                            QStringLiteral("a place in % of chord"));
+    if (!t.thicknessPercent && !t.thicknessAtPercent && !t.camberPercent && !t.camberAtPercent)
+        return std::nullopt;
+    return t;
+}
+
+FlapOptions flapValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QStringList parts = parser.value(option).split(u',');
+    if (parts.size() != 3)
+        throw UsageError{QStringLiteral("--flap needs X,Y,ANGLE (three numbers), not '%1'.").arg(parser.value(option))};
+    FlapOptions flap;
+    flap.hingeXPercent = rangedNumber(QStringLiteral("The hinge X of --flap"), parts[0], ModifyRanges::hingeXPercent,
+                                      QStringLiteral("a place in % of chord"));
+    flap.hingeYPercentOfThickness = rangedNumber(QStringLiteral("The hinge Y of --flap"), parts[1],
+                                                 ModifyRanges::hingeYPercent, QStringLiteral("a % of the thickness"));
+    flap.angleDegrees = rangedNumber(QStringLiteral("The angle of --flap"), parts[2], ModifyRanges::flapAngleDegrees,
+                                     QStringLiteral("an angle in degrees"));
+    return flap;
+}
+
+// FILE2,RATIO: the ratio follows the last comma, so a file name may hold commas.
+void readBlend(const QCommandLineParser& parser, const QCommandLineOption& option, CommandLine& line)
+{
+    const QString text = parser.value(option);
+    const qsizetype comma = text.lastIndexOf(u',');
+    if (comma <= 0)
+        throw UsageError{QStringLiteral("--blend needs FILE2,RATIO, not '%1'.").arg(text)};
+    line.blendFile = text.left(comma);
+    line.modifyOptions.blendRatioPercent = rangedNumber(QStringLiteral("The ratio of --blend"), text.mid(comma + 1),
+                                                        ModifyRanges::blendRatioPercent, QStringLiteral("a ratio in %"));
+}
+
+void readModify(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    line.files = {pathValue(parser, o.modify)};
+    ModifyOptions& m = line.modifyOptions;
+    m.normalise = parser.isSet(o.normalize);
+    if (parser.isSet(o.repanel))
+        m.repanel = repanelValue(parser, o.repanel);
+    m.thicknessCamber = thicknessCamberValue(parser, o);
+    if (parser.isSet(o.teBlend) && !parser.isSet(o.teGap))
+        throw UsageError{QStringLiteral("--te-blend goes only with --te-gap.")};
+    if (parser.isSet(o.teGap)) {
+        TrailingEdgeGapOptions gap;
+        gap.gapPercent = rangedValue(parser, o.teGap, ModifyRanges::gapPercent, QStringLiteral("a gap in % of chord"));
+        if (parser.isSet(o.teBlend))
+            gap.blendChordFraction = rangedValue(parser, o.teBlend, ModifyRanges::blendChordFraction,
+                                                 QStringLiteral("a fraction of chord"));
+        m.trailingEdgeGap = gap;
+    }
+    if (parser.isSet(o.noseFactor)) {
+        NoseRadiusOptions nose;
+        nose.factor = rangedValue(parser, o.noseFactor, ModifyRanges::noseFactor, QStringLiteral("a factor"));
+        m.noseRadius = nose;
+    }
+    if (parser.isSet(o.flap))
+        m.flap = flapValue(parser, o.flap);
+    if (parser.isSet(o.blend))
+        readBlend(parser, o.blend, line);
+    if (!parser.isSet(o.output))
+        throw UsageError{QStringLiteral("--modify needs -o OUT.dat.")};
+    line.outputPath = pathValue(parser, o.output);
+}
+
 void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     checkNoOptionRepeated(parser, o);
@@ -310,6 +473,11 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
         line.replace = parser.isSet(o.replace);
         if (line.action == Action::Details)
             readSizes(parser, o, line);
+        return;
+    case Action::Modify:
+        if (!positional.isEmpty())
+            throw UsageError{QStringLiteral("--modify takes one FILE; '%1' is one too many.").arg(positional.first())};
+        readModify(parser, o, line);
         return;
     case Action::Find:
         if (!positional.isEmpty())

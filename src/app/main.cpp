@@ -4,6 +4,7 @@
 #include "app/vendrelapplication.h"
 #include "figures/findreport.h"
 #include "geometry/detailsreport.h"
+#include "geometry/modifycommand.h"
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
 #include "library/librarylocation.h"
@@ -111,6 +112,8 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
     case CommandLine::Action::Import:
         return importCommand(line.files, libraryRoot + QStringLiteral("/Data"), line.replace, out, err);
     case CommandLine::Action::Find: return findCommand(line, libraryRoot, out, err);
+    case CommandLine::Action::Modify:
+        return modifyCommand({line.files.value(0), line.modifyOptions, line.blendFile, line.outputPath}, err);
     default: return 1;
     }
 }
@@ -212,6 +215,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Outline:
     case CommandLine::Action::Import:
     case CommandLine::Action::Find:
+    case CommandLine::Action::Modify:
         return runWithoutWindow(argc, argv, line);
     }
     return 1;

@@ -71,6 +71,7 @@ void paintCurves(QPainter& painter, const PlotView& view, const std::vector<Plot
     for (const PlotCurve& curve : curves) {
         QPen pen(curve.colour, curve.emphasised ? 2.0 : 1.5);
         pen.setJoinStyle(Qt::RoundJoin);
+        pen.setStyle(curve.dashed ? Qt::DashLine : Qt::SolidLine);
         painter.setPen(pen);
         for (const QPolygonF& line : visiblePolylines(view, curve.points))
             painter.drawPolyline(line);
@@ -92,7 +93,9 @@ void paintLegend(QPainter& painter, const PlotView& view, const std::vector<Plot
     painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const QPointF start = layout.rowStarts[i];
-        painter.setPen(QPen(curves[i].colour, curves[i].emphasised ? 2.0 : 1.5));
+        QPen pen(curves[i].colour, curves[i].emphasised ? 2.0 : 1.5);
+        pen.setStyle(curves[i].dashed ? Qt::DashLine : Qt::SolidLine);
+        painter.setPen(pen);
         painter.drawLine(start, start + QPointF(layout.sampleLength, 0));
         painter.setPen(Qt::black);
         painter.drawText(QPointF(start.x() + layout.textOffset, start.y() + metrics.ascent() / 2 - metrics.descent() / 2),

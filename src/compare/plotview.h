@@ -17,6 +17,7 @@ struct PlotCurve {
     QColor colour;
     std::vector<QPointF> points;
     bool emphasised = false; // drawn a little heavier (the section on show)
+    bool dashed = false;     // drawn dashed (a section before a change)
 };
 
 // Where the plot looks: equal scales on both axes (pixels per chord unit),

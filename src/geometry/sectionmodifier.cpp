@@ -1,0 +1,209 @@
+#include "geometry/sectionmodifier.h"
+
+#include "geometry/blend.h"
+#include "geometry/normalisation.h"
+#include "geometry/noseradius.h"
+#include "geometry/shapingerror.h"
+#include "geometry/trailingedgegap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace {
+
+struct RangeCheck {
+    std::optional<double> value;
+    ValueRange range;
+    const char* what; // "the flap angle"
+    const char* unit; // " %", "°" or ""
+};
+
+QString rangeProblem(const RangeCheck& check)
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 6); };
+    return QStringLiteral("%1 must be from %2 to %3%4, not %5")
+        .arg(QString::fromUtf8(check.what), number(check.range.minimum), number(check.range.maximum),
+             QString::fromUtf8(check.unit), number(*check.value));
+}
+
+std::vector<RangeCheck> rangeChecks(const ModifyOptions& o)
+{
+    std::vector<RangeCheck> checks;
+    if (o.repanel) {
+        checks.push_back({double(o.repanel->pointCount), ModifyRanges::pointCount, "The number of points", ""});
+        checks.push_back({o.repanel->leadingEdgeBunching, ModifyRanges::bunching, "The leading-edge bunching", ""});
+        checks.push_back({o.repanel->trailingEdgeBunching, ModifyRanges::bunching, "The trailing-edge bunching", ""});
+    }
+    if (o.thicknessCamber) {
+        const ThicknessCamberOptions& t = *o.thicknessCamber;
+        checks.push_back({t.thicknessPercent, ModifyRanges::thicknessPercent, "The thickness", " %"});
+        checks.push_back({t.thicknessAtPercent, ModifyRanges::positionPercent, "The place of the largest thickness", " %"});
+        checks.push_back({t.camberPercent, ModifyRanges::camberPercent, "The camber", " %"});
+        checks.push_back({t.camberAtPercent, ModifyRanges::positionPercent, "The place of the largest camber", " %"});
+    }
+    if (o.trailingEdgeGap) {
+        checks.push_back({o.trailingEdgeGap->gapPercent, ModifyRanges::gapPercent, "The trailing-edge gap", " %"});
+        checks.push_back({o.trailingEdgeGap->blendChordFraction, ModifyRanges::blendChordFraction,
+                          "The trailing-edge blending distance", " of the chord"});
+    }
+    if (o.noseRadius) {
+        checks.push_back({o.noseRadius->factor, ModifyRanges::noseFactor, "The nose radius factor", ""});
+        checks.push_back({o.noseRadius->blendChordFraction, ModifyRanges::blendChordFraction,
+                          "The nose blending distance", " of the chord"});
+    }
+    if (o.flap) {
+        checks.push_back({o.flap->hingeXPercent, ModifyRanges::hingeXPercent, "The hinge position", " % of chord"});
+        checks.push_back({o.flap->hingeYPercentOfThickness, ModifyRanges::hingeYPercent, "The hinge height",
+                          " % of the thickness"});
+        checks.push_back({o.flap->angleDegrees, ModifyRanges::flapAngleDegrees, "The flap angle", "°"});
+    }
+    checks.push_back({o.blendRatioPercent, ModifyRanges::blendRatioPercent, "The blend ratio", " %"});
+    return checks;
+}
+
+using Operation = std::function<std::vector<SectionPoint>(const std::vector<SectionPoint>&)>;
+struct Step {
+    const char* name; // as the user knows the operation
+    Operation apply;
+};
+
+std::vector<Step> steps(const ModifyOptions& o, const std::vector<SectionPoint>* blendWith)
+{
+    std::vector<Step> list;
+    if (o.normalise)
+        list.push_back({"Normalising", [](const std::vector<SectionPoint>& points) {
+            std::optional<std::vector<SectionPoint>> result = normalisedSection(points);
+            if (!result)
+                throw ShapingError(QStringLiteral("The section has no chord to normalise it on."));
+            return std::move(*result);
+        }});
+    if (o.repanel)
+        list.push_back({"Repanelling", [r = *o.repanel](const auto& points) { return repanelled(points, r); }});
+    if (o.thicknessCamber)
+        list.push_back({"Setting the thickness and camber",
+                        [t = *o.thicknessCamber](const auto& points) { return withThicknessAndCamber(points, t); }});
+    if (o.trailingEdgeGap)
+        list.push_back({"Setting the trailing-edge gap", [g = *o.trailingEdgeGap](const auto& points) {
+                            return withTrailingEdgeGap(points, g.gapPercent, g.blendChordFraction);
+                        }});
+    if (o.noseRadius)
+        list.push_back({"Scaling the nose radius", [n = *o.noseRadius](const auto& points) {
+                            return withNoseRadiusScaled(points, n.factor, n.blendChordFraction);
+                        }});
+    if (o.flap)
+        list.push_back({"The flap", [f = *o.flap](const auto& points) { return withFlap(points, f); }});
+    if (o.blendRatioPercent)
+        list.push_back({"Blending", [ratio = *o.blendRatioPercent, blendWith](const auto& points) {
+                            if (!blendWith || blendWith->empty())
+                                throw ShapingError(QStringLiteral("Choose a second section to blend with."));
+                            return blendedSections(points, *blendWith, ratio);
+                        }});
+    return list;
+}
+
+// Twice the signed area of the triangle a, b, c: > 0 when c lies left of a->b.
+long double turn(SectionPoint a, SectionPoint b, SectionPoint c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool onSegment(SectionPoint a, SectionPoint b, SectionPoint p)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
+        && p.y <= std::max(a.y, b.y);
+}
+
+int sign(long double value) { return (value > 0) - (value < 0); }
+
+// The closed segments a-b and c-d share a point.
+bool segmentsMeet(SectionPoint a, SectionPoint b, SectionPoint c, SectionPoint d)
+{
+    const int d1 = sign(turn(c, d, a)), d2 = sign(turn(c, d, b));
+    const int d3 = sign(turn(a, b, c)), d4 = sign(turn(a, b, d));
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c))
+        || (d4 == 0 && onSegment(a, b, d));
+}
+
+bool samePoint(SectionPoint a, SectionPoint b) { return a.x == b.x && a.y == b.y; }
+
+} // namespace
+
+bool ModifyOptions::changesNothing() const
+{
+    return !normalise && !repanel && !thicknessCamber && !trailingEdgeGap && !noseRadius && !flap
+        && !blendRatioPercent;
+}
+
+std::optional<QString> modifyOptionsProblem(const ModifyOptions& options)
+{
+    for (const RangeCheck& check : rangeChecks(options))
+        if (check.value && !(std::isfinite(*check.value) && check.range.contains(*check.value)))
+            return rangeProblem(check);
+    return std::nullopt;
+}
+
+std::vector<SectionPoint> modifySection(const std::vector<SectionPoint>& points, const ModifyOptions& options,
+                                        const std::vector<SectionPoint>* blendWith)
+{
+    if (const std::optional<QString> problem = modifyOptionsProblem(options))
+        throw ShapingError(*problem + QLatin1Char('.'));
+    std::vector<SectionPoint> result = points;
+    bool simple = isSimpleClosedOutline(result);
+    for (const Step& step : steps(options, blendWith)) {
+        result = step.apply(result);
+        // An outline that was simple must stay so: a crossing one is never handed on.
+        const bool stillSimple = isSimpleClosedOutline(result);
+        if (simple && !stillSimple)
+            throw ShapingError(QStringLiteral("%1 would make the outline cross itself; try a smaller change.")
+                                   .arg(QString::fromUtf8(step.name)));
+        simple = stillSimple;
+    }
+    return result;
+}
+
+bool isSimpleClosedOutline(const std::vector<SectionPoint>& points)
+{
+    std::vector<SectionPoint> corners;
+    for (const SectionPoint& point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return false;
+        if (corners.empty() || !samePoint(corners.back(), point))
+            corners.push_back(point);
+    }
+    while (corners.size() > 1 && samePoint(corners.front(), corners.back()))
+        corners.pop_back();
+    const std::size_t count = corners.size();
+    if (count < 3)
+        return false;
+    // Neighbouring sides meet only at their shared corner, unless one folds back along the other.
+    for (std::size_t i = 0; i < count; ++i) {
+        const SectionPoint a = corners[i], b = corners[(i + 1) % count], c = corners[(i + 2) % count];
+        if (sign(turn(a, b, c)) == 0 && (c.x - b.x) * (a.x - b.x) + (c.y - b.y) * (a.y - b.y) > 0)
+            return false;
+    }
+    // Every other pair must keep apart. The sides are taken in the order of
+    // their left ends, each against those that start before it ends, so that
+    // only sides that overlap along x are compared (a few at each x on a section).
+    const auto left = [&](std::size_t side) { return std::min(corners[side].x, corners[(side + 1) % count].x); };
+    const auto right = [&](std::size_t side) { return std::max(corners[side].x, corners[(side + 1) % count].x); };
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) { return left(p) < left(q); });
+    const auto neighbours = [count](std::size_t p, std::size_t q) {
+        return (p + 1) % count == q || (q + 1) % count == p;
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = order[k];
+        for (std::size_t m = k + 1; m < count && left(order[m]) <= right(i); ++m) {
+            const std::size_t j = order[m];
+            if (!neighbours(i, j)
+                && segmentsMeet(corners[i], corners[(i + 1) % count], corners[j], corners[(j + 1) % count]))
+                return false;
+        }
+    }
+    return true;
+}
