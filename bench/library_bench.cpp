@@ -10,8 +10,15 @@
 //   holdDown     (real corpus) the Down arrow held in the names list from the
 //                first entry to the last: every step, key to painted window,
 //                against 5 ms and against the parse of the file it shows
+//   walkMeasuring (generated 100,000) the Down arrow held through the first
+//                1,000 entries while the library's figures are measured in
+//                the background from an empty cache, against the same walk
+//                with the measuring held off, done before and after it (their
+//                spread is the run's own noise)
 
+#include "app/choicecommands.h"
 #include "app/mainwindow.h"
+#include "figures/figuresmodel.h"
 #include "library/sectionfile.h"
 #include "support/baselines.h"
 #include "support/benchenvironment.h"
@@ -26,11 +33,14 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QListView>
+#include <QTimer>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -39,6 +49,7 @@ namespace {
 
 constexpr std::size_t kOriginalFiles = 20;
 constexpr double kStepGoalMs = 5;
+constexpr std::size_t kMeasuredLibraryFiles = 100000; // the generated library walked while measured
 const QSize kWindowSize(640, 450); // the main window's size at start, status bar included
 
 // One library in a program folder of its own, made on first use.
@@ -234,6 +245,15 @@ void pressKey(QWidget* widget, int key)
     QCoreApplication::sendEvent(widget, &press);
 }
 
+// One step of holding Down: the key, until the window is painted again.
+double stepDown(QWidget* names)
+{
+    const auto start = std::chrono::steady_clock::now();
+    pressKey(names, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void holdDown(benchmark::State& state, LibraryFolder* library)
 {
     if (!library->ensure()) {
@@ -257,11 +277,7 @@ void holdDown(benchmark::State& state, LibraryFolder* library)
         browseSteps = {};
         state.ResumeTiming();
         for (int row = 1; row < listed.size(); ++row) {
-            const auto start = std::chrono::steady_clock::now();
-            pressKey(names, Qt::Key_Down);
-            QCoreApplication::processEvents();
-            browseSteps.seconds.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            browseSteps.seconds.push_back(stepDown(names));
             browseSteps.parseSeconds.push_back(parses[std::size_t(row)]);
             browseSteps.files.append(listed[row]);
         }
@@ -272,10 +288,94 @@ void holdDown(benchmark::State& state, LibraryFolder* library)
     state.counters["steps"] = double(browseSteps.seconds.size());
 }
 
+// The walks of walkMeasuring: this many steps from the first entry.
+constexpr int kMeasuredWalkSteps = 1000;
+
+enum class Measuring { HeldOff, Running };
+
+struct WalkCase {
+    std::string name;  // the benchmark's name, which also keys its result
+    LibraryFolder* library;
+    const BenchEnvironment* environment;
+    Measuring measuring;
+};
+
+struct MeasuredWalk {
+    std::vector<double> seconds;   // every step, key to painted window
+    int stepsWhileMeasuring = 0;   // steps after which the measuring still ran
+    int progressReports = 0;       // measuringProgress signals during the walk
+};
+std::map<std::string, MeasuredWalk> measuredWalks; // the last walk of each benchmark, by name
+
+// Starts the library's measuring on an empty cache and counts its progress
+// reports into walk; returns the model that measures.
+FiguresModel* startMeasuring(ChoiceCommands& commands, const WalkCase& walkCase, MeasuredWalk& walk)
+{
+    static int runs = 0;
+    walkCase.environment->useEmptyCache("walk-" + std::to_string(++runs));
+    commands.startMeasuring();
+    auto* figures = commands.findChild<FiguresModel*>();
+    if (figures)
+        QObject::connect(figures, &FiguresModel::measuringProgress, figures, [&walk] { ++walk.progressReports; });
+    return figures;
+}
+
+void walkMeasuring(benchmark::State& state, const WalkCase& walkCase)
+{
+    LibraryFolder* library = walkCase.library;
+    if (!library->ensure() || library->files() <= std::size_t(kMeasuredWalkSteps)) {
+        state.SkipWithError("the library folder is too small for the walk");
+        return;
+    }
+    WindowFixture window(library->programDir(), QSize(1000, 400));
+    MainWindow& form = window.mainWindow();
+    auto* commands = form.findChild<ChoiceCommands*>();
+    auto* delay = commands ? commands->findChild<QTimer*>(QStringLiteral("MeasuringDelay")) : nullptr;
+    if (!delay || commands->findChild<FiguresModel*>()) {
+        state.SkipWithError("the measuring could not be held off: no delay timer, or it already ran");
+        return;
+    }
+    delay->stop();
+    auto* names = form.findChild<QListView*>(QStringLiteral("ListBox1"));
+    auto* files = form.findChild<QListView*>(QStringLiteral("ListBox2"));
+    names->setFocus();
+    MeasuredWalk& walk = measuredWalks[walkCase.name];
+    bool walked = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pressKey(names, Qt::Key_Home);
+        QCoreApplication::processEvents();
+        walk = {};
+        FiguresModel* figures = nullptr;
+        if (walkCase.measuring == Measuring::Running && !(figures = startMeasuring(*commands, walkCase, walk))) {
+            state.SkipWithError("starting the measuring made no figures model");
+            return;
+        }
+        state.ResumeTiming();
+        for (int step = 0; step < kMeasuredWalkSteps; ++step) {
+            walk.seconds.push_back(stepDown(names));
+            if (figures && figures->isMeasuring())
+                ++walk.stepsWhileMeasuring;
+        }
+        walked = walked && files->currentIndex().row() == kMeasuredWalkSteps;
+    }
+    const bool heldOff = walkCase.measuring == Measuring::Running || !commands->findChild<FiguresModel*>();
+    if (!walked || !heldOff || window.counts().defaultErrors > 0)
+        state.SkipWithError("the walk did not reach its last entry, or the measuring was not held off");
+    state.counters["steps"] = double(walk.seconds.size());
+    state.counters["whileMeasuring"] = double(walk.stepsWhileMeasuring);
+}
+
 double median(std::vector<double> values)
 {
     std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
     return values[values.size() / 2];
+}
+
+double percentile99(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
 // Median and worst step of the last walk, in ms and as ratios to the parse of
@@ -290,9 +390,7 @@ int printBrowseSummary(std::ostream& out)
         ratios.push_back(steps[i] / browseSteps.parseSeconds[i]);
     const auto worst = std::size_t(std::max_element(steps.begin(), steps.end()) - steps.begin());
     const auto slow = std::count_if(steps.begin(), steps.end(), [](double s) { return s * 1e3 >= kStepGoalMs; });
-    std::vector<double> sorted = steps;
-    std::sort(sorted.begin(), sorted.end());
-    const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    const double p99 = percentile99(steps);
     char line[1024];
     std::snprintf(line, sizeof line,
                   "\nHolding Down through %zu entries (key to painted window, last walk):\n"
@@ -308,6 +406,43 @@ int printBrowseSummary(std::ostream& out)
     return steps[worst] * 1e3 < kStepGoalMs ? 0 : 1;
 }
 
+// The 99th percentile of the steps taken while the figures were measured,
+// against the same walk with the measuring held off (before and after it):
+// met when it exceeds their mean by no more than their own spread.
+int printMeasuringSummary(std::ostream& out, const std::string& label)
+{
+    const std::string prefix = "walkMeasuring/" + label;
+    const auto before = measuredWalks.find(prefix + "/heldOff-1");
+    const auto after = measuredWalks.find(prefix + "/heldOff-2");
+    const auto measured = measuredWalks.find(prefix + "/measuring");
+    if (before == measuredWalks.end() || after == measuredWalks.end() || measured == measuredWalks.end() ||
+        before->second.seconds.empty() || after->second.seconds.empty() || measured->second.seconds.empty())
+        return 0;
+    const double quiet1 = percentile99(before->second.seconds);
+    const double quiet2 = percentile99(after->second.seconds);
+    const double quiet = (quiet1 + quiet2) / 2;
+    const double spread = std::abs(quiet1 - quiet2) / quiet;
+    const MeasuredWalk& walk = measured->second;
+    const double ratio = percentile99(walk.seconds) / quiet;
+    const bool throughout = walk.stepsWhileMeasuring == int(walk.seconds.size());
+    const bool met = throughout && ratio <= 1 + spread;
+    char line[1024];
+    std::snprintf(line, sizeof line,
+                  "\nHolding Down through the first %zu entries of %s while its figures are measured:\n"
+                  "  measuring held off: 99th percentile %.2f ms before, %.2f ms after (spread %.0f %% of their "
+                  "mean); medians %.2f / %.2f ms\n"
+                  "  measuring from an empty cache: 99th percentile %.2f ms = %.2fx the held-off mean; median %.2f ms\n"
+                  "  the measuring ran through %d of %zu steps (%d progress reports)\n"
+                  "  no worse than held off, within the spread: %s\n",
+                  walk.seconds.size(), label.c_str(), quiet1 * 1e3, quiet2 * 1e3, spread * 100,
+                  median(before->second.seconds) * 1e3, median(after->second.seconds) * 1e3,
+                  percentile99(walk.seconds) * 1e3, ratio, median(walk.seconds) * 1e3, walk.stepsWhileMeasuring,
+                  walk.seconds.size(), walk.progressReports,
+                  met ? "met" : throughout ? "MISSED" : "MISSED (the measuring did not last the whole walk)");
+    out << line;
+    return met ? 0 : 1;
+}
+
 struct LibraryCase {
     std::string label;
     std::size_t generatedFiles; // 0: the corpus
@@ -315,6 +450,21 @@ struct LibraryCase {
     double scanGoal;
     double startGoal;
 };
+
+// The walk with the measuring held off, with it running, and held off
+// again, in this order, so that a drift of the machine's load shows as the
+// spread of the two held-off walks. One iteration each: the measuring starts
+// once per window.
+void registerMeasuringWalks(const BenchEnvironment& environment, const std::string& label, LibraryFolder* library)
+{
+    const std::pair<const char*, Measuring> walks[] = {
+        {"heldOff-1", Measuring::HeldOff}, {"measuring", Measuring::Running}, {"heldOff-2", Measuring::HeldOff}};
+    for (const auto& [suffix, measuring] : walks) {
+        const WalkCase walkCase{"walkMeasuring/" + label + "/" + suffix, library, &environment, measuring};
+        benchmark::RegisterBenchmark(walkCase.name.c_str(), walkMeasuring, walkCase)
+            ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
+}
 
 } // namespace
 
@@ -355,8 +505,12 @@ int main(int argc, char** argv)
         if (c.generatedFiles == 0)
             withIterations(benchmark::RegisterBenchmark(("holdDown/" + c.label).c_str(), holdDown, library), 1)
                 ->UseRealTime()->Unit(benchmark::kMillisecond);
+        if (c.generatedFiles == kMeasuredLibraryFiles)
+            registerMeasuringWalks(environment, c.label, library);
     }
-    const int result = runBenchmarksWithSummary(lines, printBrowseSummary);
+    const int result = runBenchmarksWithSummary(lines, [](std::ostream& out) {
+        return printBrowseSummary(out) + printMeasuringSummary(out, "generated-" + std::to_string(kMeasuredLibraryFiles));
+    });
     libraries.clear();
     return result;
 }

@@ -56,6 +56,7 @@ BenchEnvironment::BenchEnvironment() : scratch_((removeStaleScratchFolders(), ma
     if (!platform || !*platform)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("XDG_CONFIG_HOME", makeFolder("config").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", makeFolder("cache").c_str(), 1);
     // Qt wants a runtime folder of the user's own; an unset one only gives a warning.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime)
@@ -66,6 +67,16 @@ BenchEnvironment::~BenchEnvironment()
 {
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
+}
+
+std::string BenchEnvironment::useEmptyCache(const std::string& label) const
+{
+    const std::string folder = makeFolder("cache-" + label);
+    std::error_code error;
+    if (!std::filesystem::is_empty(folder, error) || error)
+        throw std::runtime_error("the cache folder " + folder + " is not a new, empty folder");
+    ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    return folder;
 }
 
 std::string BenchEnvironment::makeFolder(const std::string& relative) const

@@ -32,8 +32,12 @@ bool FiguresFilterModel::lessThan(const QModelIndex& left, const QModelIndex& ri
     const QVariant b = right.data(sortRole());
     if (left.column() < FiguresModel::FirstFigureColumn)
         return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
-    // Absent figures sort after every value in the ascending order.
-    if (!a.isValid() || !b.isValid())
-        return a.isValid() && !b.isValid();
+    // Absent figures go after every value in both orders. The descending
+    // sort asks lessThan(right, left), so there an absent figure must be the
+    // lesser one to stay at the end.
+    if (!a.isValid() || !b.isValid()) {
+        const bool absentLast = sortOrder() == Qt::AscendingOrder ? !b.isValid() : !a.isValid();
+        return a.isValid() != b.isValid() && absentLast;
+    }
     return a.toDouble() < b.toDouble();
 }

@@ -7,7 +7,7 @@
 class FiguresModel;
 
 // The rows of a FiguresModel that match a filter, sortable by any column:
-// figures by value with absent ones last, names and files by text without
+// figures by value with absent ones last in either order, names and files by text without
 // regard to letter case.
 class FiguresFilterModel : public QSortFilterProxyModel {
     Q_OBJECT

@@ -4,6 +4,9 @@
 
 #include "library/sectionfile.h"
 
+#include <algorithm>
+#include <thread>
+
 // What a background run hands back to the model's thread.
 struct FiguresRunResult {
     FiguresCollection collection;
@@ -15,6 +18,14 @@ namespace {
 
 // Progress is told at most this many times per run.
 constexpr std::size_t kProgressSteps = 100;
+
+// The background run leaves one core to the window, so that browsing keeps
+// its pace while the library is measured.
+unsigned measuringThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 1 ? cores - 1 : 1;
+}
 
 FiguresCache loadedCache(const NativePath& cacheFile)
 {
@@ -97,12 +108,16 @@ void FiguresModel::startRun()
     runAgain_ = false;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<FiguresRunResult>();
-    const FiguresRequest request{root_, thickness_, 0};
+    const FiguresRequest request{root_, thickness_, measuringThreads()};
     worker_ = QThread::create([this, request, cacheFile = cacheFile_, cancel = cancel_, result] {
         runInBackground(request, cacheFile, *cancel, this, *result);
     });
     connect(worker_, &QThread::finished, this, [this, result] { finishRun(*result); });
-    worker_->start(QThread::LowPriority);
+    // The idle policy (SCHED_IDLE on Linux, which the measuring threads the
+    // worker starts inherit): the run gets the processor only when the
+    // window and the rest of the machine leave it. Below it, QThread's
+    // priorities all map to the same one under the normal policy.
+    worker_->start(QThread::IdlePriority);
 }
 
 void FiguresModel::finishRun(FiguresRunResult& result)

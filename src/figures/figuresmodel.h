@@ -14,9 +14,10 @@ struct FiguresRunResult;
 
 // The figures of the whole library (both folders), one row per entry,
 // measured in the background so that browsing never waits for them: the
-// cache gives what it holds at once, the rest is measured on all cores and
-// the cache file written back. A change while measuring (a folder changed,
-// another thickness) cancels that run and starts another.
+// cache gives what it holds at once, the rest is measured on all cores but
+// one, only when the processor has nothing else to do, and the cache file written
+// back. A change while measuring (a folder changed, another thickness)
+// cancels that run and starts another.
 class FiguresModel : public QAbstractTableModel {
     Q_OBJECT
 

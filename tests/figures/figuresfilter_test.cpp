@@ -162,15 +162,25 @@ TEST_F(FiguresFilterModelTest, showsTheMatchingEntriesOfBothFolders)
     EXPECT_EQ(proxy->rowCount(), 0);
 }
 
-TEST_F(FiguresFilterModelTest, sortsByValueWithAbsentFiguresLast)
+// Sorted by thickness either way: thin (8 %), then mid and base (10 %), then
+// thick (14 %) — reversed when descending — and the dot, which has no
+// thickness, always last.
+class FiguresFilterModelSort : public FiguresFilterModelTest, public ::testing::WithParamInterface<Qt::SortOrder> {};
+
+TEST_P(FiguresFilterModelSort, sortsByValueWithAbsentFiguresLast)
 {
-    proxy->sort(FiguresModel::columnOf(Figure::Thickness), Qt::AscendingOrder);
-    const QStringList ascending = files();
-    ASSERT_EQ(ascending.size(), 5);
-    EXPECT_EQ(ascending.first(), "thin.dat");
-    EXPECT_EQ(ascending[3], "thick.dat");
-    EXPECT_EQ(ascending.last(), "dot.dat");
+    proxy->sort(FiguresModel::columnOf(Figure::Thickness), GetParam());
+    const QStringList sorted = files();
+    ASSERT_EQ(sorted.size(), 5);
+    const bool ascending = GetParam() == Qt::AscendingOrder;
+    EXPECT_EQ(sorted.first(), ascending ? "thin.dat" : "thick.dat");
+    EXPECT_EQ(sorted[3], ascending ? "thick.dat" : "thin.dat");
+    EXPECT_EQ(sorted.last(), "dot.dat");
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, FiguresFilterModelSort,
+                         ::testing::Values(Qt::AscendingOrder, Qt::DescendingOrder),
+                         [](const auto& info) { return info.param == Qt::AscendingOrder ? "ascending" : "descending"; });
 
 TEST_F(FiguresFilterModelTest, measuresOriginalEntriesAgainAtANewThickness)
 {
