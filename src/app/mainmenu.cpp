@@ -58,6 +58,7 @@ MainMenu buildMainMenu(QMenuBar& bar)
                                    QKeySequence(Qt::CTRL | Qt::Key_K));
     menu.compare = addCommand(menu.sectionMenu, "Compare1", QStringLiteral("&Compare"));
     menu.findByFigures = addCommand(menu.sectionMenu, "Findbyfigures1", QStringLiteral("Find by fi&gures…"));
+    menu.modify = addCommand(menu.sectionMenu, "Modify1", QStringLiteral("&Modify…"), QKeySequence(Qt::CTRL | Qt::Key_M));
     for (QAction* action : {menu.save, menu.undo, menu.redo})
         action->setEnabled(false);
 

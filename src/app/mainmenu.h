@@ -24,6 +24,7 @@ struct MainMenu {
     QAction* addToCompare = nullptr;
     QAction* compare = nullptr;
     QAction* findByFigures = nullptr;
+    QAction* modify = nullptr;
     QAction* about = nullptr;
     QAction* exit = nullptr;
 };

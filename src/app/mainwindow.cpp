@@ -3,6 +3,7 @@
 #include "about/ui/aboutdialog.h"
 #include "app/busycursor.h"
 #include "app/choicecommands.h"
+#include "app/shapecommands.h"
 #include "app/librarybrowser.h"
 #include "app/mainlayout.h"
 #include "app/outputcommands.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
     output_ = new OutputCommands(this, *session_, *browser_, *ui_.thicknessEdit,
                                  {menu_.printTemplate, menu_.exportOutline});
     choice_ = new ChoiceCommands(this, *session_, *browser_, *ui_.thicknessEdit, *statusBar());
+    shape_ = new ShapeCommands(this, *session_, *browser_);
     wireMenu();
     connectLibraries();
     connectEditing();
@@ -96,7 +98,7 @@ void MainWindow::guarded(Work&& work)
 
 void MainWindow::showError(const std::exception& error)
 {
-    prompts_->showDefaultError(defaultErrorText(QString::fromStdString(error.what())));
+    showFailure(*prompts_, error);
 }
 
 // A command of the window or of one of its parts, run guarded on a signal.
@@ -131,6 +133,7 @@ void MainWindow::wireMenu()
     wire(menu_.addToCompare, &QAction::triggered, choice_, &ChoiceCommands::addSelected);
     wire(menu_.compare, &QAction::triggered, choice_, &ChoiceCommands::openCompare);
     wire(menu_.findByFigures, &QAction::triggered, choice_, &ChoiceCommands::openFinder);
+    wire(menu_.modify, &QAction::triggered, shape_, &ShapeCommands::open);
     connect(choice_, &ChoiceCommands::showWanted, this,
             [this](Library library, const QByteArray& file) { guarded([&] { browser_->showEntry(library, file); }); });
     for (LibraryPanel* library : {ui_.normalLibrary, ui_.originalLibrary})
@@ -188,6 +191,7 @@ void MainWindow::connectSession()
     connect(session_, &SectionSession::figuresChanged, this,
             [this] { guarded([this] { ui_.details->showFor(session_->tables()); }); });
     wire(session_, &SectionSession::figuresChanged, choice_, &ChoiceCommands::sectionChanged);
+    wire(session_, &SectionSession::figuresChanged, shape_, &ShapeCommands::sectionChanged);
     connect(session_, &SectionSession::canUndoChanged, menu_.undo, &QAction::setEnabled);
     connect(session_, &SectionSession::canRedoChanged, menu_.redo, &QAction::setEnabled);
     // A library is listed again after a save into it, and when another
@@ -196,6 +200,7 @@ void MainWindow::connectSession()
         guarded([&] {
             browser_->relist(browser_->panelOf(library));
             choice_->libraryChanged();
+            shape_->libraryChanged();
         });
     };
     connect(session_, &SectionSession::libraryWritten, this, relistLibrary);

@@ -16,6 +16,7 @@ class FormStorage;
 class OptionsDialog;
 class OutputCommands;
 class ChoiceCommands;
+class ShapeCommands;
 class PointTables;
 
 // The main window: builds the layout and the menu and wires the pieces: the
@@ -87,6 +88,7 @@ private:
     LibraryBrowser* browser_ = nullptr;
     OutputCommands* output_ = nullptr;
     ChoiceCommands* choice_ = nullptr;
+    ShapeCommands* shape_ = nullptr;
     MainMenu menu_;
     OptionsDialog* optionsDialog_ = nullptr;
     std::unique_ptr<FormStorage> formStorage_; // destroyed before the controls it reads

@@ -11,3 +11,8 @@ QString defaultErrorText(const QString& message)
         return message + u'.';
     return message;
 }
+
+void showFailure(Prompts& prompts, const std::exception& error)
+{
+    prompts.showDefaultError(defaultErrorText(QString::fromStdString(error.what())));
+}

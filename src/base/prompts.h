@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 struct CollisionAnswer;
@@ -87,3 +88,7 @@ extern const QString IncompleteSaveQuestion;
 // The default error box text: the message, followed by a full stop when its
 // last character has a code above that of the full stop.
 QString defaultErrorText(const QString& message);
+
+// A command's failure shown in the default error box: what every command the
+// user gives does with an error it cannot handle itself.
+void showFailure(Prompts& prompts, const std::exception& error);

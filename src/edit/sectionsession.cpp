@@ -104,7 +104,7 @@ bool SectionSession::mayLeave(LeaveBy leaveBy)
     try {
         save();
     } catch (const std::exception& error) {
-        prompts_->showDefaultError(defaultErrorText(QString::fromStdString(error.what())));
+        showFailure(*prompts_, error);
         return false;
     }
     return !section_.isModified();
@@ -188,11 +188,9 @@ bool SectionSession::saveToNormal(const NativePath& normalFolder, const QString&
     return true;
 }
 
-QByteArray SectionSession::saveShapedAs(const NativePath& normalFolder, const std::vector<SectionPoint>& points)
+QByteArray SectionSession::saveShapedAs(const NativePath& normalFolder, const QString& name,
+                                        const std::vector<SectionPoint>& points)
 {
-    const std::optional<QString> name = prompts_->askFoilName(section_.name() + QStringLiteral(" mod"));
-    if (!name)
-        return {};
     const qsizetype dot = file_.lastIndexOf('.');
     QString fileName = QFile::decodeName(dot > 0 ? file_.left(dot) : file_) + QStringLiteral(" mod.dat");
     const QString freeName = freeFileName(normalFolder, fileName);
@@ -208,7 +206,7 @@ QByteArray SectionSession::saveShapedAs(const NativePath& normalFolder, const st
         }
     }
     const QByteArray written = QFile::encodeName(fileName);
-    writeSectionFile(normalFolder, written, encodeSectionName(storableSectionName(*name), QByteArray()), points);
+    writeSectionFile(normalFolder, written, encodeSectionName(storableSectionName(name), QByteArray()), points);
     emit libraryWritten(Library::Normal);
     return written;
 }

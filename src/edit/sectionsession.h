@@ -90,11 +90,12 @@ public:
     // after asking for its name. True when a file was written.
     bool saveToNormal(const NativePath& normalFolder, const QString& thicknessText, long double thickness);
     // "Save as…" of a shaped section: written into the Normal folder as a
-    // new file, "<file name> mod.dat", under the name asked for (offered as
-    // "<name> mod"); a file of that name is replaced, kept beside the new
-    // one or left as it is, as the user answers. Returns the file name
-    // written, empty when nothing was. Throws SaveError when the write fails.
-    QByteArray saveShapedAs(const NativePath& normalFolder, const std::vector<SectionPoint>& points);
+    // new file, "<file name> mod.dat", with the name given; a file of that
+    // name is replaced, kept beside the new one or left as it is, as the
+    // user answers. Returns the file name written, empty when nothing was.
+    // Throws SaveError when the write fails.
+    QByteArray saveShapedAs(const NativePath& normalFolder, const QString& name,
+                            const std::vector<SectionPoint>& points);
     // "&Change info": asks for a new name for the Normal section on show.
     void rename();
     void restoreSavedName();

@@ -277,24 +277,21 @@ TEST_F(SectionSessionTest, ReshapeOfAnOriginalSectionIsRefusedWithANotice)
     EXPECT_FALSE(session.isModified());
 }
 
-// "Save as…" writes a new file under the name asked for; a second save of
-// that name asks, and "Keep both" writes beside it.
+// "Save as…" writes a new file under the name given; a second save of that
+// file name asks, and "Keep both" writes beside it.
 TEST_F(SectionSessionTest, ShapedSectionIsSavedAsANewFile)
 {
     load();
     const std::vector<SectionPoint> shaped{{1, 0}, {0.5L, 0.07L}, {0, 0}, {0.5L, -0.03L}, {1, 0}};
     QSignalSpy written(&session, &SectionSession::libraryWritten);
-    prompts.nameAnswers.push_back(QStringLiteral("Wing thick"));
-    EXPECT_EQ(session.saveShapedAs(folders.programPath().child("Data"), shaped), "w mod.dat");
-    EXPECT_EQ(log.namePrompts, QStringList{"Wing mod"});
+    EXPECT_EQ(session.saveShapedAs(folders.programPath().child("Data"), "Wing thick", shaped), "w mod.dat");
     const SectionFile file = readSectionFile(folders.programPath().child("Data").child("w mod.dat"));
     EXPECT_EQ(file.name, "Wing thick");
     EXPECT_TRUE(samePoints(file.points, shaped));
     EXPECT_EQ(written.count(), 1);
 
-    prompts.nameAnswers.push_back(QStringLiteral("Wing again"));
     prompts.collisionAnswers.push_back({CollisionChoice::KeepBoth, false});
-    EXPECT_EQ(session.saveShapedAs(folders.programPath().child("Data"), shaped), "w mod (2).dat");
+    EXPECT_EQ(session.saveShapedAs(folders.programPath().child("Data"), "Wing again", shaped), "w mod (2).dat");
     ASSERT_EQ(log.collisions.size(), 1u);
     EXPECT_EQ(log.collisions[0].fileName, "w mod.dat");
     EXPECT_EQ(readSectionFile(folders.programPath().child("Data").child("w mod.dat")).name, "Wing thick");

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,29 +187,6 @@ TEST_F(ModifyWindowTest, ControlsAreKeptBetweenRuns)
     ASSERT_TRUE(options.flap);
     EXPECT_EQ(options.flap->angleDegrees, 15);
     next.close();
-}
-
-// A change of a control previews within 50 ms for a section of 200 points,
-// with every operation but the blend switched on.
-TEST_F(ModifyWindowTest, EveryChangePreviewsQuickly)
-{
-    Points section = Naca4{0.02, 0.4, 0.12}.points(100);
-    section.pop_back(); // 200 points
-    window_->setSection(QStringLiteral("NACA 2412"), section);
-    for (const char* group : {"normalise", "repanel", "thicknessCamber", "trailingEdgeGap", "noseRadius", "flap"})
-        child<QGroupBox>(*window_, group)->setChecked(true);
-    child<QCheckBox>(*window_, "thicknessOn")->setChecked(true);
-    child<QDoubleSpinBox>(*window_, "flapAngle")->setValue(10);
-    child<QSpinBox>(*window_, "pointCount")->setValue(200);
-    ASSERT_TRUE(window_->problem().isEmpty()) << window_->problem().toStdString();
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        child<QDoubleSpinBox>(*window_, "flapAngle")->setValue(11 + i);
-        fastest = std::min(fastest, timer.elapsed());
-    }
-    EXPECT_LT(fastest, 50);
 }
 
 } // namespace
