@@ -1,4 +1,4 @@
-// A flap: everything ahead of the hinge as it was, the part behind it turned
+// A flap: everything ahead of the hinge as it was, the flap behind it turned
 // rigidly by the angle, and an outline that never crosses itself.
 
 #include "geometry/chordframe.h"
