@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -59,13 +60,38 @@ long double openingAngle(SectionPoint vertex, SectionPoint one, SectionPoint oth
     return std::atan2(std::fabs(cross(a, b)), dot(a, b));
 }
 
+// In a loop cut at its trailing-edge point far, the stroke from far to one
+// of its neighbours may be an open trailing edge: short (under a tenth of
+// the chord) and across the chord (within 30 degrees of upright to it),
+// where the surfaces meet far along it. Gives the index where the outline
+// then starts, the neighbour after the stroke in the list's order.
+std::optional<std::size_t> trailingEdgeGapEnd(const Points& points, std::size_t far, SectionPoint nose)
+{
+    const std::size_t n = points.size();
+    const SectionPoint axis = points[far] - nose;
+    const long double chord = length(axis);
+    const auto acrossTheChord = [&](SectionPoint stroke) {
+        const long double size = length(stroke);
+        return size > 0 && size < chord / 10 && std::fabs(dot(stroke, axis)) < 0.5L * size * chord;
+    };
+    const std::size_t next = (far + 1) % n;
+    const std::size_t previous = (far + n - 1) % n;
+    if (acrossTheChord(points[next] - points[far]))
+        return next;
+    if (acrossTheChord(points[previous] - points[far]))
+        return far;
+    return std::nullopt;
+}
+
 // A section runs from its trailing edge round the nose back to it, but a
 // list may also run from the nose round the trailing edge back to the nose
 // (a loop). Seen from a twentieth of the chord along the outline, it opens
 // narrowly at a trailing edge (a few tens of degrees at most) and widely at
 // a round nose (a right angle or more): when it opens less than half as
 // wide at the point farthest from the ends as at the ends, that point is
-// the trailing edge and the loop is cut there.
+// the trailing edge and the loop is cut there. An open trailing edge is a
+// short stroke across the chord beside that point: the loop is cut along
+// it, so that its two ends stay the two trailing-edge points.
 Points startingAtTrailingEdge(Points points)
 {
     constexpr long double clearlyNarrower = 0.5L;
@@ -82,8 +108,10 @@ Points startingAtTrailingEdge(Points points)
         return points;
     if (length(points.front() - points.back()) == 0)
         points.pop_back();
-    Points cut(points.begin() + static_cast<std::ptrdiff_t>(far), points.end());
-    cut.insert(cut.end(), points.begin(), points.begin() + static_cast<std::ptrdiff_t>(far) + 1);
+    const std::optional<std::size_t> gapEnd = trailingEdgeGapEnd(points, far, ends);
+    const std::size_t start = gapEnd.value_or(far);
+    Points cut(points.begin() + static_cast<std::ptrdiff_t>(start), points.end());
+    cut.insert(cut.end(), points.begin(), points.begin() + static_cast<std::ptrdiff_t>(gapEnd ? start : far + 1));
     return cut;
 }
 

@@ -230,6 +230,7 @@ struct Variant {
     std::string name;
     std::function<Points(Points)> change;
     double chord = 1;
+    bool openTrailingEdge = false;
 };
 
 void PrintTo(const Variant& v, std::ostream* out)
@@ -241,7 +242,7 @@ class SameSection : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(SameSection, givesTheSameFigures)
 {
-    const Points original = naca(2, 4, 12).points(100);
+    const Points original = naca(2, 4, 12, GetParam().openTrailingEdge).points(100);
     const SectionDetails expected = computeSectionDetails(original);
     const Points changed = GetParam().change(original);
     const SectionDetails actual = computeSectionDetails(changed);
@@ -310,7 +311,8 @@ Points headerBefore(Points points)
 INSTANTIATE_TEST_SUITE_P(Lists, SameSection,
     ::testing::Values(Variant{"reversed", reversed}, Variant{"leadingEdgeTwice", leadingEdgeTwice},
         Variant{"placedElsewhere", placedElsewhere, 250}, Variant{"remarksAfter", remarksAfter},
-        Variant{"headerBefore", headerBefore}, Variant{"fromTheNoseRound", fromTheNoseRound}),
+        Variant{"headerBefore", headerBefore}, Variant{"fromTheNoseRound", fromTheNoseRound},
+        Variant{"openFromTheNoseRound", fromTheNoseRound, 1, true}, Variant{"openReversed", reversed, 1, true}),
     [](const auto& info) { return info.param.name; });
 
 // A list whose surfaces are sampled at different stations pairs no points
