@@ -51,7 +51,9 @@ void ShapeCommands::libraryChanged()
 void ShapeCommands::apply(const std::vector<SectionPoint>& points)
 {
     try {
-        session_.reshape(points);
+        // The section on show is now the result: nothing is left to preview.
+        if (session_.reshape(points) && modifyWindow_)
+            modifyWindow_->switchOperationsOff();
     } catch (const std::exception& error) {
         showFailure(session_.prompts(), error);
     }

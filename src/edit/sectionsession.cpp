@@ -268,17 +268,18 @@ void SectionSession::cellEditEnded(bool stored)
     pointsEdited();
 }
 
-void SectionSession::reshape(const std::vector<SectionPoint>& points)
+bool SectionSession::reshape(const std::vector<SectionPoint>& points)
 {
     if (library_ != Library::Normal || !hasName()) {
         prompts_->showNotice(QStringLiteral("Only a section of the Normal library can be changed; save the "
                                             "shaped section as a new one instead."));
-        return;
+        return false;
     }
     std::vector<SectionPoint> before = shownSectionPoints(*tables_);
     showPoints(*tables_, points);
     history_->reshaped(std::move(before), points);
     pointsEdited();
+    return true;
 }
 
 // The figures are told first: drawing points that cannot be drawn throws,

@@ -111,7 +111,7 @@ public:
     // The Normal section on show takes these points (a shaping of it) as one
     // step of the undo history; it is then changed and saved as an edit is.
     // Says why not when no Normal section is on show.
-    void reshape(const std::vector<SectionPoint>& points);
+    bool reshape(const std::vector<SectionPoint>& points); // false when it was refused (and said so)
     void undo();
     void redo();
 

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/nativepath.h"
+#include "geometry/basesection.h"
 #include "geometry/shapingerror.h"
 #include "library/sectionfile.h"
 
@@ -45,8 +46,9 @@ int modifyCommand(const ModifyRequest& request, QTextStream& err)
         const SectionFile section = readInput(request.sectionFile);
         std::vector<SectionPoint> second;
         if (request.options.blendRatioPercent)
-            second = readInput(request.blendFile).points;
-        const std::vector<SectionPoint> result = modifySection(section.points, request.options, &second);
+            second = pointsAsShown(request.blendFile, readInput(request.blendFile).points);
+        const std::vector<SectionPoint> result =
+            modifySection(pointsAsShown(request.sectionFile, section.points), request.options, &second);
         writeSectionFile(NativePath::fromText(request.outputPath), modifiedSectionName(section.name, request.sectionFile),
                          result);
         return kModifyDone;

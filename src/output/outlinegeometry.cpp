@@ -40,14 +40,6 @@ void checkThickness(double percent)
         throw OutputError(QStringLiteral("The thickness must be above 0 and at most 999 %, not %1.").arg(number(percent)));
 }
 
-std::vector<SectionPoint> scaledToThickness(const std::vector<SectionPoint>& points, double percent)
-{
-    std::vector<SectionPoint> scaled = points;
-    for (SectionPoint& point : scaled)
-        point.y = (static_cast<long double>(percent) * point.y) * 0.01L;
-    return scaled;
-}
-
 namespace {
 
 // The points in the frame of the chord, in millimetres: the leading edge at

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/basesection.h"
 #include "library/sectionfile.h"
 
 #include <QPointF>
@@ -25,9 +26,6 @@ void checkSkin(double skinMm);
 
 // Throws OutputError unless the thickness is above 0 and at most 999 %.
 void checkThickness(double percent);
-
-// Y scaled by the relative thickness, as an Original section is shown.
-std::vector<SectionPoint> scaledToThickness(const std::vector<SectionPoint>& points, double percent);
 
 // A real section lies well within a few chords of its leading edge (an
 // Original section at 999 % thickness reaches about one chord up and down);

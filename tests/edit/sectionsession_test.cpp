@@ -249,7 +249,7 @@ TEST_F(SectionSessionTest, ReshapeIsOneStepOfTheHistory)
     const std::vector<SectionPoint> shaped{{1, 0.001L}, {0.6L, 0.06L}, {0, 0}, {0.3L, -0.04L}, {0.7L, -0.02L},
                                            {1, -0.001L}};
     QSignalSpy figures(&session, &SectionSession::figuresChanged);
-    session.reshape(shaped);
+    EXPECT_TRUE(session.reshape(shaped));
     EXPECT_TRUE(samePoints(shownPoints(session), shaped));
     EXPECT_EQ(session.tables().visibleText(1, 2).trimmed(), "0.06000");
     EXPECT_TRUE(session.isModified());
@@ -271,7 +271,7 @@ TEST_F(SectionSessionTest, ReshapeOfAnOriginalSectionIsRefusedWithANotice)
     ImageDrawing drawing;
     session.load(Library::Original, folders.programPath().child("Original"), "b.epr", 10, drawing);
     const std::vector<SectionPoint> read = shownPoints(session);
-    session.reshape({{1, 0}, {0, 0}, {1, 0}});
+    EXPECT_FALSE(session.reshape({{1, 0}, {0, 0}, {1, 0}}));
     EXPECT_TRUE(samePoints(shownPoints(session), read));
     EXPECT_EQ(log.notices.size(), 1);
     EXPECT_FALSE(session.isModified());

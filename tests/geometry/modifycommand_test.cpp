@@ -67,6 +67,34 @@ TEST_F(ModifyCommandTest, WritesTheShapedSectionUnderTheNameWithMod)
     }
 }
 
+// A base section holds its shape at 100 % thickness; like every other
+// command, --modify takes it at the default thickness, as a section and as
+// the second section of a blend.
+TEST_F(ModifyCommandTest, BaseSectionsAreTakenAtTheDefaultThickness)
+{
+    const QString base = folder_.filePath(QStringLiteral("naca00.epr"));
+    Points upright;
+    for (const SectionPoint& p : Naca4{0, 0, 1}.points(60))
+        upright.push_back(p);
+    writeSectionFile(NativePath::fromText(base), "NACA 00", upright);
+    ModifyRequest request{base, {}, {}, output()};
+    request.options.normalise = true;
+    ASSERT_EQ(run(request), kModifyDone) << errors_.toStdString();
+    const auto thickest = [](const Points& points) {
+        long double high = 0;
+        for (const SectionPoint& p : points)
+            high = std::max(high, p.y);
+        return double(high);
+    };
+    EXPECT_NEAR(thickest(readSectionFile(NativePath::fromText(output())).points), 0.05, 1e-4);
+
+    ModifyRequest blend{input(), {}, base, output()};
+    blend.options.normalise = true; // the blend lies on the first section's chord
+    blend.options.blendRatioPercent = 100;
+    ASSERT_EQ(run(blend), kModifyDone) << errors_.toStdString();
+    EXPECT_NEAR(thickest(readSectionFile(NativePath::fromText(output())).points), 0.05, 1e-3);
+}
+
 TEST_F(ModifyCommandTest, AnEmptyNameLineTakesTheFileName)
 {
     EXPECT_EQ(modifiedSectionName(" \t", QStringLiteral("/a/b/e387.dat")), QByteArray("e387 mod"));

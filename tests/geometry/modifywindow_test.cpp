@@ -135,6 +135,24 @@ TEST_F(ModifyWindowTest, ApplyAndSaveAsHandTheResultOn)
     EXPECT_EQ(saved[0][1].value<Points>()[10].y, window_->result()[10].y);
 }
 
+// Once the result has become the section, the operations are switched off
+// (so that it is not shaped twice) and the unused targets start from its figures.
+TEST_F(ModifyWindowTest, SwitchingOperationsOffLeavesNothingToPreview)
+{
+    child<QGroupBox>(*window_, "trailingEdgeGap")->setChecked(true);
+    child<QGroupBox>(*window_, "flap")->setChecked(true);
+    child<QDoubleSpinBox>(*window_, "flapAngle")->setValue(10);
+    const Points shaped = window_->result();
+    window_->setSection(QStringLiteral("NACA 2412"), shaped);
+    window_->switchOperationsOff();
+    EXPECT_FALSE(child<QGroupBox>(*window_, "flap")->isChecked());
+    EXPECT_EQ(child<QDoubleSpinBox>(*window_, "flapAngle")->value(), 10); // kept for the next time
+    EXPECT_TRUE(window_->options().changesNothing());
+    EXPECT_EQ(window_->result().size(), shaped.size());
+    EXPECT_EQ(figure(2, 0), figure(2, 1));
+    EXPECT_EQ(child<QDoubleSpinBox>(*window_, "camber")->text(), figure(2, 0) + QStringLiteral(" %"));
+}
+
 // Where no result can be made the window says why and hands nothing on.
 TEST_F(ModifyWindowTest, WithoutAResultNothingCanBeApplied)
 {

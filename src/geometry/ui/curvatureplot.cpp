@@ -94,9 +94,15 @@ void CurvaturePlot::paintEvent(QPaintEvent*)
     else if (low < 0 && high > 0)
         levels.push_back(0);
     painter.setPen(kAxisColour);
+    std::vector<double> labelled;
     for (double level : levels) {
         const QPointF left = toPixel(0, level);
         painter.drawLine(left, toPixel(1, level));
+        // A level too close to one already named (zero just above the lowest, say) keeps only its line.
+        const auto crowds = [&](double other) { return std::fabs(toPixel(0, other).y() - left.y()) < kLabelHeight; };
+        if (std::any_of(labelled.begin(), labelled.end(), crowds))
+            continue;
+        labelled.push_back(level);
         const QString text = logarithmic_ ? QStringLiteral("1e%1").arg(level) : QString::number(level, 'g', 3);
         painter.drawText(QRectF(0, left.y() - kLabelHeight / 2, kLabelWidth, kLabelHeight),
                          Qt::AlignRight | Qt::AlignVCenter, text);

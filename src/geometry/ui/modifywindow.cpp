@@ -9,7 +9,6 @@
 #include "geometry/shapingerror.h"
 #include "geometry/ui/curvatureplot.h"
 #include "library/catalogue.h"
-#include "output/outlinegeometry.h"
 #include "settings/ui/formstorage.h"
 
 #include <QCheckBox>
@@ -281,16 +280,20 @@ QWidget* ModifyWindow::makeViews()
     curvatureBar->addStretch(1);
     curvatureBar->addWidget(fit);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(plot_, 1);
-    top->addWidget(figures_);
+    // The outline takes the whole width (a section is long and flat); the
+    // figures sit beside the curvature under it.
+    auto* curvatureColumn = new QVBoxLayout;
+    curvatureColumn->addLayout(curvatureBar);
+    curvatureColumn->addWidget(curvature_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(figures_);
+    bottom->addLayout(curvatureColumn, 1);
 
     auto* views = new QWidget;
     auto* column = new QVBoxLayout(views);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(top, 3);
-    column->addLayout(curvatureBar);
-    column->addWidget(curvature_, 2);
+    column->addWidget(plot_, 3);
+    column->addLayout(bottom, 2);
     return views;
 }
 
@@ -324,7 +327,7 @@ QWidget* ModifyWindow::makeButtons()
 // Every control is kept by its object name; the blend's second section by its list text.
 void ModifyWindow::keepSettings()
 {
-    storage_ = std::make_unique<FormStorage>(this, QStringLiteral("ModifyWindow"), QSize(900, 600));
+    storage_ = std::make_unique<FormStorage>(this, QStringLiteral("ModifyWindow"), QSize(1100, 680));
     for (QGroupBox* group : findChildren<QGroupBox*>())
         storage_->addProperty(group->objectName() + QStringLiteral(".Checked"),
                               [group] { return QString::number(int(group->isChecked())); },
@@ -380,9 +383,7 @@ void ModifyWindow::chooseBlendSection(int index)
     blendWith_.clear();
     if (!path.isEmpty()) {
         const NativePath file = NativePath(path);
-        blendWith_ = readSectionFile(file).points;
-        if (isBaseSectionFile(blendSection_->itemText(index)))
-            blendWith_ = scaledToThickness(blendWith_, defaultOriginalThicknessPercent);
+        blendWith_ = pointsAsShown(blendSection_->itemText(index), readSectionFile(file).points);
     }
     refresh(false);
 }
@@ -402,7 +403,36 @@ void ModifyWindow::setSection(const QString& name, std::vector<SectionPoint> poi
     name_ = name;
     before_ = std::move(points);
     nameEdit_->setText(name.trimmed() + QStringLiteral(" mod"));
+    offerSectionFigures();
     refresh(first);
+}
+
+// A value that is not switched on starts from the section's own figure, so
+// that switching it on is a change from where the section stands.
+void ModifyWindow::offerSectionFigures()
+{
+    const SectionDetails details = computeSectionDetails(before_);
+    const auto offer = [](OptionalValue& row, const std::optional<double>& figure) {
+        if (row.on->isChecked() || !figure)
+            return;
+        const QSignalBlocker blocker(row.value);
+        row.value->setValue(*figure);
+    };
+    offer(thickness_, details.thicknessPercent);
+    offer(thicknessAt_, details.thicknessPositionPercent);
+    offer(camber_, details.camberPercent);
+    offer(camberAt_, details.camberPositionPercent);
+}
+
+void ModifyWindow::switchOperationsOff()
+{
+    for (QGroupBox* group : {normaliseGroup_, repanelGroup_, thicknessCamberGroup_, gapGroup_, noseGroup_, flapGroup_,
+                             blendGroup_}) {
+        const QSignalBlocker blocker(group);
+        group->setChecked(false);
+    }
+    offerSectionFigures();
+    refresh(false);
 }
 
 void ModifyWindow::clearSection()

@@ -46,6 +46,8 @@ public:
     void setBlendSection(const QString& label, std::vector<SectionPoint> points);
     // Lists the two libraries' sections again for the blend.
     void reloadBlendChoices();
+    // Switches every operation off, keeping its values (after the result became the section).
+    void switchOperationsOff();
 
     ModifyOptions options() const;            // as the controls stand
     const std::vector<SectionPoint>& result() const { return result_; } // empty when none
@@ -63,6 +65,7 @@ private:
     QWidget* makeButtons();
     void keepSettings();
     void chooseBlendSection(int index);
+    void offerSectionFigures();
     void refresh(bool refit);
     void showPlots(bool refit);
     void showFigures();
