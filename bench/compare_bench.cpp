@@ -10,6 +10,7 @@
 #include "compare/plotview.h"
 #include "compare/ui/zoomplot.h"
 #include "support/benchenvironment.h"
+#include "support/benchmain.h"
 #include "support/iterations.h"
 #include "support/ratioreporter.h"
 
@@ -108,10 +109,8 @@ void drawBaseline(benchmark::State& state, std::size_t count, std::size_t points
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Windows);
+    if (program.hasUnknownArguments())
         return 1;
 
     struct Case {

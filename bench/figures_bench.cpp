@@ -201,11 +201,10 @@ int printColdSummary(std::ostream& out)
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Core);
+    if (program.hasUnknownArguments())
         return 1;
+    BenchEnvironment& environment = program.environment();
 
     BenchLibrary library;
     library.root = environment.makeFolder("figures");

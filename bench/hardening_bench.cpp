@@ -84,11 +84,10 @@ void statBaseline(benchmark::State& state, const std::string& path)
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Core);
+    if (program.hasUnknownArguments())
         return 1;
+    BenchEnvironment& environment = program.environment();
 
     const std::string folder = environment.makeFolder("hardening");
     const std::string shortName = folder + "short.dat";

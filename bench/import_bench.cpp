@@ -15,6 +15,7 @@
 #include "import/outlineorder.h"
 #include "import/sectionimport.h"
 #include "support/benchenvironment.h"
+#include "support/benchmain.h"
 #include "support/iterations.h"
 #include "support/sectiongenerator.h"
 
@@ -118,11 +119,10 @@ void wholeImport(benchmark::State& state, const std::string& path, std::size_t p
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Core);
+    if (program.hasUnknownArguments())
         return 1;
+    BenchEnvironment& environment = program.environment();
     const char* chosen = std::getenv("VENDREL_BENCH_POINTS");
     const std::size_t points = chosen ? std::size_t(std::atoll(chosen)) : kDefaultPoints;
     const std::string path = environment.makeFolder("import") + "large.dat";

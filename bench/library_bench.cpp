@@ -470,11 +470,10 @@ void registerMeasuringWalks(const BenchEnvironment& environment, const std::stri
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Windows);
+    if (program.hasUnknownArguments())
         return 1;
+    BenchEnvironment& environment = program.environment();
 
     const LibraryCase cases[] = {
         {"uiuc-2174", 0, 5, 0, 1.2},

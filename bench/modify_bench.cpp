@@ -87,10 +87,8 @@ void previewStep(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Windows);
+    if (program.hasUnknownArguments())
         return 1;
 
     withIterations(benchmark::RegisterBenchmark("shaping/200", shaping), 0)->UseRealTime()->Unit(benchmark::kMillisecond);

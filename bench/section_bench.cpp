@@ -274,11 +274,10 @@ std::string sizeLabel(std::size_t points)
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment;
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgram program(argc, argv, BenchProgram::Kind::Windows);
+    if (program.hasUnknownArguments())
         return 1;
+    BenchEnvironment& environment = program.environment();
 
     SectionFolder folder(environment);
     const std::size_t sizes[] = {100, 10000, 1000000};

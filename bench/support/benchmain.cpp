@@ -1,6 +1,16 @@
 #include "support/benchmain.h"
 
+#include <QApplication>
+
 #include <iostream>
+
+BenchProgram::BenchProgram(int& argc, char** argv, Kind kind)
+    : application_(kind == Kind::Windows ? std::make_unique<QApplication>(argc, argv)
+                                         : std::make_unique<QCoreApplication>(argc, argv))
+{
+    benchmark::Initialize(&argc, argv);
+    unknownArguments_ = benchmark::ReportUnrecognizedArguments(argc, argv);
+}
 
 int runBenchmarksWithSummary(const std::vector<RatioLine>& lines, const ExtraSummary& extra)
 {
