@@ -2,6 +2,7 @@
 
 #include "geometry/chordframe.h"
 #include "geometry/shapingerror.h"
+#include "geometry/simpleoutline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,7 @@ std::vector<SectionPoint> blendedSections(const std::vector<SectionPoint>& first
     blended.reserve(from.size());
     for (std::size_t i = 0; i < from.size(); ++i)
         blended.push_back({from[i].x + ratio * (to[i].x - from[i].x), from[i].y + ratio * (to[i].y - from[i].y)});
-    if (outlineCrossesItself(blended))
+    if (!isSimpleClosedOutline(blended))
         throw ShapingError(QStringLiteral("The blend of the two sections at %1 % crosses itself.").arg(ratioPercent));
     return firstFrame.toSection(blended);
 }

@@ -61,6 +61,3 @@ long double parameterAtX(const OutlineSpline& spline, long double from, long dou
 // in the curvature of the outline.
 long double smoothStep(long double t);
 
-// Whether two sides of the closed outline through the points (the last
-// joined back to the first) cross or touch, neighbouring sides apart.
-bool outlineCrossesItself(const std::vector<SectionPoint>& points);

@@ -3,6 +3,7 @@
 #include "geometry/chordframe.h"
 #include "geometry/pointvectors.h"
 #include "geometry/shapingerror.h"
+#include "geometry/simpleoutline.h"
 
 #include <cmath>
 #include <numbers>
@@ -244,7 +245,7 @@ std::vector<SectionPoint> withFlap(const std::vector<SectionPoint>& points, cons
     const SectionPoint hinge{hingeX, lower.y + height * (upper.y - lower.y)};
     const long double radians = static_cast<long double>(options.angleDegrees) * std::numbers::pi_v<long double> / 180;
     const Points shaped = flappedOutline(cut, hinge, radians);
-    if (outlineCrossesItself(shaped))
+    if (!isSimpleClosedOutline(shaped))
         throw ShapingError(QStringLiteral("A flap of %1° at %2 % of the chord would make the outline cross "
                                           "itself; try a smaller angle or a hinge further forward.")
                                .arg(options.angleDegrees)

@@ -164,20 +164,27 @@ std::optional<LeadingEdge> LeadingEdge::find(const OutlineSpline& spline, const 
     return LeadingEdge(listed ? knots[farthest] : onSpline, Rule::Farthest);
 }
 
+std::optional<long double> leadingEdgeParameter(const OutlineSpline& spline, const Points& outline)
+{
+    const SectionPoint trailingEdge = midpoint(outline.front(), outline.back());
+    const std::size_t farthest = farthestPointFrom(outline, trailingEdge);
+    if (farthest == 0 || farthest + 1 >= outline.size())
+        return std::nullopt;
+    const bool noseResolved = fitNose(spline, outline, spline.knots()[farthest], trailingEdge).has_value();
+    const std::optional<LeadingEdge> leadingEdge = LeadingEdge::find(spline, outline, trailingEdge, noseResolved);
+    if (!leadingEdge)
+        return std::nullopt;
+    return leadingEdge->parameter();
+}
+
 std::optional<SectionChord> sectionChord(const Points& points)
 {
     const std::optional<Points> outline = outlineFromTrailingEdge(points);
     if (!outline)
         return std::nullopt;
-    const SectionPoint trailingEdge{(outline->front().x + outline->back().x) / 2,
-                                    (outline->front().y + outline->back().y) / 2};
-    const std::size_t farthest = farthestPointFrom(*outline, trailingEdge);
-    if (farthest == 0 || farthest + 1 >= outline->size())
-        return std::nullopt;
     const OutlineSpline spline(*outline);
-    const bool noseResolved = fitNose(spline, *outline, spline.knots()[farthest], trailingEdge).has_value();
-    const std::optional<LeadingEdge> leadingEdge = LeadingEdge::find(spline, *outline, trailingEdge, noseResolved);
+    const std::optional<long double> leadingEdge = leadingEdgeParameter(spline, *outline);
     if (!leadingEdge)
         return std::nullopt;
-    return SectionChord{spline.point(leadingEdge->parameter()), trailingEdge};
+    return SectionChord{spline.point(*leadingEdge), midpoint(outline->front(), outline->back())};
 }

@@ -65,6 +65,11 @@ constexpr long double kPairedListTolerance = 5e-4L;
 // when the list is one; the index into outline.
 std::optional<std::size_t> meanLineEndIndex(const std::vector<SectionPoint>& outline, SectionPoint trailingEdge);
 
+// The parameter of the leading edge on the spline of outline (the points as
+// outlineFromTrailingEdge gives them), by the rule above; absent where the
+// outline has no leading edge apart from its ends.
+std::optional<long double> leadingEdgeParameter(const OutlineSpline& spline, const std::vector<SectionPoint>& outline);
+
 // The chord of a section as listed: its leading edge by the rule above and
 // the middle of its trailing edge, from the outline outlineFromTrailingEdge
 // makes of the points. What normalising, comparing and templates measure

@@ -2,6 +2,7 @@
 
 #include "geometry/chordframe.h"
 #include "geometry/shapingerror.h"
+#include "geometry/simpleoutline.h"
 
 #include <cmath>
 
@@ -82,7 +83,7 @@ std::vector<SectionPoint> withNoseRadiusScaled(const std::vector<SectionPoint>& 
         const SectionPoint offset = frame.offsetToSection({move * axis.across.x, move * axis.across.y});
         shaped[i] = {shaped[i].x + offset.x, shaped[i].y + offset.y};
     }
-    if (outlineCrossesItself(shaped))
+    if (!isSimpleClosedOutline(shaped))
         throw ShapingError(QStringLiteral("Scaling the nose radius by %1 would make the surfaces cross.").arg(factor));
     return frame.inListedOrder(std::move(shaped));
 }

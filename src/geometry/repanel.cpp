@@ -1,7 +1,6 @@
 #include "geometry/repanel.h"
 
 #include "geometry/leadingedge.h"
-#include "geometry/nosefit.h"
 #include "geometry/outlinespline.h"
 #include "geometry/pointvectors.h"
 #include "geometry/sectionoutline.h"
@@ -174,19 +173,6 @@ int firstSurfaceIntervals(int intervals, long double firstShare)
 }
 
 } // namespace
-
-std::optional<long double> leadingEdgeParameter(const OutlineSpline& spline, const std::vector<SectionPoint>& outline)
-{
-    const SectionPoint trailingEdge = midpoint(outline.front(), outline.back());
-    const std::size_t farthest = farthestPointFrom(outline, trailingEdge);
-    if (farthest == 0 || farthest + 1 >= outline.size())
-        return std::nullopt;
-    const bool noseResolved = fitNose(spline, outline, spline.knots()[farthest], trailingEdge).has_value();
-    const std::optional<LeadingEdge> leadingEdge = LeadingEdge::find(spline, outline, trailingEdge, noseResolved);
-    if (!leadingEdge)
-        return std::nullopt;
-    return leadingEdge->parameter();
-}
 
 namespace {
 

@@ -20,7 +20,3 @@ std::vector<SectionPoint> repanelled(const std::vector<SectionPoint>& points, co
 
 class OutlineSpline;
 
-// The parameter of the leading edge on the spline of outline (the points as
-// outlineFromTrailingEdge gives them), by the figures' rule; absent where
-// the outline has no leading edge apart from its ends.
-std::optional<long double> leadingEdgeParameter(const OutlineSpline& spline, const std::vector<SectionPoint>& outline);

@@ -70,7 +70,3 @@ std::optional<QString> modifyOptionsProblem(const ModifyOptions& options);
 std::vector<SectionPoint> modifySection(const std::vector<SectionPoint>& points, const ModifyOptions& options,
                                         const std::vector<SectionPoint>* blendWith);
 
-// The points form one closed outline (the last point joined back to the
-// first) whose sides never cross or touch one another, with finite values
-// and at least three distinct points. Repeated neighbours are allowed.
-bool isSimpleClosedOutline(const std::vector<SectionPoint>& points);

@@ -4,6 +4,7 @@
 #include "geometry/leadingedge.h"
 #include "geometry/pointvectors.h"
 #include "geometry/shapingerror.h"
+#include "geometry/simpleoutline.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ std::vector<SectionPoint> withTrailingEdgeGap(const std::vector<SectionPoint>& p
             break;
         shaped = withGapOnFrame(frame, gap * chord, blendChordFraction);
     }
-    if (outlineCrossesItself(shaped))
+    if (!isSimpleClosedOutline(shaped))
         throw ShapingError(QStringLiteral("Setting the trailing-edge gap to %1 % over %2 of the chord would make the "
                                           "surfaces cross; try a longer blending distance.")
                                .arg(gapPercent)

@@ -1,6 +1,7 @@
 // Blending two sections: both respaced to common stations and interpolated.
 
 #include "geometry/blend.h"
+#include "geometry/simpleoutline.h"
 #include "geometry/chordframe.h"
 #include "geometry/normalisation.h"
 #include "geometry/shapingerror.h"
@@ -26,7 +27,7 @@ TEST(Blend, halfwayBetweenTwelveAndEighteenPercentIsFifteen)
 {
     const Points blended = blendedSections(naca(0, 4, 12).points(401), naca(0, 4, 18).points(601), 50);
     EXPECT_LT(double(farthestFromOutline(blended, denseOutline(naca(0, 4, 15)))), 1e-4);
-    EXPECT_FALSE(outlineCrossesItself(blended));
+    EXPECT_TRUE(isSimpleClosedOutline(blended));
 }
 
 // At 0 and 100 % the result is the first or the second section, respaced
@@ -64,7 +65,7 @@ TEST(Blend, worksOnEachSectionsOwnChord)
         EXPECT_LE(double(distance(secondElsewhere[i], plain[i])), 1e-12) << "point " << i;
         EXPECT_LE(double(distance(firstElsewhere[i], expected[i])), 3e-12) << "point " << i;
     }
-    EXPECT_FALSE(outlineCrossesItself(plain));
+    EXPECT_TRUE(isSimpleClosedOutline(plain));
 }
 
 // Halfway along the chord, a blend of two symmetric sections lies the

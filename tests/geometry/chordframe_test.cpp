@@ -1,5 +1,4 @@
-// The frame the shaping operations work in, and the check that their
-// results are simple outlines.
+// The frame the shaping operations work in.
 
 #include "geometry/chordframe.h"
 #include "geometry/shapingerror.h"
@@ -10,30 +9,6 @@
 namespace {
 
 using namespace shapingtest;
-
-struct CrossingCase {
-    const char* name;
-    Points outline;
-    bool crosses;
-};
-
-class OutlineCrossing : public ::testing::TestWithParam<CrossingCase> {};
-
-TEST_P(OutlineCrossing, findsSidesThatCrossOrTouch)
-{
-    EXPECT_EQ(outlineCrossesItself(GetParam().outline), GetParam().crosses);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Outlines, OutlineCrossing,
-    ::testing::Values(CrossingCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, false},
-                      CrossingCase{"figureEight", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, true},
-                      // The closing side (last point back to the first) crosses the first side but one.
-                      CrossingCase{"closingSideCrosses", {{0, 0}, {2, 0}, {2, 2}, {1, -1}}, true},
-                      CrossingCase{"cornerTouchesSide", {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {0, 2}}, true},
-                      CrossingCase{"closedTrailingEdgeListedTwice", naca(2, 4, 12).points(31), false},
-                      CrossingCase{"foldedTrailingEdge", {{1, 0.01L}, {0.5L, 0.05L}, {0, 0}, {0.5L, -0.05L}, {1, 0.02L}}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // A section is laid on its chord upper surface first and put back where it
 // was and the way round it was listed.

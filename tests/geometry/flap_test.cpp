@@ -2,6 +2,7 @@
 // rigidly by the angle, and an outline that never crosses itself.
 
 #include "geometry/chordframe.h"
+#include "geometry/simpleoutline.h"
 #include "geometry/flap.h"
 #include "geometry/leadingedge.h"
 #include "geometry/normalisation.h"
@@ -125,7 +126,7 @@ TEST_P(Flap, turnsThePartBehindTheHingeByTheAngle)
 TEST_P(Flap, keepsTheOutlineSimple)
 {
     const Points shaped = withFlap(section(), options());
-    EXPECT_FALSE(outlineCrossesItself(shaped));
+    EXPECT_TRUE(isSimpleClosedOutline(shaped));
     for (const SectionPoint& p : shaped)
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }

@@ -2,6 +2,7 @@
 // the factor, and the outline beyond the blending distance as it was.
 
 #include "geometry/chordframe.h"
+#include "geometry/simpleoutline.h"
 #include "geometry/leadingedge.h"
 #include "geometry/normalisation.h"
 #include "geometry/noseradius.h"
@@ -59,7 +60,7 @@ TEST_P(NoseRadius, leavesTheOutlineBeyondTheBlendingDistanceAsItWas)
     }
     EXPECT_GT(beyond, c.section.size() / 4);
     EXPECT_GT(moved, 4u);
-    EXPECT_FALSE(outlineCrossesItself(shaped));
+    EXPECT_TRUE(isSimpleClosedOutline(shaped));
 }
 
 const NoseCase kFormulaCases[] = {

@@ -8,6 +8,7 @@
 #include "geometry/repanel.h"
 #include "geometry/sectiondetails.h"
 #include "geometry/sectionmodifier.h"
+#include "geometry/simpleoutline.h"
 #include "geometry/sectionoutline.h"
 #include "geometry/shapingerror.h"
 #include "geometry/trailingedgegap.h"
@@ -174,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"ClosedAtTheTrailingEdge", {{1, 0}, {0.5L, 0.1L}, {0, 0}, {0.5L, -0.1L}, {1, 0}}, true},
         OutlineCase{"RepeatedPoint", {{1, 0}, {0.5L, 0.1L}, {0.5L, 0.1L}, {0, 0}, {0.5L, -0.1L}}, true},
         OutlineCase{"FigureEight", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, false},
+        // The closing side (last point back to the first) crosses the first side but one.
+        OutlineCase{"ClosingSideCrosses", {{0, 0}, {2, 0}, {2, 2}, {1, -1}}, false},
         OutlineCase{"SurfacesCrossNearTheTail",
                     {{1, -0.01L}, {0.8L, 0.05L}, {0, 0}, {0.8L, -0.05L}, {1, 0.01L}}, false},
         OutlineCase{"TouchingAtACorner", {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {0, 2}}, false},

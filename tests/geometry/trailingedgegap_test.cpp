@@ -2,6 +2,7 @@
 // ahead of the blending distance stays exactly as it was.
 
 #include "geometry/chordframe.h"
+#include "geometry/simpleoutline.h"
 #include "geometry/leadingedge.h"
 #include "geometry/normalisation.h"
 #include "geometry/shapingerror.h"
@@ -51,7 +52,7 @@ TEST_P(TrailingEdgeGap, comesOutAsSetAndLeavesTheOutlineAheadAsItWas)
         EXPECT_LE(double(distance(shaped[i], c.section[i]) / chord), 1e-12) << "point " << i;
     }
     EXPECT_GE(ahead, 8u);
-    EXPECT_FALSE(outlineCrossesItself(shaped));
+    EXPECT_TRUE(isSimpleClosedOutline(shaped));
 }
 
 // The change is eased in: just behind the start of the blending distance
