@@ -7,6 +7,7 @@ packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
           clang libclang-rt-14-dev qt6-svg-dev libpolyclipping-dev libdxflib-dev
           python3-ezdxf pkg-config zlib1g-dev libeigen3-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           desktop-file-utils appstream dpkg-dev file gzip "$@")
 
 missing=()
