@@ -132,7 +132,8 @@ std::optional<Polar> parsePolarFile(const QByteArray& content, const std::vector
     Polar polar;
     polar.requestedAlphas = requestedAlphas;
     for (auto line = dashes + 1; line != lines.end(); ++line) {
-        if (auto point = parsePolarRow(*line))
+        auto point = parsePolarRow(*line);
+        if (point && !converged(polar.points, point->alpha()))
             polar.points.push_back(std::move(*point));
     }
     std::stable_sort(polar.points.begin(), polar.points.end(),

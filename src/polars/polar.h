@@ -58,7 +58,8 @@ struct PressureCurve {
 
 // Reads the polar file XFOIL accumulates (PACC): the header, the dashed line,
 // then one row per converged angle. Rows in any order; the result is sorted by
-// angle. A row that is not seven numbers (XFOIL prints stars for a value out
+// angle; an angle computed twice (where the sweeps up and down begin) keeps
+// its first row. A row that is not seven numbers (XFOIL prints stars for a value out
 // of its format) is left out as unconverged. Returns nothing when the text is
 // no polar file (no dashed line).
 std::optional<Polar> parsePolarFile(const QByteArray& content, const std::vector<double>& requestedAlphas);

@@ -20,7 +20,7 @@ struct Request {
 
 QString jobText(const Request& request)
 {
-    return QStringLiteral("%1 Re %2").arg(request.file, exactNumberText(request.reynolds));
+    return QStringLiteral("%1 Re %2").arg(request.file, reynoldsText(request.reynolds));
 }
 
 // Writes the CSV of a result that has points; returns the line to print.
@@ -50,7 +50,7 @@ QString reportLine(const Request& request, const PolarResult& result, const QDir
 
 QString polarCsvName(const QString& sectionFile, double reynolds)
 {
-    return QStringLiteral("%1_re%2.csv").arg(QFileInfo(sectionFile).completeBaseName(), exactNumberText(reynolds));
+    return QStringLiteral("%1_re%2.csv").arg(QFileInfo(sectionFile).completeBaseName(), reynoldsText(reynolds));
 }
 
 int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder,

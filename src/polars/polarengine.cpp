@@ -44,8 +44,7 @@ PolarEngine::PolarEngine(NativePath cacheFolder, QObject* parent)
 PolarEngine::~PolarEngine()
 {
     probe_.disconnect(this);
-    if (probe_.state() != QProcess::NotRunning)
-        probe_.kill();
+    endProcess(probe_);
     for (auto& [id, job] : running_)
         delete job.run; // kills the process
 }
@@ -248,8 +247,8 @@ void PolarEngine::launch(Job job)
     connect(run, &XfoilRun::finished, this,
             [this, id](const XfoilRun::Outcome& outcome) { finishRun(id, outcome.failure, outcome.output); });
     running_.emplace(id, std::move(job));
-    emit jobStarted(id);
     run->start();
+    emit jobStarted(id);
 }
 
 void PolarEngine::failWaiting(const QString& reason)

@@ -72,3 +72,10 @@ QString exactNumberText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
+
+QString reynoldsText(double reynolds)
+{
+    if (reynolds == std::floor(reynolds) && std::abs(reynolds) < 1e15)
+        return QString::number(qint64(reynolds));
+    return exactNumberText(reynolds);
+}

@@ -38,3 +38,6 @@ struct PolarSettings {
 // A number as the key, the command lines and the file names write it: the
 // shortest text that reads back as the same double, "." always.
 QString exactNumberText(double value);
+
+// A Reynolds number as file names and messages show it: "200000", not "2e+05".
+QString reynoldsText(double reynolds);

@@ -35,10 +35,8 @@ PrivateDisplay::PrivateDisplay(QString xvfbProgram, QObject* parent) : QObject(p
 
 PrivateDisplay::~PrivateDisplay()
 {
-    // The server dies of SIGKILL at once; QProcess's destructor only reaps it.
     process_.disconnect(this);
-    if (process_.state() != QProcess::NotRunning)
-        process_.kill();
+    endProcess(process_);
 }
 
 QString PrivateDisplay::findXvfb()
@@ -92,4 +90,12 @@ void PrivateDisplay::fail(const QString& reason)
     if (process_.state() != QProcess::NotRunning)
         process_.kill();
     emit failed(reason);
+}
+
+void endProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(1000);
 }

@@ -46,3 +46,8 @@ private:
     QString display_;
     bool done_ = false;
 };
+
+// Kills a process that is still running and reaps it, for the destructors of
+// the engine's parts: a process killed with SIGKILL ends at once, so the wait
+// is only for the system to report it (a killed XFOIL or Xvfb does not run on).
+void endProcess(QProcess& process);

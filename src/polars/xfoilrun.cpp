@@ -1,6 +1,7 @@
 #include "polars/xfoilrun.h"
 
 #include "base/errors.h"
+#include "polars/privatedisplay.h"
 
 #include <QFile>
 #include <QProcessEnvironment>
@@ -65,12 +66,13 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
 XfoilRun::~XfoilRun()
 {
     process_.disconnect(this);
-    if (process_.state() != QProcess::NotRunning)
-        process_.kill(); // QProcess's destructor reaps it
+    endProcess(process_);
 }
 
 void XfoilRun::start()
 {
+    if (ended_)
+        return;
     try {
         if (!folder_.isValid())
             throw SaveError(QStringLiteral("no temporary folder for XFOIL: %1").arg(folder_.errorString()));

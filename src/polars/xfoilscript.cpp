@@ -24,13 +24,15 @@ QByteArray sweeps(const PolarSettings& settings)
         return {};
     const auto start = std::size_t(std::find_if(alphas.begin(), alphas.end(), [](double a) { return a >= 0; })
                                    - alphas.begin());
-    QByteArray text;
-    if (start < alphas.size())
-        text += sweep(alphas, start, alphas.size() - 1, settings.alphaStep);
+    if (start == alphas.size()) // all below zero: from the top down
+        return sweep(alphas, alphas.size() - 1, 0, -settings.alphaStep);
+    QByteArray text = sweep(alphas, start, alphas.size() - 1, settings.alphaStep);
     if (start > 0) {
-        if (start < alphas.size() && settings.viscous)
-            text += "INIT\n"; // the next point starts from a fresh boundary layer
-        text += sweep(alphas, start - 1, 0, -settings.alphaStep);
+        // Down from the same first angle and a fresh boundary layer, as the
+        // sweep upwards began; that angle is in the polar file twice.
+        if (settings.viscous)
+            text += "INIT\n";
+        text += sweep(alphas, start, 0, -settings.alphaStep);
     }
     return text;
 }

@@ -25,7 +25,8 @@ struct XfoilScript {
 // LOAD the section, PANE (when asked), OPER with the viscous settings (VISC,
 // VPAR N and XTR), MACH, ITER, PACC into the polar file, the sweep, CPWR at
 // each pressure angle (viscous, then inviscid), QUIT. The sweep starts at the
-// first angle at or above zero and goes up, then starts again below it going
-// down from a fresh boundary layer: XFOIL converges far more often that way
-// than from a large negative angle upwards.
+// first angle at or above zero and goes up, then starts again at that angle
+// from a fresh boundary layer and goes down: XFOIL converges far more often
+// that way than from a large negative angle upwards, and a symmetric section
+// gets the same numbers on both sides.
 XfoilScript xfoilScript(const PolarSettings& settings, double reynolds);

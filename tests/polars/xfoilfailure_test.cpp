@@ -1,0 +1,96 @@
+// Jobs that go wrong end with their reason: a stand-in for xfoil first on
+// PATH that hangs or crashes, and no xfoil at all.
+
+#include "geometry/nacaformula.h"
+#include "polars/polarrun.h"
+
+#include <QFile>
+
+namespace {
+
+// PATH with a folder of its own first (or alone) for the time of a test.
+class PathWithFolder {
+public:
+    explicit PathWithFolder(bool keepRest) : saved_(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder_.path()) + (keepRest ? ":" + saved_ : QByteArray()));
+    }
+    ~PathWithFolder() { qputenv("PATH", saved_); }
+    void addProgram(const QString& name, const QByteArray& script) const
+    {
+        QFile file(folder_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray saved_;
+};
+
+struct FakeCase {
+    const char* name;
+    QByteArray script;
+    const char* reasonStart;
+};
+
+class FakeXfoilTest : public ::testing::TestWithParam<FakeCase> {};
+
+TEST_P(FakeXfoilTest, EndsTheJobWithItsReason)
+{
+    const PathWithFolder path(true);
+    path.addProgram(QStringLiteral("xfoil"), GetParam().script);
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.timeLimitSeconds = 3;
+    settings.stallSeconds = 1;
+    const PolarResult result = run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    EXPECT_EQ(result.status, PolarResult::Status::Failed);
+    EXPECT_TRUE(result.reason.startsWith(QLatin1String(GetParam().reasonStart))) << result.reason.toStdString();
+    EXPECT_EQ(run.engine().unfinishedCount(), 0);
+}
+
+const FakeCase fakeCases[] = {
+    {"hung", "#!/bin/sh\necho '       XFOIL         Version 6.99'\nexec sleep 600\n", "timed out"},
+    {"crashing",
+     "#!/bin/sh\necho '       XFOIL         Version 6.99'\n"
+     "echo 'Program received signal SIGFPE: Floating-point exception - erroneous arithmetic operation.' >&2\n"
+     "kill -FPE $$\n",
+     "XFOIL stopped: floating-point exception"},
+    {"quitting", "#!/bin/sh\necho '       XFOIL         Version 6.99'\necho 'cannot read the file' \nexit 3\n",
+     "XFOIL stopped with exit code 3: cannot read the file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fakes, FakeXfoilTest, ::testing::ValuesIn(fakeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MissingXfoilTest, EveryJobGivesTheInstallHint)
+{
+    const PathWithFolder path(false); // nothing but an empty folder on PATH
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.reynoldsNumbers = {1e5, 3e5};
+    for (const PolarResult& result : run.run({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings)) {
+        EXPECT_EQ(result.status, PolarResult::Status::Failed);
+        EXPECT_EQ(result.reason, QStringLiteral("XFOIL is not installed: install it with 'sudo apt-get install xfoil'"));
+    }
+}
+
+TEST(CancelTest, CancelledJobsEndAsCancelled)
+{
+    const PathWithFolder path(true);
+    path.addProgram(QStringLiteral("xfoil"), "#!/bin/sh\necho ' XFOIL Version 6.99'\nexec sleep 600\n");
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.reynoldsNumbers = {1e5, 2e5, 3e5, 4e5, 5e5};
+    run.engine().setProcessLimit(2);
+    QObject::connect(&run.engine(), &PolarEngine::jobStarted, &run.engine(), [&] { run.engine().cancelAll(); });
+    const auto results = run.run({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    ASSERT_EQ(results.size(), 5u);
+    for (const PolarResult& result : results)
+        EXPECT_EQ(result.status, PolarResult::Status::Cancelled);
+}
+
+} // namespace
