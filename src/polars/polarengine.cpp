@@ -185,7 +185,7 @@ bool PolarEngine::checkCache(std::size_t budgetMs)
         job->cacheChecked = true;
         const QStringList problems = job->settings.problems();
         std::optional<XfoilOutput> cached;
-        if (problems.isEmpty() && !version_.isEmpty())
+        if (problems.isEmpty() && caches())
             cached = cache_.load(keyOf(*job));
         if (!problems.isEmpty() || cached) {
             PolarResult result = resultOf(*job, problems.join(u' '), cached);
@@ -271,7 +271,7 @@ void PolarEngine::finishRun(int jobId, const QString& failure, const std::option
     PolarResult result = resultOf(job, failure, output);
     // A job that ended normally is kept, partial polars too: the same
     // request gives the same result. A stopped one may go better next time.
-    if (failure.isEmpty() && output && result.polar && !version_.isEmpty()) {
+    if (failure.isEmpty() && output && result.polar && caches()) {
         try {
             cache_.store(keyOf(job), *output);
         } catch (const VendrelError& error) {

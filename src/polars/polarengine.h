@@ -62,6 +62,8 @@ class PolarEngine : public QObject {
     Q_OBJECT
 public:
     explicit PolarEngine(QObject* parent = nullptr);
+    // An engine over a cache folder of its own; an empty path caches nothing
+    // (every job runs XFOIL).
     PolarEngine(NativePath cacheFolder, QObject* parent);
     ~PolarEngine() override;
 
@@ -115,6 +117,7 @@ private:
     void finish(PolarResult result);
     PolarResult resultOf(const Job& job, const QString& failure, const std::optional<XfoilOutput>& output) const;
     QByteArray keyOf(const Job& job) const;
+    bool caches() const { return !cache_.folder().isEmpty() && !version_.isEmpty(); }
 
     PolarCache cache_;
     int processLimit_;
