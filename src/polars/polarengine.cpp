@@ -118,7 +118,6 @@ void PolarEngine::pump()
     switch (stage_) {
     case Stage::New: return startProbe();
     case Stage::Probing: return;
-    case Stage::NoXfoil: return failWaiting(installHint());
     case Stage::Ready: break;
     }
     // The cache is read a few milliseconds at a time, so a window stays
@@ -139,10 +138,8 @@ void PolarEngine::pump()
 void PolarEngine::startProbe()
 {
     program_ = QStandardPaths::findExecutable(QStringLiteral("xfoil"));
-    if (program_.isEmpty()) {
-        stage_ = Stage::NoXfoil;
-        return failWaiting(installHint());
-    }
+    if (program_.isEmpty())
+        return failWaiting(installHint()); // looked for again with the next job: it may be installed meanwhile
     stage_ = Stage::Probing;
     probe_.setProcessChannelMode(QProcess::MergedChannels);
     probeLimit_.start(kProbeLimitMs);
@@ -183,7 +180,9 @@ bool PolarEngine::checkCache(std::size_t budgetMs)
         if (std::size_t(clock.elapsed()) >= budgetMs)
             return false;
         job->cacheChecked = true;
-        const QStringList problems = job->settings.problems();
+        QStringList problems = job->settings.problems();
+        if (job->section->points.size() < 3)
+            problems << QStringLiteral("The section has fewer than 3 points.");
         std::optional<XfoilOutput> cached;
         if (problems.isEmpty() && caches())
             cached = cache_.load(keyOf(*job));
@@ -204,8 +203,10 @@ bool PolarEngine::checkCache(std::size_t budgetMs)
 
 void PolarEngine::prepareDisplay()
 {
-    if (displayState_ == DisplayState::Failed)
+    if (displayState_ == DisplayState::Failed) {
+        displayState_ = DisplayState::None; // tried again with the next job
         return failWaiting(displayProblem_);
+    }
     if (displayState_ == DisplayState::Starting)
         return;
     displayState_ = DisplayState::Starting;

@@ -101,7 +101,7 @@ private:
         bool cacheChecked = false;
         XfoilRun* run = nullptr;
     };
-    enum class Stage { New, Probing, Ready, NoXfoil };
+    enum class Stage { New, Probing, Ready };
     enum class DisplayState { None, Starting, Ready, Failed };
 
     void schedulePump();

@@ -5,6 +5,7 @@
 #include "polars/polarrun.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -76,6 +77,28 @@ TEST(MissingXfoilTest, EveryJobGivesTheInstallHint)
         EXPECT_EQ(result.status, PolarResult::Status::Failed);
         EXPECT_EQ(result.reason, QStringLiteral("XFOIL is not installed: install it with 'sudo apt-get install xfoil'"));
     }
+}
+
+// XFOIL alone on PATH (no Xvfb) and no DISPLAY: an ssh session without the
+// xvfb package.
+TEST(NoDisplayTest, JobsSayWhatToInstall)
+{
+    const QString xfoil = QStandardPaths::findExecutable(QStringLiteral("xfoil"));
+    if (xfoil.isEmpty())
+        GTEST_SKIP() << "xfoil is not installed";
+    const PathWithFolder path(false);
+    path.addProgram(QStringLiteral("xfoil"), "#!/bin/sh\nexec " + QFile::encodeName(xfoil) + "\n");
+    const QByteArray savedDisplay = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    PolarRun run;
+    const PolarResult result = run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)},
+                                          leanSettings(0, 2, 1, 1e6));
+    if (!savedDisplay.isEmpty())
+        qputenv("DISPLAY", savedDisplay);
+    EXPECT_EQ(result.status, PolarResult::Status::Failed);
+    EXPECT_EQ(result.reason, QStringLiteral("XFOIL needs an X display and none is set: install Xvfb with "
+                                            "'sudo apt-get install xvfb'"));
+    EXPECT_EQ(run.engine().xfoilVersion(), QStringLiteral("6.99")); // the banner needs no display
 }
 
 TEST(CancelTest, CancelledJobsEndAsCancelled)
