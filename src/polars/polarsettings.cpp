@@ -40,8 +40,8 @@ QStringList PolarSettings::problems() const
     }
     if (iterations < 1 || iterations > 1000)
         found << QStringLiteral("The iterations per point must be 1 to 1000, not %1.").arg(iterations);
-    if (!(timeLimitSeconds > 0) || !(stallSeconds > 0))
-        found << QStringLiteral("The time limits must be above 0 seconds.");
+    if (!(timeLimitSeconds > 0 && timeLimitSeconds <= 86400) || !(stallSeconds > 0 && stallSeconds <= 86400))
+        found << QStringLiteral("The time limits must lie above 0 seconds and within a day.");
     return found;
 }
 

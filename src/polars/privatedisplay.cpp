@@ -35,7 +35,13 @@ PrivateDisplay::PrivateDisplay(QString xvfbProgram, QObject* parent) : QObject(p
 
 PrivateDisplay::~PrivateDisplay()
 {
+    // SIGTERM lets the server remove its socket and lock file; one that does
+    // not end at once is killed.
     process_.disconnect(this);
+    if (process_.state() == QProcess::Running) {
+        process_.terminate();
+        process_.waitForFinished(1000);
+    }
     endProcess(process_);
 }
 

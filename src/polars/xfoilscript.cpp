@@ -44,7 +44,7 @@ QByteArray viscousSettings(const PolarSettings& settings, double reynolds)
     QByteArray text = "VPAR\nN " + number(settings.ncrit) + '\n';
     text += "XTR " + number(settings.forcedTransitionTop.value_or(1)) + ' '
             + number(settings.forcedTransitionBottom.value_or(1)) + "\n\n";
-    text += "VISC " + number(reynolds) + '\n';
+    text += "VISC " + reynoldsText(reynolds).toLatin1() + '\n';
     text += "ITER " + QByteArray::number(settings.iterations) + '\n';
     return text;
 }
