@@ -28,6 +28,19 @@ QString lastLine(const QByteArray& text)
     return QStringLiteral("it printed nothing");
 }
 
+// The name line of the file XFOIL loads. XFOIL takes a file whose first line
+// reads as two numbers for one without a name, and keeps only 80 characters
+// of it; an empty name or one of numbers gets a word before it.
+QByteArray xfoilNameLine(const QByteArray& name)
+{
+    const QList<QByteArray> words = name.simplified().split(' ');
+    bool firstIsNumber = false;
+    words.value(0).toDouble(&firstIsNumber);
+    if (name.trimmed().isEmpty() || firstIsNumber)
+        return ("section " + name.simplified()).left(80);
+    return name.simplified().left(80);
+}
+
 QString secondsText(double seconds)
 {
     return QString::number(seconds, 'g', 4);
@@ -40,7 +53,7 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
     : QObject(parent),
       program_(std::move(program)),
       display_(std::move(display)),
-      sectionName_(sectionName.trimmed().isEmpty() ? QByteArray("section") : std::move(sectionName)),
+      sectionName_(xfoilNameLine(sectionName)),
       points_(std::move(points)),
       settings_(settings),
       script_(xfoilScript(settings, reynolds))
@@ -76,7 +89,7 @@ void XfoilRun::start()
     try {
         if (!folder_.isValid())
             throw SaveError(QStringLiteral("no temporary folder for XFOIL: %1").arg(folder_.errorString()));
-        writeSectionFile(NativePath::fromText(folder_.filePath(script_.sectionFile)), sectionName_.left(80), points_);
+        writeSectionFile(NativePath::fromText(folder_.filePath(script_.sectionFile)), sectionName_, points_);
     } catch (const VendrelError& error) {
         QMetaObject::invokeMethod(this, [this, message = error.message()] { end(message); }, Qt::QueuedConnection);
         return;

@@ -138,6 +138,19 @@ TEST_F(XfoilEngineTest, CachedPolarEqualsTheComputedOneAndADamagedEntryIsCompute
     EXPECT_TRUE(again.cache().load(PolarCache::key(nacaSection(4412).points, settings, 5e5, again.xfoilVersion())));
 }
 
+// A name line of two numbers would make XFOIL read the file as one without a
+// name and take the name for the first point.
+TEST_F(XfoilEngineTest, ANameOfNumbersStaysAName)
+{
+    PolarRun run;
+    PolarSection section = nacaSection(12);
+    section.name = "0.5 0.02";
+    const PolarResult result = run.runOne(section, leanSettings(2, 2, 1, std::nullopt));
+    ASSERT_EQ(result.status, PolarResult::Status::Complete) << result.reason.toStdString();
+    const PolarResult plain = PolarRun().runOne(nacaSection(12), leanSettings(2, 2, 1, std::nullopt));
+    EXPECT_EQ(result.polar->points.front().texts, plain.polar->points.front().texts);
+}
+
 // Thin-airfoil theory: α(L=0) = -1/π ∫₀^π dz/dx (cos θ - 1) dθ with x = (1 - cos θ)/2.
 double thinAirfoilZeroLiftDegrees(const NacaFormula& section)
 {
