@@ -29,8 +29,8 @@
 
 namespace {
 
-const char* const kBatchFiles[] = {"e387.dat", "naca2412.dat", "naca4412.dat", "clarky.dat",
-                                   "s1223.dat", "naca0012.dat", "e205.dat", "sd7037.dat"};
+const char* const kBatchFiles[] = {"e387.dat",  "naca2412.dat", "naca4412.dat", "clarky.dat",
+                                   "s1223.dat", "naca0012.dat", "e205.dat",     "sd7037.dat"};
 
 PolarSection corpusSection(const char* file)
 {
@@ -127,8 +127,8 @@ void xfoilAlone(benchmark::State& state)
         close(input[1]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (written != script.commands.size() || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-            || !QFile::exists(folder.filePath(script.polarFile)))
+        if (written != script.commands.size() || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            !QFile::exists(folder.filePath(script.polarFile)))
             state.SkipWithError("XFOIL alone failed");
     }
 }
@@ -177,8 +177,12 @@ int main(int argc, char** argv)
     }
     const std::string cache = environment.useEmptyCache("polars");
 
-    withIterations(benchmark::RegisterBenchmark("EngineJob", engineJob), 10)->UseRealTime()->Unit(benchmark::kMillisecond);
-    withIterations(benchmark::RegisterBenchmark("XfoilAlone", xfoilAlone), 10)->UseRealTime()->Unit(benchmark::kMillisecond);
+    withIterations(benchmark::RegisterBenchmark("EngineJob", engineJob), 10)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    withIterations(benchmark::RegisterBenchmark("XfoilAlone", xfoilAlone), 10)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     for (int processes : {1, 2}) {
         const std::string name = "BatchOn" + std::to_string(processes);
         withIterations(benchmark::RegisterBenchmark(name.c_str(), batch, processes), 2)
@@ -191,7 +195,8 @@ int main(int argc, char** argv)
 
     const std::vector<RatioLine> lines{
         {"engine job vs XFOIL alone", "EngineJob", "XfoilAlone", 1.10, 1, "job"},
-        {"batch on 2 processes vs 1 (time, 1.8x = 0.56x)", "BatchOn2", "BatchOn1", 1 / 1.8, double(std::size(kBatchFiles)), "job"},
+        {"batch on 2 processes vs 1 (time, 1.8x = 0.56x)", "BatchOn2", "BatchOn1", 1 / 1.8,
+         double(std::size(kBatchFiles)), "job"},
     };
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

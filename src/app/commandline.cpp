@@ -490,9 +490,11 @@ void readAlphas(const QCommandLineParser& parser, const QCommandLineOption& opti
     if (parts.size() != 3)
         throw UsageError{QStringLiteral("--alpha needs FROM:TO:STEP, such as -4:12:0.5, not '%1'.")
                              .arg(parser.value(option))};
-    settings.alphaFrom = rangedNumber(QStringLiteral("FROM of --alpha"), parts[0], {-90, 90}, QStringLiteral("an angle"));
-    settings.alphaTo = rangedNumber(QStringLiteral("TO of --alpha"), parts[1], {-90, 90}, QStringLiteral("an angle"));
-    settings.alphaStep = rangedNumber(QStringLiteral("STEP of --alpha"), parts[2], {0.001, 90}, QStringLiteral("a step"));
+    const QString angle = QStringLiteral("an angle");
+    settings.alphaFrom = rangedNumber(QStringLiteral("FROM of --alpha"), parts[0], {-90, 90}, angle);
+    settings.alphaTo = rangedNumber(QStringLiteral("TO of --alpha"), parts[1], {-90, 90}, angle);
+    const QString step = QStringLiteral("a step");
+    settings.alphaStep = rangedNumber(QStringLiteral("STEP of --alpha"), parts[2], {0.001, 90}, step);
     if (settings.alphaTo < settings.alphaFrom)
         throw UsageError{QStringLiteral("--alpha must run upwards: TO must not lie below FROM.")};
     if (settings.alphas().size() > 1000)
@@ -515,7 +517,8 @@ void readPolar(const QCommandLineParser& parser, const Options& o, CommandLine& 
         line.outputPath = pathValue(parser, o.output);
         const QFileInfo info(line.outputPath);
         if (info.exists() && !info.isDir())
-            throw UsageError{QStringLiteral("-o needs a folder for --polar; '%1' is not a folder.").arg(line.outputPath)};
+            throw UsageError{
+                QStringLiteral("-o needs a folder for --polar; '%1' is not a folder.").arg(line.outputPath)};
     }
 }
 

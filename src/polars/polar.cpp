@@ -10,10 +10,7 @@ namespace {
 
 // XFOIL prints angles with three decimals: a requested angle is the printed
 // one when they differ by less than half the last digit.
-bool sameAngle(double requested, double printed)
-{
-    return std::abs(requested - printed) < 0.0005 + 1e-9;
-}
+bool sameAngle(double requested, double printed) { return std::abs(requested - printed) < 0.0005 + 1e-9; }
 
 bool converged(const std::vector<PolarPoint>& points, double alpha)
 {
@@ -46,8 +43,8 @@ double fractionAt(const PolarPoint& a, const PolarPoint& b, int column, double v
 
 const std::array<QByteArray, PolarPoint::ColumnCount>& polarColumnNames()
 {
-    static const std::array<QByteArray, PolarPoint::ColumnCount> names{"alpha", "Cl", "Cd", "Cdp", "Cm", "Top_Xtr",
-                                                                       "Bot_Xtr"};
+    static const std::array<QByteArray, PolarPoint::ColumnCount> names{"alpha", "Cl",      "Cd",     "Cdp",
+                                                                       "Cm",    "Top_Xtr", "Bot_Xtr"};
     return names;
 }
 
@@ -170,10 +167,7 @@ QByteArray polarCsv(const Polar& polar)
     return csv;
 }
 
-QString angleText(double alpha)
-{
-    return QString::number(alpha, 'g', 6);
-}
+QString angleText(double alpha) { return QString::number(alpha, 'g', 6); }
 
 QString convergenceProblem(const Polar& polar)
 {

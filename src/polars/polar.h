@@ -44,8 +44,8 @@ struct Polar {
 struct PolarFigures {
     std::optional<double> clMax, alphaAtClMax;
     std::optional<double> cdMin, clAtCdMin;
-    std::optional<double> glideMax, alphaAtGlideMax;  // Cl/Cd
-    std::optional<double> alphaZeroLift, cmZeroLift;   // interpolated linearly
+    std::optional<double> glideMax, alphaAtGlideMax; // Cl/Cd
+    std::optional<double> alphaZeroLift, cmZeroLift; // interpolated linearly
 };
 PolarFigures polarFigures(const Polar& polar);
 

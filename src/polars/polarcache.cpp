@@ -49,10 +49,7 @@ QByteArray PolarCache::key(const std::vector<SectionPoint>& points, const PolarS
     return hash.result().toHex();
 }
 
-NativePath PolarCache::entryPath(const QByteArray& key) const
-{
-    return folder_.child(key + ".polar");
-}
+NativePath PolarCache::entryPath(const QByteArray& key) const { return folder_.child(key + ".polar"); }
 
 QByteArray PolarCache::encode(const QByteArray& key, const XfoilOutput& output)
 {
@@ -107,7 +104,4 @@ void PolarCache::store(const QByteArray& key, const XfoilOutput& output) const
     writeFileAtomically(entryPath(key), encode(key, output));
 }
 
-NativePath polarCacheFolder()
-{
-    return figuresCachePath().folder().child("polars");
-}
+NativePath polarCacheFolder() { return figuresCachePath().folder().child("polars"); }

@@ -53,8 +53,8 @@ QString polarCsvName(const QString& sectionFile, double reynolds)
     return QStringLiteral("%1_re%2.csv").arg(QFileInfo(sectionFile).completeBaseName(), reynoldsText(reynolds));
 }
 
-int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder,
-                 QTextStream& out, QTextStream& err)
+int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder, QTextStream& out,
+                 QTextStream& err)
 {
     const QDir folder(outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder);
     if (!folder.mkpath(QStringLiteral("."))) {
@@ -67,8 +67,8 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
     for (const QString& file : files) {
         const SectionFile section = readSectionFile(NativePath::fromText(file));
         if (section.points.size() < 3) {
-            out << file << ": failed: " << (QFileInfo::exists(file) ? "no section points in the file" : "the file does not exist")
-                << Qt::endl;
+            out << file << ": failed: "
+                << (QFileInfo::exists(file) ? "no section points in the file" : "the file does not exist") << Qt::endl;
             allComplete = false;
             continue;
         }

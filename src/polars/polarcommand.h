@@ -12,8 +12,8 @@
 // job on out as each ends. Runs the engine in an event loop of its own, so
 // it needs a QCoreApplication and nothing more. Returns 0 when every polar is
 // complete, 1 when any job failed or missed angles (each line says why).
-int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder,
-                 QTextStream& out, QTextStream& err);
+int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder, QTextStream& out,
+                 QTextStream& err);
 
 // The CSV file name of one job: "naca2412_re200000.csv".
 QString polarCsvName(const QString& sectionFile, double reynolds);

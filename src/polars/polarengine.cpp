@@ -29,7 +29,9 @@ std::optional<QString> bannerVersion(const QByteArray& printed)
 PolarEngine::PolarEngine(QObject* parent) : PolarEngine(polarCacheFolder(), parent) {}
 
 PolarEngine::PolarEngine(NativePath cacheFolder, QObject* parent)
-    : QObject(parent), cache_(std::move(cacheFolder)), processLimit_(std::max(1, QThread::idealThreadCount()))
+    : QObject(parent),
+      cache_(std::move(cacheFolder)),
+      processLimit_(std::max(1, QThread::idealThreadCount()))
 {
     probeLimit_.setSingleShot(true);
     connect(&probeLimit_, &QTimer::timeout, this, [this] { probe_.kill(); });
@@ -80,19 +82,22 @@ void PolarEngine::cancel(int jobId)
         running->second.run->cancel();
         return;
     }
-    const auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.id == jobId; });
+    const auto waiting =
+        std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.id == jobId; });
     if (waiting == waiting_.end())
         return;
     PolarResult result = resultOf(*waiting, QStringLiteral("cancelled"), std::nullopt);
     waiting_.erase(waiting);
-    QMetaObject::invokeMethod(this, [this, result] { finish(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { finish(result); }, Qt::QueuedConnection);
 }
 
 void PolarEngine::cancelAll()
 {
     for (const Job& job : waiting_) {
         PolarResult result = resultOf(job, QStringLiteral("cancelled"), std::nullopt);
-        QMetaObject::invokeMethod(this, [this, result] { finish(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { finish(result); }, Qt::QueuedConnection);
     }
     waiting_.clear();
     for (auto& [id, job] : running_)
@@ -116,9 +121,12 @@ void PolarEngine::pump()
     if (waiting_.empty())
         return;
     switch (stage_) {
-    case Stage::New: return startProbe();
-    case Stage::Probing: return;
-    case Stage::Ready: break;
+    case Stage::New:
+        return startProbe();
+    case Stage::Probing:
+        return;
+    case Stage::Ready:
+        break;
     }
     // The cache is read a few milliseconds at a time, so a window stays
     // responsive while a whole library is looked up.
@@ -241,8 +249,8 @@ void PolarEngine::prepareDisplay()
 
 void PolarEngine::launch(Job job)
 {
-    auto* run = new XfoilRun(program_, display_, job.section->name, job.section->points, job.settings, job.reynolds,
-                             this);
+    auto* run =
+        new XfoilRun(program_, display_, job.section->name, job.section->points, job.settings, job.reynolds, this);
     job.run = run;
     const int id = job.id;
     connect(run, &XfoilRun::finished, this,
@@ -295,7 +303,8 @@ QByteArray PolarEngine::keyOf(const Job& job) const
     return PolarCache::key(job.section->points, job.settings, job.reynolds, version_);
 }
 
-PolarResult PolarEngine::resultOf(const Job& job, const QString& failure, const std::optional<XfoilOutput>& output) const
+PolarResult PolarEngine::resultOf(const Job& job, const QString& failure,
+                                  const std::optional<XfoilOutput>& output) const
 {
     PolarResult result;
     result.jobId = job.id;
@@ -316,8 +325,8 @@ PolarResult PolarEngine::resultOf(const Job& job, const QString& failure, const 
     } else {
         result.reason = convergenceProblem(*result.polar);
         result.status = result.reason.isEmpty() ? PolarResult::Status::Complete
-                        : result.polar->points.empty() ? PolarResult::Status::Failed
-                                                       : PolarResult::Status::Partial;
+            : result.polar->points.empty()      ? PolarResult::Status::Failed
+                                                : PolarResult::Status::Partial;
     }
     return result;
 }

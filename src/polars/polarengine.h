@@ -31,20 +31,20 @@ struct PolarSection {
 // What one job (one section at one Reynolds number) gave.
 struct PolarResult {
     enum class Status {
-        Complete,  // every angle asked for converged
-        Partial,   // a polar with missing angles; reason says which
-        Failed,    // no polar: reason says why
+        Complete, // every angle asked for converged
+        Partial,  // a polar with missing angles; reason says which
+        Failed,   // no polar: reason says why
         Cancelled,
     };
     int jobId = 0;
     QString label;
     double reynolds = 0;
     Status status = Status::Failed;
-    QString reason;                        // in words, for a table cell or a line on the terminal
-    std::optional<Polar> polar;            // also for Partial, and for Failed when XFOIL wrote part of one
-    std::vector<PressureCurve> pressures;  // Cp(x) at the settings' pressure angles
+    QString reason;                       // in words, for a table cell or a line on the terminal
+    std::optional<Polar> polar;           // also for Partial, and for Failed when XFOIL wrote part of one
+    std::vector<PressureCurve> pressures; // Cp(x) at the settings' pressure angles
     bool fromCache = false;
-    QString cacheProblem;                  // why the result could not be kept in the cache (empty: kept)
+    QString cacheProblem; // why the result could not be kept in the cache (empty: kept)
 };
 
 // Runs Debian's XFOIL (found on PATH) for polars: one process per job, up to

@@ -29,8 +29,8 @@ QStringList PolarSettings::problems() const
         found << QStringLiteral("The Mach number must lie from 0 to below 0.9, not %1.").arg(mach);
     if (!(ncrit > 0 && ncrit <= 20))
         found << QStringLiteral("Ncrit must lie above 0 and at most 20, not %1.").arg(ncrit);
-    if (!(alphaStep > 0) || !std::isfinite(alphaFrom) || !std::isfinite(alphaTo) || alphaTo < alphaFrom
-        || std::abs(alphaFrom) > 90 || std::abs(alphaTo) > 90)
+    if (!(alphaStep > 0) || !std::isfinite(alphaFrom) || !std::isfinite(alphaTo) || alphaTo < alphaFrom ||
+        std::abs(alphaFrom) > 90 || std::abs(alphaTo) > 90)
         found << QStringLiteral("The angles must run upwards within -90° to 90° by a step above 0.");
     else if (alphas().size() > 1000)
         found << QStringLiteral("At most 1000 angles can be asked for in one polar.");
@@ -57,9 +57,10 @@ QString PolarSettings::keyText(double reynolds) const
                  .arg(exactNumberText(alphaFrom), exactNumberText(alphaTo), exactNumberText(alphaStep))
           << QStringLiteral("pane=%1").arg(repanel ? 1 : 0);
     if (viscous) {
-        parts << QStringLiteral("xtrtop=") + (forcedTransitionTop ? exactNumberText(*forcedTransitionTop) : QStringLiteral("free"))
-              << QStringLiteral("xtrbottom=")
-                     + (forcedTransitionBottom ? exactNumberText(*forcedTransitionBottom) : QStringLiteral("free"));
+        parts << QStringLiteral("xtrtop=") +
+                (forcedTransitionTop ? exactNumberText(*forcedTransitionTop) : QStringLiteral("free"))
+              << QStringLiteral("xtrbottom=") +
+                (forcedTransitionBottom ? exactNumberText(*forcedTransitionBottom) : QStringLiteral("free"));
     }
     QStringList cp;
     for (double alpha : pressureAlphas)
@@ -68,10 +69,7 @@ QString PolarSettings::keyText(double reynolds) const
     return parts.join(u' ');
 }
 
-QString exactNumberText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+QString exactNumberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 QString reynoldsText(double reynolds)
 {

@@ -11,18 +11,18 @@
 struct PolarSettings {
     std::vector<double> reynoldsNumbers{200000};
     double mach = 0;
-    double ncrit = 9;                       // e^N transition criterion
-    double alphaFrom = -4;                  // degrees
+    double ncrit = 9;      // e^N transition criterion
+    double alphaFrom = -4; // degrees
     double alphaTo = 12;
     double alphaStep = 0.5;
-    std::optional<double> forcedTransitionTop{};    // trip at x/c on the upper side (none: free)
+    std::optional<double> forcedTransitionTop{}; // trip at x/c on the upper side (none: free)
     std::optional<double> forcedTransitionBottom{};
-    bool repanel = true;                    // XFOIL's PANE, or the section's points as they are
+    bool repanel = true; // XFOIL's PANE, or the section's points as they are
     bool viscous = true;
-    int iterations = 50;                    // XFOIL's ITER: viscous iterations per point
-    std::vector<double> pressureAlphas{};   // angles whose Cp(x) is written (viscous and inviscid)
-    double timeLimitSeconds = 120;          // one job at most this long
-    double stallSeconds = 20;               // ended when XFOIL prints nothing for this long
+    int iterations = 50;                  // XFOIL's ITER: viscous iterations per point
+    std::vector<double> pressureAlphas{}; // angles whose Cp(x) is written (viscous and inviscid)
+    double timeLimitSeconds = 120;        // one job at most this long
+    double stallSeconds = 20;             // ended when XFOIL prints nothing for this long
 
     // The angles asked for, from alphaFrom to alphaTo by alphaStep (the end
     // included when the steps reach it within a thousandth of a step).

@@ -45,31 +45,30 @@ PrivateDisplay::~PrivateDisplay()
     endProcess(process_);
 }
 
-QString PrivateDisplay::findXvfb()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-}
+QString PrivateDisplay::findXvfb() { return QStandardPaths::findExecutable(QStringLiteral("Xvfb")); }
 
 bool PrivateDisplay::writeFontAlias()
 {
-    return fonts_.isValid() && writeText(fonts_.filePath(QStringLiteral("fonts.dir")), "0\n")
-           && writeText(fonts_.filePath(QStringLiteral("fonts.alias")),
-                        "6x12 -misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1\n");
+    return fonts_.isValid() && writeText(fonts_.filePath(QStringLiteral("fonts.dir")), "0\n") &&
+        writeText(fonts_.filePath(QStringLiteral("fonts.alias")),
+                  "6x12 -misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1\n");
 }
 
 void PrivateDisplay::start()
 {
     if (!writeFontAlias()) {
-        QMetaObject::invokeMethod(this, [this] { fail(QStringLiteral("the private X display's font folder cannot be written")); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fail(QStringLiteral("the private X display's font folder cannot be written")); },
+            Qt::QueuedConnection);
         return;
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     startLimit_.start(kStartLimitMs);
-    process_.start(program_, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1024x768x24"), QStringLiteral("-fp"),
-                              QStringLiteral("built-ins,") + fonts_.path()});
+    process_.start(program_,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24"), QStringLiteral("-fp"),
+                    QStringLiteral("built-ins,") + fonts_.path()});
 }
 
 void PrivateDisplay::readNumber()

@@ -41,10 +41,7 @@ QByteArray xfoilNameLine(const QByteArray& name)
     return name.simplified().left(80);
 }
 
-QString secondsText(double seconds)
-{
-    return QString::number(seconds, 'g', 4);
-}
+QString secondsText(double seconds) { return QString::number(seconds, 'g', 4); }
 
 } // namespace
 
@@ -65,7 +62,8 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
         process_.kill();
     });
     connect(&watchdog_, &QTimer::timeout, this, [this] {
-        killReason_ = QStringLiteral("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
+        killReason_ =
+            QStringLiteral("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
         process_.kill();
     });
     connect(&process_, &QProcess::readyReadStandardOutput, this, &XfoilRun::readOutput);
@@ -91,7 +89,8 @@ void XfoilRun::start()
             throw SaveError(QStringLiteral("no temporary folder for XFOIL: %1").arg(folder_.errorString()));
         writeSectionFile(NativePath::fromText(folder_.filePath(script_.sectionFile)), sectionName_, points_);
     } catch (const VendrelError& error) {
-        QMetaObject::invokeMethod(this, [this, message = error.message()] { end(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, message = error.message()] { end(message); }, Qt::QueuedConnection);
         return;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

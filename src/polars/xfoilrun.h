@@ -23,8 +23,8 @@ class XfoilRun : public QObject {
     Q_OBJECT
 public:
     struct Outcome {
-        QString failure;                     // why XFOIL gave no usable result (empty: it ended normally)
-        std::optional<XfoilOutput> output;   // the files it wrote, also after a failure when there are any
+        QString failure;                   // why XFOIL gave no usable result (empty: it ended normally)
+        std::optional<XfoilOutput> output; // the files it wrote, also after a failure when there are any
     };
 
     XfoilRun(QString program, QString display, QByteArray sectionName, std::vector<SectionPoint> points,
@@ -55,7 +55,7 @@ private:
     QProcess process_;
     QTimer timeLimit_;
     QTimer watchdog_;
-    QByteArray printedTail_;   // the last lines XFOIL printed, for the reason of a failure
-    QString killReason_;       // set when the engine ended the process
+    QByteArray printedTail_; // the last lines XFOIL printed, for the reason of a failure
+    QString killReason_;     // set when the engine ended the process
     bool ended_ = false;
 };

@@ -4,10 +4,7 @@
 
 namespace {
 
-QByteArray number(double value)
-{
-    return exactNumberText(value).toLatin1();
-}
+QByteArray number(double value) { return exactNumberText(value).toLatin1(); }
 
 // One run of angles: ALFA for a single one, ASEQ for more.
 QByteArray sweep(const std::vector<double>& alphas, std::size_t first, std::size_t last, double step)
@@ -22,8 +19,8 @@ QByteArray sweeps(const PolarSettings& settings)
     const std::vector<double> alphas = settings.alphas();
     if (alphas.empty())
         return {};
-    const auto start = std::size_t(std::find_if(alphas.begin(), alphas.end(), [](double a) { return a >= 0; })
-                                   - alphas.begin());
+    const auto start =
+        std::size_t(std::find_if(alphas.begin(), alphas.end(), [](double a) { return a >= 0; }) - alphas.begin());
     if (start == alphas.size()) // all below zero: from the top down
         return sweep(alphas, alphas.size() - 1, 0, -settings.alphaStep);
     QByteArray text = sweep(alphas, start, alphas.size() - 1, settings.alphaStep);
@@ -42,8 +39,8 @@ QByteArray viscousSettings(const PolarSettings& settings, double reynolds)
     if (!settings.viscous)
         return {};
     QByteArray text = "VPAR\nN " + number(settings.ncrit) + '\n';
-    text += "XTR " + number(settings.forcedTransitionTop.value_or(1)) + ' '
-            + number(settings.forcedTransitionBottom.value_or(1)) + "\n\n";
+    text += "XTR " + number(settings.forcedTransitionTop.value_or(1)) + ' ' +
+        number(settings.forcedTransitionBottom.value_or(1)) + "\n\n";
     text += "VISC " + reynoldsText(reynolds).toLatin1() + '\n';
     text += "ITER " + QByteArray::number(settings.iterations) + '\n';
     return text;

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolarArgumentsTest, ::testing::ValuesIn(refusedC
 
 TEST(PolarArgumentsTest, ReadsTheSettings)
 {
-    const CommandLine line = parsed({"--polar", "a.dat", "b.dat", "--re", "200000,5e5", "--mach", "0.1", "--ncrit",
-                                     "7", "--alpha", "-2:6:0.25", "-o", "out"});
+    const CommandLine line = parsed({"--polar", "a.dat", "b.dat", "--re", "200000,5e5", "--mach", "0.1", "--ncrit", "7",
+                                     "--alpha", "-2:6:0.25", "-o", "out"});
     ASSERT_EQ(line.action, CommandLine::Action::Polar) << line.message.toStdString();
     EXPECT_EQ(line.files, (QStringList{"a.dat", "b.dat"}));
     EXPECT_EQ(line.polarSettings.reynoldsNumbers, (std::vector<double>{2e5, 5e5}));
@@ -102,8 +102,7 @@ TEST(PolarCommandTest, WritesOneCsvPerFileAndReynoldsNumber)
         EXPECT_EQ(atOne[0], "1.000");
         EXPECT_NEAR(atOne[1].toDouble(), 0.1, 0.02); // Cl at 1° of a symmetric section
         EXPECT_EQ(lines[3].split(',').size(), 7);
-        EXPECT_TRUE(printed.contains(QStringLiteral("%1 Re %2: 3 of 3 angles -> ")
-                                         .arg(section, QLatin1String(re))));
+        EXPECT_TRUE(printed.contains(QStringLiteral("%1 Re %2: 3 of 3 angles -> ").arg(section, QLatin1String(re))));
     }
 }
 

@@ -24,9 +24,8 @@ public:
         const QList<int> ids = engine_.submit(section, settings);
         std::vector<PolarResult> results(std::size_t(ids.size()));
         QEventLoop loop;
-        QObject::connect(&engine_, &PolarEngine::jobFinished, &loop, [&](const PolarResult& result) {
-            results[std::size_t(ids.indexOf(result.jobId))] = result;
-        });
+        QObject::connect(&engine_, &PolarEngine::jobFinished, &loop,
+                         [&](const PolarResult& result) { results[std::size_t(ids.indexOf(result.jobId))] = result; });
         QObject::connect(&engine_, &PolarEngine::idle, &loop, &QEventLoop::quit);
         QTimer::singleShot(120000, &loop, [&] {
             ADD_FAILURE() << "the engine did not finish its jobs";

@@ -120,8 +120,8 @@ TEST_F(XfoilEngineTest, CachedPolarEqualsTheComputedOneAndADamagedEntryIsCompute
     EXPECT_TRUE(results[0].fromCache);
     expectSamePolar(computed, results[0]);
 
-    const NativePath entry = again.cache().entryPath(
-        PolarCache::key(nacaSection(4412).points, settings, 5e5, again.xfoilVersion()));
+    const NativePath entry =
+        again.cache().entryPath(PolarCache::key(nacaSection(4412).points, settings, 5e5, again.xfoilVersion()));
     QFile file(QFile::decodeName(entry.bytes()));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(file.size() / 2);
@@ -188,8 +188,8 @@ TEST_P(LiftSlopeTest, InviscidLiftSlopeHasTheThicknessCorrection)
     const PolarResult result = run.runOne(nacaSection(code), leanSettings(-2, 2, 2, std::nullopt));
     ASSERT_EQ(result.status, PolarResult::Status::Complete) << result.reason.toStdString();
     const auto& points = result.polar->points;
-    const double slope = (points.back().cl() - points.front().cl())
-                         / ((points.back().alpha() - points.front().alpha()) * std::numbers::pi / 180);
+    const double slope = (points.back().cl() - points.front().cl()) /
+        ((points.back().alpha() - points.front().alpha()) * std::numbers::pi / 180);
     const double expected = 2 * std::numbers::pi * (1 + 0.77 * NacaFormula::fourDigit(code).t);
     EXPECT_NEAR(slope / expected, 1, 0.02) << slope << " per radian";
 }

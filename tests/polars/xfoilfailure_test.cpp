@@ -47,7 +47,8 @@ TEST_P(FakeXfoilTest, EndsTheJobWithItsReason)
     PolarSettings settings = leanSettings(0, 2, 1, 1e6);
     settings.timeLimitSeconds = 3;
     settings.stallSeconds = 1;
-    const PolarResult result = run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
     EXPECT_EQ(result.status, PolarResult::Status::Failed);
     EXPECT_TRUE(result.reason.startsWith(QLatin1String(GetParam().reasonStart))) << result.reason.toStdString();
     EXPECT_EQ(run.engine().unfinishedCount(), 0);
@@ -73,9 +74,11 @@ TEST(MissingXfoilTest, EveryJobGivesTheInstallHint)
     PolarRun run;
     PolarSettings settings = leanSettings(0, 2, 1, 1e6);
     settings.reynoldsNumbers = {1e5, 3e5};
-    for (const PolarResult& result : run.run({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings)) {
+    for (const PolarResult& result :
+         run.run({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings)) {
         EXPECT_EQ(result.status, PolarResult::Status::Failed);
-        EXPECT_EQ(result.reason, QStringLiteral("XFOIL is not installed: install it with 'sudo apt-get install xfoil'"));
+        EXPECT_EQ(result.reason,
+                  QStringLiteral("XFOIL is not installed: install it with 'sudo apt-get install xfoil'"));
     }
 }
 
@@ -91,13 +94,14 @@ TEST(NoDisplayTest, JobsSayWhatToInstall)
     const QByteArray savedDisplay = qgetenv("DISPLAY");
     qunsetenv("DISPLAY");
     PolarRun run;
-    const PolarResult result = run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)},
-                                          leanSettings(0, 2, 1, 1e6));
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, leanSettings(0, 2, 1, 1e6));
     if (!savedDisplay.isEmpty())
         qputenv("DISPLAY", savedDisplay);
     EXPECT_EQ(result.status, PolarResult::Status::Failed);
-    EXPECT_EQ(result.reason, QStringLiteral("XFOIL needs an X display and none is set: install Xvfb with "
-                                            "'sudo apt-get install xvfb'"));
+    EXPECT_EQ(result.reason,
+              QStringLiteral("XFOIL needs an X display and none is set: install Xvfb with "
+                             "'sudo apt-get install xvfb'"));
     EXPECT_EQ(run.engine().xfoilVersion(), QStringLiteral("6.99")); // the banner needs no display
 }
 

@@ -42,15 +42,41 @@ const ScriptCase scriptCases[] = {
      {"LOAD section.dat\nPANE\nOPER\nVPAR\nN 9\nXTR 1 1\n\nVISC 200000\nITER 50\nMACH 0\nPACC\npolar.txt\n\n",
       "ASEQ 0 12 0.5\nINIT\nASEQ 0 -4 -0.5\nPACC\n"},
      {"CPWR"}},
-    {"allBelowZero", with([](PolarSettings& s) { s.alphaFrom = -4; s.alphaTo = -1; s.alphaStep = 1; }),
-     {"ASEQ -1 -4 -1\nPACC\n"}, {"INIT", "ASEQ 0"}},
-    {"oneAngle", with([](PolarSettings& s) { s.alphaFrom = 2; s.alphaTo = 2; }), {"ALFA 2\nPACC\n"}, {"ASEQ"}},
-    {"pointsAsTheyAreInviscid", with([](PolarSettings& s) { s.repanel = false; s.viscous = false; s.mach = 0.2; }),
-     {"LOAD section.dat\nOPER\nMACH 0.2\n"}, {"PANE", "VISC", "VPAR", "ITER", "INIT"}},
+    {"allBelowZero",
+     with([](PolarSettings& s) {
+         s.alphaFrom = -4;
+         s.alphaTo = -1;
+         s.alphaStep = 1;
+     }),
+     {"ASEQ -1 -4 -1\nPACC\n"},
+     {"INIT", "ASEQ 0"}},
+    {"oneAngle",
+     with([](PolarSettings& s) {
+         s.alphaFrom = 2;
+         s.alphaTo = 2;
+     }),
+     {"ALFA 2\nPACC\n"},
+     {"ASEQ"}},
+    {"pointsAsTheyAreInviscid",
+     with([](PolarSettings& s) {
+         s.repanel = false;
+         s.viscous = false;
+         s.mach = 0.2;
+     }),
+     {"LOAD section.dat\nOPER\nMACH 0.2\n"},
+     {"PANE", "VISC", "VPAR", "ITER", "INIT"}},
     {"forcedTransition",
-     with([](PolarSettings& s) { s.forcedTransitionTop = 0.1; s.ncrit = 7; s.iterations = 80; }),
-     {"N 7\nXTR 0.1 1\n", "ITER 80\n"}, {}},
-    {"pressures", with([](PolarSettings& s) { s.pressureAlphas = {4, -1.5}; }),
+     with([](PolarSettings& s) {
+         s.forcedTransitionTop = 0.1;
+         s.ncrit = 7;
+         s.iterations = 80;
+     }),
+     {"N 7\nXTR 0.1 1\n", "ITER 80\n"},
+     {}},
+    {"pressures",
+     with([](PolarSettings& s) {
+         s.pressureAlphas = {4, -1.5};
+     }),
      {"PACC\nALFA 4\nCPWR cp_v_0.txt\nALFA -1.5\nCPWR cp_v_1.txt\nVISC\nALFA 4\nCPWR cp_i_2.txt\nALFA -1.5\n"
       "CPWR cp_i_3.txt\n"},
      {}},
