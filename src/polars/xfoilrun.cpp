@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 constexpr qsizetype kKeptOutput = 16 * 1024;
@@ -59,12 +62,12 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
     watchdog_.setSingleShot(true);
     connect(&timeLimit_, &QTimer::timeout, this, [this] {
         killReason_ = QStringLiteral("timed out (over %1 s)").arg(secondsText(settings_.timeLimitSeconds));
-        process_.kill();
+        killProcess();
     });
     connect(&watchdog_, &QTimer::timeout, this, [this] {
         killReason_ =
             QStringLiteral("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
-        process_.kill();
+        killProcess();
     });
     connect(&process_, &QProcess::readyReadStandardOutput, this, &XfoilRun::readOutput);
     connect(&process_, &QProcess::finished, this, &XfoilRun::processEnded);
@@ -77,6 +80,8 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
 XfoilRun::~XfoilRun()
 {
     process_.disconnect(this);
+    if (process_.state() != QProcess::NotRunning)
+        killProcess();
     endProcess(process_);
 }
 
@@ -101,6 +106,7 @@ void XfoilRun::start()
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder_.path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(&process_, &QProcess::started, this, [this] {
         process_.write(script_.commands);
         process_.closeWriteChannel(); // XFOIL stops at the end of its input whatever it was asking
@@ -118,7 +124,16 @@ void XfoilRun::cancel()
     if (process_.state() == QProcess::NotRunning)
         end(killReason_);
     else
-        process_.kill();
+        killProcess();
+}
+
+void XfoilRun::killProcess()
+{
+    // XFOIL leads a process group of its own: a wrapper script named xfoil
+    // is ended with whatever it started.
+    if (const qint64 id = process_.processId(); id > 0)
+        ::kill(-pid_t(id), SIGKILL);
+    process_.kill();
 }
 
 void XfoilRun::readOutput()

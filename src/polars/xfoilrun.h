@@ -18,7 +18,7 @@
 // the standard input, and the polar and Cp files are read back once XFOIL
 // ends. Nothing waits on the process: a time limit ends a job that runs too
 // long, a watchdog one that prints nothing for a while (killed by its process
-// id), and finished() reports what it gave.
+// id, with the process group it leads), and finished() reports what it gave.
 class XfoilRun : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +39,7 @@ signals:
     void finished(const XfoilRun::Outcome& outcome);
 
 private:
+    void killProcess();
     void readOutput();
     void end(const QString& failure);
     void processEnded(int exitCode, QProcess::ExitStatus status);

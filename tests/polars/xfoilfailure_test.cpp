@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -67,6 +68,36 @@ const FakeCase fakeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fakes, FakeXfoilTest, ::testing::ValuesIn(fakeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A process that has ended (gone, or a zombie waiting for its parent).
+bool hasEnded(const QByteArray& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A wrapper script named xfoil whose program hangs: the time limit ends both.
+TEST(HungWrapperTest, TheWrappedProgramEndsWithTheJob)
+{
+    const PathWithFolder path(true);
+    QTemporaryDir pidFolder;
+    const QByteArray pidFile = QFile::encodeName(pidFolder.filePath(QStringLiteral("child")));
+    path.addProgram(QStringLiteral("xfoil"),
+                    "#!/bin/sh\necho ' XFOIL Version 6.99'\nsleep 600 &\necho $! > " + pidFile + "\nwait\n");
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.stallSeconds = 1;
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    EXPECT_TRUE(result.reason.startsWith(QLatin1String("timed out"))) << result.reason.toStdString();
+    QFile child(QFile::decodeName(pidFile));
+    ASSERT_TRUE(child.open(QIODevice::ReadOnly));
+    const QByteArray pid = child.readAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasEnded(pid); }, 5000)) << "the wrapped program runs on";
+}
 
 TEST(MissingXfoilTest, EveryJobGivesTheInstallHint)
 {
