@@ -23,7 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # comes with libqt6svg6. The program does not link Qt SVG itself, so
 # dpkg-shlibdeps cannot find it; it is named here and merged with the rest.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, hicolor-icon-theme")
+# Polars are computed by XFOIL run as a separate program, which needs an X
+# display: Xvfb gives it one of its own. Both are recommended rather than
+# required: everything else works without them, and the polar commands say
+# what to install when they are missing (apt installs recommends by default).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, hicolor-icon-theme, xfoil, xvfb")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
+          libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth xfoil
           clang libclang-rt-14-dev qt6-svg-dev libpolyclipping-dev libdxflib-dev
           python3-ezdxf pkg-config zlib1g-dev libeigen3-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

@@ -96,8 +96,8 @@ struct Options {
     QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("The PDF file --template writes."),
                            QStringLiteral("OUT.pdf")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The file --outline writes, ending in .svg or .dxf, or the "
-                                             "section file --modify writes."),
+                              QStringLiteral("The file --outline writes, ending in .svg or .dxf, the "
+                                             "section file --modify writes, or the folder --polar writes into."),
                               QStringLiteral("OUT")};
     QCommandLineOption paper{QStringLiteral("paper"),
                              QStringLiteral("Page size of the --template pages, such as A4, A3, Letter "
@@ -114,6 +114,22 @@ struct Options {
                                            "fields: %1. Either end of a range may be left out; both ends "
                                            "belong to it.").arg(figuresQueryFields()),
                             QStringLiteral("QUERY")};
+    QCommandLineOption polar{QStringLiteral("polar"),
+                             QStringLiteral("Compute the polar of each FILE with XFOIL at every Reynolds number of "
+                                            "--re, write one CSV per file and Reynolds number into the folder of -o "
+                                            "(default: the current folder), print one line per polar and exit.")};
+    QCommandLineOption reynolds{QStringLiteral("re"),
+                                QStringLiteral("--polar: the Reynolds numbers, separated by commas, 1000 to 1e9."),
+                                QStringLiteral("RE[,RE...]")};
+    QCommandLineOption mach{QStringLiteral("mach"), QStringLiteral("--polar: the Mach number, 0 to 0.8 (default 0)."),
+                            QStringLiteral("M")};
+    QCommandLineOption ncrit{QStringLiteral("ncrit"),
+                             QStringLiteral("--polar: the transition criterion Ncrit, 0.1 to 20 (default 9)."),
+                             QStringLiteral("N")};
+    QCommandLineOption alpha{QStringLiteral("alpha"),
+                             QStringLiteral("--polar: the angles of attack in degrees, FROM:TO:STEP "
+                                            "(default -4:12:0.5)."),
+                             QStringLiteral("FROM:TO:STEP")};
     QCommandLineOption sort{QStringLiteral("sort"),
                             QStringLiteral("Order the --find lines by FIELD, smallest first (\"-FIELD\": "
                                            "largest first); fields: %1.").arg(figuresSortFields()),
@@ -125,7 +141,8 @@ QList<QCommandLineOption> allOptions(const Options& o)
     return {o.help,      o.version,    o.library,  o.details, o.templatePdf, o.outline,  o.import,
             o.find,      o.sort,       o.modify,   o.normalize, o.repanel,   o.thicknessAt, o.camber,
             o.camberAt,  o.teGap,      o.teBlend,  o.noseFactor, o.flap,     o.blend,   o.chord,
-            o.inset,     o.thickness,  o.pdf,      o.output,  o.paper,       o.landscape, o.replace};
+            o.inset,     o.thickness,  o.pdf,      o.output,  o.paper,       o.landscape, o.replace,
+            o.polar,     o.reynolds,   o.mach,     o.ncrit,   o.alpha};
 }
 
 QString actionText(Action action)
@@ -138,6 +155,7 @@ QString actionText(Action action)
     case Action::Import: return QStringLiteral("--import");
     case Action::Find: return QStringLiteral("--find");
     case Action::Modify: return QStringLiteral("--modify");
+    case Action::Polar: return QStringLiteral("--polar");
     case Action::Help:
     case Action::Version:
     case Action::Error: break;
@@ -180,7 +198,11 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
         {o.pdf, {Action::Template}},
         {o.paper, {Action::Template}},
         {o.landscape, {Action::Template}},
-        {o.output, {Action::Outline, Action::Modify}},
+        {o.output, {Action::Outline, Action::Modify, Action::Polar}},
+        {o.reynolds, {Action::Polar}},
+        {o.mach, {Action::Polar}},
+        {o.ncrit, {Action::Polar}},
+        {o.alpha, {Action::Polar}},
         {o.replace, {Action::Import}},
         {o.normalize, {Action::Modify}},
         {o.repanel, {Action::Modify}},
@@ -228,6 +250,7 @@ Action chosenAction(const QCommandLineParser& parser, const Options& o)
         {o.import, Action::Import},
         {o.find, Action::Find},
         {o.modify, Action::Modify},
+        {o.polar, Action::Polar},
     };
     Action action = Action::OpenWindow;
     QStringList given;
@@ -446,6 +469,59 @@ void readModify(const QCommandLineParser& parser, const Options& o, CommandLine&
     line.outputPath = pathValue(parser, o.output);
 }
 
+// --re 200000,500000: one job per number, each given once.
+std::vector<double> reynoldsValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    std::vector<double> numbers;
+    for (const QString& part : parser.value(option).split(u',')) {
+        const double re = rangedNumber(QStringLiteral("Each Reynolds number of --re"), part, {1000, 1e9},
+                                       QStringLiteral("a number"));
+        if (std::find(numbers.begin(), numbers.end(), re) != numbers.end())
+            throw UsageError{QStringLiteral("--re names %1 twice.").arg(part.trimmed())};
+        numbers.push_back(re);
+    }
+    return numbers;
+}
+
+// --alpha FROM:TO:STEP, upwards, at most 1000 angles.
+void readAlphas(const QCommandLineParser& parser, const QCommandLineOption& option, PolarSettings& settings)
+{
+    const QStringList parts = parser.value(option).split(u':');
+    if (parts.size() != 3)
+        throw UsageError{QStringLiteral("--alpha needs FROM:TO:STEP, such as -4:12:0.5, not '%1'.")
+                             .arg(parser.value(option))};
+    const QString angle = QStringLiteral("an angle");
+    settings.alphaFrom = rangedNumber(QStringLiteral("FROM of --alpha"), parts[0], {-90, 90}, angle);
+    settings.alphaTo = rangedNumber(QStringLiteral("TO of --alpha"), parts[1], {-90, 90}, angle);
+    const QString step = QStringLiteral("a step");
+    settings.alphaStep = rangedNumber(QStringLiteral("STEP of --alpha"), parts[2], {0.001, 90}, step);
+    if (settings.alphaTo < settings.alphaFrom)
+        throw UsageError{QStringLiteral("--alpha must run upwards: TO must not lie below FROM.")};
+    if (settings.alphas().size() > 1000)
+        throw UsageError{QStringLiteral("--alpha asks for more than 1000 angles.")};
+}
+
+void readPolar(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    if (!parser.isSet(o.reynolds))
+        throw UsageError{QStringLiteral("--polar needs --re RE[,RE...].")};
+    PolarSettings& settings = line.polarSettings;
+    settings.reynoldsNumbers = reynoldsValue(parser, o.reynolds);
+    if (parser.isSet(o.mach))
+        settings.mach = rangedValue(parser, o.mach, {0, 0.8}, QStringLiteral("a Mach number"));
+    if (parser.isSet(o.ncrit))
+        settings.ncrit = rangedValue(parser, o.ncrit, {0.1, 20}, QStringLiteral("a value"));
+    if (parser.isSet(o.alpha))
+        readAlphas(parser, o.alpha, settings);
+    if (parser.isSet(o.output)) {
+        line.outputPath = pathValue(parser, o.output);
+        const QFileInfo info(line.outputPath);
+        if (info.exists() && !info.isDir())
+            throw UsageError{
+                QStringLiteral("-o needs a folder for --polar; '%1' is not a folder.").arg(line.outputPath)};
+    }
+}
+
 void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     checkNoOptionRepeated(parser, o);
@@ -464,6 +540,12 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
             readTemplate(parser, o, line);
         else
             readOutline(parser, o, line);
+        return;
+    case Action::Polar:
+        if (positional.isEmpty())
+            throw UsageError{QStringLiteral("--polar needs at least one FILE.")};
+        line.files = positional;
+        readPolar(parser, o, line);
         return;
     case Action::Details:
     case Action::Import:
@@ -513,8 +595,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Vendrel looks at, adjusts and prints airfoil sections."));
     parser.addOptions(allOptions(o));
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Section files: opened in the window, or what --details "
-                                                "and --import read."),
+                                 QStringLiteral("Section files: opened in the window, or what --details, "
+                                                "--import and --polar read."),
                                  QStringLiteral("[FILE...]"));
 
     CommandLine line;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/sectionmodifier.h"
+#include "polars/polarsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,14 +10,14 @@
 // What the user asked for on the command line. Every option of every
 // command goes through one QCommandLineParser, so --help lists them all.
 struct CommandLine {
-    enum class Action { OpenWindow, Details, Template, Outline, Import, Find, Modify, Help, Version, Error };
+    enum class Action { OpenWindow, Details, Template, Outline, Import, Find, Modify, Polar, Help, Version, Error };
     Action action = Action::OpenWindow;
     QString libraryDir{};                   // --library DIR (empty: the default place)
     QStringList files{};                    // the section files named (opened, or the command's input)
     double chordMm = 200;                   // --chord MM, 10 to 2000
     double insetMm = 0;                     // --inset MM, the skin thickness taken off the outline
     std::optional<double> thicknessPercent{}; // --thickness T, scales Y as the Original tab does (--modify: modifyOptions)
-    QString outputPath{};                   // --pdf OUT.pdf for --template, -o OUT.svg|OUT.dxf for --outline, -o OUT.dat for --modify
+    QString outputPath{};                   // --pdf OUT.pdf for --template, -o OUT.svg|OUT.dxf for --outline, -o OUT.dat for --modify, -o DIR for --polar
     QString paper = QStringLiteral("A4");   // --paper NAME, a standard page size name
     bool landscape = false;                 // --landscape
     bool replace = false;                   // --replace: --import may replace a section of the same name
@@ -24,6 +25,7 @@ struct CommandLine {
     QString sortField{};                    // --sort FIELD for --find (empty: library order)
     ModifyOptions modifyOptions{};          // --modify: the operations asked for, each in its range
     QString blendFile{};                    // --blend FILE2,RATIO: the second section
+    PolarSettings polarSettings{};          // --polar: --re, --mach, --ncrit, --alpha (output folder: outputPath)
     QString message{};                      // the help text, version text or error line
 };
 

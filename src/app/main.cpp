@@ -8,6 +8,7 @@
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
 #include "library/librarylocation.h"
+#include "polars/polarcommand.h"
 #include "base/nativepath.h"
 
 #include <QFileInfo>
@@ -114,6 +115,7 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
     case CommandLine::Action::Find: return findCommand(line, libraryRoot, out, err);
     case CommandLine::Action::Modify:
         return modifyCommand({line.files.value(0), line.modifyOptions, line.blendFile, line.outputPath}, err);
+    case CommandLine::Action::Polar: return polarCommand(line.files, line.polarSettings, line.outputPath, out, err);
     default: return 1;
     }
 }
@@ -216,6 +218,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Import:
     case CommandLine::Action::Find:
     case CommandLine::Action::Modify:
+    case CommandLine::Action::Polar:
         return runWithoutWindow(argc, argv, line);
     }
     return 1;

@@ -1,0 +1,92 @@
+#include "polars/polarcommand.h"
+
+#include "base/atomicwrite.h"
+#include "base/errors.h"
+#include "library/sectionfile.h"
+#include "polars/polarengine.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+struct Request {
+    QString file;
+    double reynolds = 0;
+};
+
+QString jobText(const Request& request)
+{
+    return QStringLiteral("%1 Re %2").arg(request.file, reynoldsText(request.reynolds));
+}
+
+// Writes the CSV of a result that has points; returns the line to print.
+QString reportLine(const Request& request, const PolarResult& result, const QDir& folder)
+{
+    const QString job = jobText(request);
+    if (!result.polar || result.polar->points.empty() || result.status == PolarResult::Status::Failed)
+        return QStringLiteral("%1: failed: %2").arg(job, result.reason);
+    const QString path = folder.filePath(polarCsvName(request.file, request.reynolds));
+    try {
+        writeFileAtomically(NativePath::fromText(path), polarCsv(*result.polar));
+    } catch (const VendrelError& error) {
+        return QStringLiteral("%1: failed: %2").arg(job, error.message());
+    }
+    const Polar& polar = *result.polar;
+    QString line = QStringLiteral("%1: %2 of %3 angles -> %4")
+                       .arg(job)
+                       .arg(polar.points.size())
+                       .arg(polar.requestedAlphas.size())
+                       .arg(path);
+    if (!result.reason.isEmpty())
+        line += QStringLiteral(" (%1)").arg(result.reason);
+    return line;
+}
+
+} // namespace
+
+QString polarCsvName(const QString& sectionFile, double reynolds)
+{
+    return QStringLiteral("%1_re%2.csv").arg(QFileInfo(sectionFile).completeBaseName(), reynoldsText(reynolds));
+}
+
+int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder, QTextStream& out,
+                 QTextStream& err)
+{
+    const QDir folder(outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        err << "vendrel: the folder " << outputFolder << " cannot be made\n";
+        return 1;
+    }
+    PolarEngine engine;
+    std::map<int, Request> requests;
+    bool allComplete = true;
+    for (const QString& file : files) {
+        const SectionFile section = readSectionFile(NativePath::fromText(file));
+        if (section.points.size() < 3) {
+            out << file << ": failed: "
+                << (QFileInfo::exists(file) ? "no section points in the file" : "the file does not exist") << Qt::endl;
+            allComplete = false;
+            continue;
+        }
+        const QList<int> ids = engine.submit({file, section.name, section.points}, settings);
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            requests[ids[i]] = {file, settings.reynoldsNumbers[std::size_t(i)]};
+    }
+    if (requests.empty())
+        return 1;
+    QEventLoop loop;
+    QObject::connect(&engine, &PolarEngine::jobFinished, &loop, [&](const PolarResult& result) {
+        const Request& request = requests.at(result.jobId);
+        allComplete = allComplete && result.status == PolarResult::Status::Complete;
+        out << reportLine(request, result, folder) << Qt::endl;
+        if (!result.cacheProblem.isEmpty())
+            err << "vendrel: " << jobText(request) << ": not cached: " << result.cacheProblem << Qt::endl;
+    });
+    QObject::connect(&engine, &PolarEngine::idle, &loop, &QEventLoop::quit);
+    loop.exec();
+    return allComplete ? 0 : 1;
+}

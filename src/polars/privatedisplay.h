@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// An X display of the engine's own: an Xvfb server that nobody sees, started
+// on a free display number (Xvfb picks it and reports it through -displayfd)
+// and ended with the object. Debian's XFOIL cannot run without a display, and
+// with one of its own it never opens windows on the user's desktop.
+//
+// XFOIL asks the server for the "6x12" font, which Xvfb lacks unless the X
+// font packages are installed; the display's font path therefore also holds a
+// folder of the object's own that names "6x12" as an alias of Xvfb's built-in
+// fixed font.
+class PrivateDisplay : public QObject {
+    Q_OBJECT
+public:
+    explicit PrivateDisplay(QString xvfbProgram, QObject* parent = nullptr);
+    ~PrivateDisplay() override;
+
+    // Starts the server; ready() or failed() follows, never both.
+    void start();
+    // ":N" once ready, else empty.
+    QString display() const { return display_; }
+
+    // The Xvfb on PATH, empty when it is not installed.
+    static QString findXvfb();
+
+signals:
+    void ready(const QString& display);
+    void failed(const QString& reason);
+
+private:
+    void readNumber();
+    void fail(const QString& reason);
+    bool writeFontAlias();
+
+    QString program_;
+    QProcess process_;
+    QTemporaryDir fonts_;
+    QTimer startLimit_;
+    QByteArray printed_;
+    QString display_;
+    bool done_ = false;
+};
+
+// Kills a process that is still running and reaps it, for the destructors of
+// the engine's parts: a process killed with SIGKILL ends at once, so the wait
+// is only for the system to report it (a killed XFOIL or Xvfb does not run on).
+void endProcess(QProcess& process);

@@ -1,0 +1,154 @@
+// Jobs that go wrong end with their reason: a stand-in for xfoil first on
+// PATH that hangs or crashes, and no xfoil at all.
+
+#include "geometry/nacaformula.h"
+#include "polars/polarrun.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// PATH with a folder of its own first (or alone) for the time of a test.
+class PathWithFolder {
+public:
+    explicit PathWithFolder(bool keepRest) : saved_(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder_.path()) + (keepRest ? ":" + saved_ : QByteArray()));
+    }
+    ~PathWithFolder() { qputenv("PATH", saved_); }
+    void addProgram(const QString& name, const QByteArray& script) const
+    {
+        QFile file(folder_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray saved_;
+};
+
+struct FakeCase {
+    const char* name;
+    QByteArray script;
+    const char* reasonStart;
+};
+
+class FakeXfoilTest : public ::testing::TestWithParam<FakeCase> {};
+
+TEST_P(FakeXfoilTest, EndsTheJobWithItsReason)
+{
+    const PathWithFolder path(true);
+    path.addProgram(QStringLiteral("xfoil"), GetParam().script);
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.timeLimitSeconds = 3;
+    settings.stallSeconds = 1;
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    EXPECT_EQ(result.status, PolarResult::Status::Failed);
+    EXPECT_TRUE(result.reason.startsWith(QLatin1String(GetParam().reasonStart))) << result.reason.toStdString();
+    EXPECT_EQ(run.engine().unfinishedCount(), 0);
+}
+
+const FakeCase fakeCases[] = {
+    {"hung", "#!/bin/sh\necho '       XFOIL         Version 6.99'\nexec sleep 600\n", "timed out"},
+    {"crashing",
+     "#!/bin/sh\necho '       XFOIL         Version 6.99'\n"
+     "echo 'Program received signal SIGFPE: Floating-point exception - erroneous arithmetic operation.' >&2\n"
+     "kill -FPE $$\n",
+     "XFOIL stopped: floating-point exception"},
+    {"quitting", "#!/bin/sh\necho '       XFOIL         Version 6.99'\necho 'cannot read the file' \nexit 3\n",
+     "XFOIL stopped with exit code 3: cannot read the file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fakes, FakeXfoilTest, ::testing::ValuesIn(fakeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A process that has ended (gone, or a zombie waiting for its parent).
+bool hasEnded(const QByteArray& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A wrapper script named xfoil whose program hangs: the time limit ends both.
+TEST(HungWrapperTest, TheWrappedProgramEndsWithTheJob)
+{
+    const PathWithFolder path(true);
+    QTemporaryDir pidFolder;
+    const QByteArray pidFile = QFile::encodeName(pidFolder.filePath(QStringLiteral("child")));
+    path.addProgram(QStringLiteral("xfoil"),
+                    "#!/bin/sh\necho ' XFOIL Version 6.99'\nsleep 600 &\necho $! > " + pidFile + "\nwait\n");
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.stallSeconds = 1;
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    EXPECT_TRUE(result.reason.startsWith(QLatin1String("timed out"))) << result.reason.toStdString();
+    QFile child(QFile::decodeName(pidFile));
+    ASSERT_TRUE(child.open(QIODevice::ReadOnly));
+    const QByteArray pid = child.readAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasEnded(pid); }, 5000)) << "the wrapped program runs on";
+}
+
+TEST(MissingXfoilTest, EveryJobGivesTheInstallHint)
+{
+    const PathWithFolder path(false); // nothing but an empty folder on PATH
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.reynoldsNumbers = {1e5, 3e5};
+    for (const PolarResult& result :
+         run.run({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings)) {
+        EXPECT_EQ(result.status, PolarResult::Status::Failed);
+        EXPECT_EQ(result.reason,
+                  QStringLiteral("XFOIL is not installed: install it with 'sudo apt-get install xfoil'"));
+    }
+}
+
+// XFOIL alone on PATH (no Xvfb) and no DISPLAY: an ssh session without the
+// xvfb package.
+TEST(NoDisplayTest, JobsSayWhatToInstall)
+{
+    const QString xfoil = QStandardPaths::findExecutable(QStringLiteral("xfoil"));
+    if (xfoil.isEmpty())
+        GTEST_SKIP() << "xfoil is not installed";
+    const PathWithFolder path(false);
+    path.addProgram(QStringLiteral("xfoil"), "#!/bin/sh\nexec " + QFile::encodeName(xfoil) + "\n");
+    const QByteArray savedDisplay = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    PolarRun run;
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, leanSettings(0, 2, 1, 1e6));
+    if (!savedDisplay.isEmpty())
+        qputenv("DISPLAY", savedDisplay);
+    EXPECT_EQ(result.status, PolarResult::Status::Failed);
+    EXPECT_EQ(result.reason,
+              QStringLiteral("XFOIL needs an X display and none is set: install Xvfb with "
+                             "'sudo apt-get install xvfb'"));
+    EXPECT_EQ(run.engine().xfoilVersion(), QStringLiteral("6.99")); // the banner needs no display
+}
+
+TEST(CancelTest, CancelledJobsEndAsCancelled)
+{
+    const PathWithFolder path(true);
+    path.addProgram(QStringLiteral("xfoil"), "#!/bin/sh\necho ' XFOIL Version 6.99'\nexec sleep 600\n");
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.reynoldsNumbers = {1e5, 2e5, 3e5, 4e5, 5e5};
+    run.engine().setProcessLimit(2);
+    QObject::connect(&run.engine(), &PolarEngine::jobStarted, &run.engine(), [&] { run.engine().cancelAll(); });
+    const auto results = run.run({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    ASSERT_EQ(results.size(), 5u);
+    for (const PolarResult& result : results)
+        EXPECT_EQ(result.status, PolarResult::Status::Cancelled);
+}
+
+} // namespace
