@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "app/language.h"
 #include "figures/findreport.h"
 
 #include <QCommandLineOption>
@@ -25,6 +26,10 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            QStringLiteral("Speak LANG (de, fr or en) for this run instead of the system's "
+                                           "language."),
+                            QStringLiteral("LANG")};
     QCommandLineOption library{QStringLiteral("library"),
                                QStringLiteral("Use the libraries DIR/Data and DIR/Original for this run "
                                               "(default: beside the program when it has a Data folder, "
@@ -138,7 +143,7 @@ struct Options {
 
 QList<QCommandLineOption> allOptions(const Options& o)
 {
-    return {o.help,      o.version,    o.library,  o.details, o.templatePdf, o.outline,  o.import,
+    return {o.help,      o.version,    o.lang,     o.library,  o.details, o.templatePdf, o.outline,  o.import,
             o.find,      o.sort,       o.modify,   o.normalize, o.repanel,   o.thicknessAt, o.camber,
             o.camberAt,  o.teGap,      o.teBlend,  o.noseFactor, o.flap,     o.blend,   o.chord,
             o.inset,     o.thickness,  o.pdf,      o.output,  o.paper,       o.landscape, o.replace,
@@ -525,6 +530,8 @@ void readPolar(const QCommandLineParser& parser, const Options& o, CommandLine& 
 void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     checkNoOptionRepeated(parser, o);
+    if (parser.isSet(o.lang) && !kProgramLanguages.contains(parser.value(o.lang)))
+        throw UsageError{QStringLiteral("--lang takes de, fr or en, not '%1'.").arg(parser.value(o.lang))};
     line.action = chosenAction(parser, o);
     checkOptionsBelong(parser, o, line.action);
     const QStringList positional = parser.positionalArguments();

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
 #include "app/vendrelapplication.h"
@@ -145,9 +146,8 @@ void openFilesInWindow(MainWindow& window, const QStringList& files)
         QTimer::singleShot(0, &window, [&window, paths] { window.addSections(paths); });
 }
 
-int openWindow(int& argc, char** argv, const CommandLine& line)
+int openWindow(VendrelApplication& app, const CommandLine& line)
 {
-    VendrelApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(desktopId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(desktopId));
 
@@ -179,12 +179,8 @@ int openWindow(int& argc, char** argv, const CommandLine& line)
     return app.exec();
 }
 
-int runWithoutWindow(int& argc, char** argv, const CommandLine& line)
+int runWithoutWindow(const CommandLine& line)
 {
-    // These commands must work with no display at all (a script, a terminal
-    // over ssh): the application runs on the offscreen platform.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    VendrelApplication app(argc, argv);
     QString libraryRoot;
     if (line.action == CommandLine::Action::Import || line.action == CommandLine::Action::Find) {
         try {
@@ -201,7 +197,17 @@ int runWithoutWindow(int& argc, char** argv, const CommandLine& line)
 
 int main(int argc, char** argv)
 {
-    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    // The commands that open no window must work with no display at all (a
+    // script, a terminal over ssh): they run on the offscreen platform.
+    if (parseCommandLine(arguments).action != CommandLine::Action::OpenWindow)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application and its translations come before the command line is
+    // read for good, so that every message, the help included, is in the
+    // user's language.
+    VendrelApplication app(argc, argv);
+    installTranslations(languageArgument(arguments));
+    const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -211,7 +217,7 @@ int main(int argc, char** argv)
         printError(line.message + QStringLiteral(" See 'vendrel --help'."));
         return 2;
     case CommandLine::Action::OpenWindow:
-        return openWindow(argc, argv, line);
+        return openWindow(app, line);
     case CommandLine::Action::Details:
     case CommandLine::Action::Template:
     case CommandLine::Action::Outline:
@@ -219,7 +225,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Find:
     case CommandLine::Action::Modify:
     case CommandLine::Action::Polar:
-        return runWithoutWindow(argc, argv, line);
+        return runWithoutWindow(line);
     }
     return 1;
 }

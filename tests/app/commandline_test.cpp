@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 
 #include <QRegularExpression>
 
@@ -110,6 +111,12 @@ const ParseCase parseCases[] = {
     {"LandscapeTwice", {"--template", "w.dat", "--pdf", "r.pdf", "--landscape", "--landscape"},
      error("--landscape is given more than once")},
 
+    // --lang goes with every command; only the program's languages are taken.
+    {"LangWithTheWindow", {"--lang", "de", "a.dat"}, {.files = {"a.dat"}}},
+    {"LangWithACommand", {"--details", "--lang=fr", "a.dat"}, {.action = Action::Details, .files = {"a.dat"}}},
+    {"LangUnknown", {"--lang", "it"}, error("--lang takes de, fr or en, not 'it'")},
+    {"LangTwice", {"--lang", "de", "--lang", "fr"}, error("--lang is given more than once")},
+
     // --library names a folder; a file there is called what it is.
     {"LibraryExistingFolder", {"--library", VENDREL_CORPUS_DIR}, {.libraryDir = VENDREL_CORPUS_DIR}},
     {"LibraryIsAFile", {"--library", VENDREL_CORPUS_DIR "/naca0012.dat"}, error("naca0012.dat' is not a folder")},
@@ -131,6 +138,24 @@ TEST(CommandLineHelpTest, HelpAndVersionWinOverACommand)
         EXPECT_TRUE(QRegularExpression("^Vendrel \\d+\\.\\d+").match(line.message).hasMatch())
             << line.message.toStdString();
     }
+}
+
+// The language is found before the command line is read for good, so that
+// its messages are translated already; what --lang names is checked there.
+TEST(CommandLineHelpTest, LanguageIsFoundBeforeTheCommandLineIsRead)
+{
+    const struct {
+        QStringList arguments;
+        const char* language;
+    } cases[] = {
+        {{"vendrel", "--lang", "de"}, "de"},
+        {{"vendrel", "a.dat", "--lang=fr"}, "fr"},
+        {{"vendrel", "--details", "a.dat"}, ""},
+        {{"vendrel", "--", "--lang", "de"}, ""}, // a file named --lang
+        {{"vendrel", "--lang"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageArgument(c.arguments), QString::fromUtf8(c.language)) << c.arguments.join(' ').toStdString();
 }
 
 TEST(CommandLineHelpTest, HelpListsEveryOption)
