@@ -1,0 +1,63 @@
+#include "app/polarcommands.h"
+
+#include "app/librarybrowser.h"
+#include "base/prompts.h"
+#include "edit/sectionsession.h"
+#include "edit/shownpoints.h"
+#include "library/ui/librarypanel.h"
+#include "polars/libraryrun.h"
+#include "polars/ui/polarswindow.h"
+
+#include <QAction>
+
+PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser, Actions actions)
+    : QObject(window), window_(window), session_(session), browser_(browser)
+{
+    connect(actions.polars, &QAction::triggered, this, &PolarCommands::open);
+    connect(actions.analyseLibrary, &QAction::triggered, this, &PolarCommands::analyseLibrary);
+    connect(&session_, &SectionSession::figuresChanged, this, &PolarCommands::sectionChanged);
+}
+
+PolarsWindow& PolarCommands::polarsWindow()
+{
+    if (!polarsWindow_) {
+        polarsWindow_ = new PolarsWindow(browser_.panelOf(Library::Normal).folder(),
+                                         browser_.panelOf(Library::Original).folder(),
+                                         [this]() -> Prompts& { return session_.prompts(); }, window_);
+        sectionChanged();
+    }
+    return *polarsWindow_;
+}
+
+void PolarCommands::open()
+{
+    PolarsWindow& polars = polarsWindow();
+    polars.show();
+    polars.raise();
+    polars.activateWindow();
+}
+
+void PolarCommands::analyseLibrary()
+{
+    open(); // shown first, so that its settings are the ones kept from the last run
+    polarsWindow_->analyseLibrary(libraryRunEntries(browser_.panelOf(Library::Normal).folder(), ".dat"));
+}
+
+void PolarCommands::sectionChanged()
+{
+    if (!polarsWindow_)
+        return;
+    try {
+        if (session_.hasName())
+            polarsWindow_->setSectionOnShow(session_.displayName(), shownSectionPoints(session_.tables()));
+        else
+            polarsWindow_->clearSectionOnShow();
+    } catch (const std::exception& error) {
+        showFailure(session_.prompts(), error);
+    }
+}
+
+PolarsWindow* PolarCommands::window() const
+{
+    return polarsWindow_;
+}
