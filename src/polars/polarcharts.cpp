@@ -112,15 +112,17 @@ PolarChartPicture pressurePicture(const std::vector<PolarSeries>& series, double
     }
     const double cpSpan = spanOf(cps);
     PolarChartPicture picture{{1, QString()}, {-cpSpan, QString()}, {}};
+    QStringList inviscidShown; // the inviscid Cp does not change with the Reynolds number: once per section
     for (const PolarSeries& one : series) {
         for (const bool viscous : {true, false}) {
             const PressureCurve* pressure = pressureAt(one, alpha, viscous);
-            if (!pressure)
+            if (!pressure || (!viscous && inviscidShown.contains(one.section)))
                 continue;
-            PlotCurve curve = openCurve(one, QStringLiteral("%1 %2 \u03B1 %3\u00B0")
-                                                 .arg(one.label(), viscous ? QStringLiteral("viscous") : QStringLiteral("inviscid"),
-                                                      angleText(alpha)),
-                                        !viscous);
+            if (!viscous)
+                inviscidShown << one.section;
+            const QString label = viscous ? QStringLiteral("%1 viscous").arg(one.label())
+                                          : QStringLiteral("%1 inviscid").arg(one.section);
+            PlotCurve curve = openCurve(one, QStringLiteral("%1 \u03B1 %2\u00B0").arg(label, angleText(alpha)), !viscous);
             for (const auto& point : pressure->points)
                 curve.points.emplace_back(point[0], -point[1] / cpSpan);
             picture.curves.push_back(std::move(curve));

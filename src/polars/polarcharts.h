@@ -44,8 +44,8 @@ struct PolarChartPicture {
 
 // Each series' curve is open and broken at every angle that did not
 // converge: the runs of Polar::unbrokenRuns() are never joined. The
-// pressure chart shows each series' viscous (solid) and inviscid (dashed)
-// Cp(x) at pressureAlpha, where the job wrote them.
+// pressure chart shows each series' viscous Cp(x) (solid) at pressureAlpha,
+// where the job wrote it, and each section's inviscid one (dashed) once.
 PolarChartPicture polarChart(PolarChart chart, const std::vector<PolarSeries>& series, double pressureAlpha);
 
 // The figures of one polar as the table shows them, in the order of

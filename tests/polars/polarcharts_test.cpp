@@ -93,6 +93,12 @@ TEST(PressureChartTest, ShowsViscousAndInviscidCpGrowingDownwards)
     EXPECT_NEAR(stagnation.y() * picture.yAxis.factor, 1.0, 1e-12);
     EXPECT_LT(stagnation.y(), picture.curves[0].points[0].y()); // Cp 1 below Cp 0.2
     EXPECT_TRUE(polarChart(PolarChart::Pressure, {fakeSeries()}, 6).curves.empty()); // no Cp written there
+    // The inviscid Cp is the same at every Reynolds number: it shows once per section.
+    PolarSeries faster = fakeSeries();
+    faster.reynolds = 300000;
+    const PolarChartPicture both = polarChart(PolarChart::Pressure, {fakeSeries(), faster}, 4);
+    ASSERT_EQ(both.curves.size(), 3u);
+    EXPECT_TRUE(both.curves[2].label.startsWith(QStringLiteral("E387 Re 300000 viscous")));
 }
 
 TEST(PolarSeriesCsvTest, PrefixesEveryRowWithItsSectionAndReynoldsNumber)
