@@ -8,6 +8,7 @@
 
 #include "compare/compareset.h"
 #include "compare/ui/zoomplot.h"
+#include "polars/polarlookup.h"
 #include "polars/ui/polarswindow.h"
 #include "settings/settingsstore.h"
 #include "support/scriptedprompts.h"
@@ -132,6 +133,8 @@ TEST_F(PolarsWindowTest, KeepsItsSettingsBetweenRuns)
     EXPECT_EQ(settings.forcedTransitionTop, 0.3);
     EXPECT_FALSE(settings.forcedTransitionBottom.has_value());
     EXPECT_FALSE(settings.repanel);
+    // The figures search reads the same settings from the store.
+    EXPECT_EQ(storedPolarSettings(SettingsStore()).keyText(1e5), librarySettings(settings).keyText(1e5));
 }
 
 TEST_F(PolarsWindowTest, WithoutXfoilSaysHowToInstallItAndRunsNothing)

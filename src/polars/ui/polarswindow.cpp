@@ -6,6 +6,7 @@
 #include "compare/compareexport.h"
 #include "compare/compareset.h"
 #include "compare/ui/zoomplot.h"
+#include "polars/polarlookup.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
 
@@ -121,7 +122,7 @@ QWidget* PolarsWindow::makeSettings()
     const PolarSettings defaults;
     auto* box = new QGroupBox(QStringLiteral("Settings"));
     auto* form = new QFormLayout(box);
-    reynolds_ = new QLineEdit(QStringLiteral("100000, 300000"));
+    reynolds_ = new QLineEdit(reynoldsNumbersText(defaults.reynoldsNumbers));
     reynolds_->setObjectName(QStringLiteral("reynolds"));
     reynolds_->setToolTip(QStringLiteral("One or several Reynolds numbers, separated by commas"));
     mach_ = addSpin("mach", 0, 0.89, 0.05, 2, defaults.mach);
@@ -251,7 +252,7 @@ QWidget* PolarsWindow::makeLibraryBox()
 
 void PolarsWindow::keepSettings()
 {
-    storage_ = std::make_unique<FormStorage>(this, QStringLiteral("PolarsWindow"), QSize(1100, 700));
+    storage_ = std::make_unique<FormStorage>(this, PolarsWindowStore::section, QSize(1100, 700));
     storage_->addProperty(QStringLiteral("reynolds.Text"), [this] { return reynolds_->text(); },
                           [this](const QString& text) { reynolds_->setText(text); });
     for (QDoubleSpinBox* spin : spins_) {
@@ -358,7 +359,7 @@ void PolarsWindow::analyseLibrary(std::vector<LibraryRunEntry> entries)
     if (!canRun())
         return;
     libraryProblems_->clear();
-    libraryRun_.start(std::move(entries), settings());
+    libraryRun_.start(std::move(entries), librarySettings(settings()));
 }
 
 QString PolarsWindow::progressText() const
