@@ -11,7 +11,10 @@
 #include <QAction>
 
 PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser, Actions actions)
-    : QObject(window), window_(window), session_(session), browser_(browser)
+    : QObject(window),
+      window_(window),
+      session_(session),
+      browser_(browser)
 {
     connect(actions.polars, &QAction::triggered, this, &PolarCommands::open);
     connect(actions.analyseLibrary, &QAction::triggered, this, &PolarCommands::analyseLibrary);
@@ -21,9 +24,9 @@ PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBr
 PolarsWindow& PolarCommands::polarsWindow()
 {
     if (!polarsWindow_) {
-        polarsWindow_ = new PolarsWindow(browser_.panelOf(Library::Normal).folder(),
-                                         browser_.panelOf(Library::Original).folder(),
-                                         [this]() -> Prompts& { return session_.prompts(); }, window_);
+        polarsWindow_ = new PolarsWindow(
+            browser_.panelOf(Library::Normal).folder(), browser_.panelOf(Library::Original).folder(),
+            [this]() -> Prompts& { return session_.prompts(); }, window_);
         sectionChanged();
     }
     return *polarsWindow_;
@@ -57,7 +60,4 @@ void PolarCommands::sectionChanged()
     }
 }
 
-PolarsWindow* PolarCommands::window() const
-{
-    return polarsWindow_;
-}
+PolarsWindow* PolarCommands::window() const { return polarsWindow_; }

@@ -18,12 +18,18 @@ std::optional<double> aeroFigureValue(const std::optional<PolarFigures>& figures
     if (!figures)
         return std::nullopt;
     switch (figure) {
-    case AeroFigure::ClMax: return figures->clMax;
-    case AeroFigure::GlideMax: return figures->glideMax;
-    case AeroFigure::AlphaAtGlideMax: return figures->alphaAtGlideMax;
-    case AeroFigure::CdMin: return figures->cdMin;
-    case AeroFigure::AlphaZeroLift: return figures->alphaZeroLift;
-    case AeroFigure::CmZeroLift: return figures->cmZeroLift;
+    case AeroFigure::ClMax:
+        return figures->clMax;
+    case AeroFigure::GlideMax:
+        return figures->glideMax;
+    case AeroFigure::AlphaAtGlideMax:
+        return figures->alphaAtGlideMax;
+    case AeroFigure::CdMin:
+        return figures->cdMin;
+    case AeroFigure::AlphaZeroLift:
+        return figures->alphaZeroLift;
+    case AeroFigure::CmZeroLift:
+        return figures->cmZeroLift;
     }
     return std::nullopt;
 }

@@ -36,8 +36,7 @@ QString timeLeftText(double seconds)
     return QStringLiteral("about %1 h left").arg(QLocale().toString(seconds / 3600, 'f', 1));
 }
 
-LibraryRun::LibraryRun(PolarEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine)
+LibraryRun::LibraryRun(PolarEngine& engine, QObject* parent) : QObject(parent), engine_(engine)
 {
     feeder_.setInterval(0);
     connect(&feeder_, &QTimer::timeout, this, &LibraryRun::queueSome);
@@ -154,5 +153,6 @@ QString LibraryRun::progressText() const
     if (!running_)
         return text + QStringLiteral(" \u00B7 done");
     const std::optional<double> left = secondsLeft();
-    return text + QStringLiteral(" \u00B7 ") + (left ? timeLeftText(*left) : QStringLiteral("estimating the time left"));
+    return text + QStringLiteral(" \u00B7 ") +
+        (left ? timeLeftText(*left) : QStringLiteral("estimating the time left"));
 }

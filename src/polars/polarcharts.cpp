@@ -14,10 +14,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // What a chart plots of one converged point.
 using Quantity = std::function<double(const PolarPoint&)>;
 
-double glide(const PolarPoint& point)
-{
-    return point.cd() != 0 ? point.cl() / point.cd() : kNaN;
-}
+double glide(const PolarPoint& point) { return point.cd() != 0 ? point.cl() / point.cd() : kNaN; }
 
 struct PointChart {
     Quantity x, y;
@@ -28,11 +25,15 @@ PointChart pointChart(PolarChart chart)
 {
     const Quantity alpha = &PolarPoint::alpha;
     switch (chart) {
-    case PolarChart::Drag: return {&PolarPoint::cd, &PolarPoint::cl, QString()};
-    case PolarChart::Moment: return {alpha, &PolarPoint::cm, QStringLiteral("\u00B0")};
-    case PolarChart::Glide: return {alpha, glide, QStringLiteral("\u00B0")};
+    case PolarChart::Drag:
+        return {&PolarPoint::cd, &PolarPoint::cl, QString()};
+    case PolarChart::Moment:
+        return {alpha, &PolarPoint::cm, QStringLiteral("\u00B0")};
+    case PolarChart::Glide:
+        return {alpha, glide, QStringLiteral("\u00B0")};
     case PolarChart::Lift:
-    case PolarChart::Pressure: break;
+    case PolarChart::Pressure:
+        break;
     }
     return {alpha, &PolarPoint::cl, QStringLiteral("\u00B0")};
 }
@@ -122,7 +123,8 @@ PolarChartPicture pressurePicture(const std::vector<PolarSeries>& series, double
                 inviscidShown << one.section;
             const QString label = viscous ? QStringLiteral("%1 viscous").arg(one.label())
                                           : QStringLiteral("%1 inviscid").arg(one.section);
-            PlotCurve curve = openCurve(one, QStringLiteral("%1 \u03B1 %2\u00B0").arg(label, angleText(alpha)), !viscous);
+            PlotCurve curve =
+                openCurve(one, QStringLiteral("%1 \u03B1 %2\u00B0").arg(label, angleText(alpha)), !viscous);
             for (const auto& point : pressure->points)
                 curve.points.emplace_back(point[0], -point[1] / cpSpan);
             picture.curves.push_back(std::move(curve));
@@ -156,19 +158,21 @@ QByteArray csvField(const QString& text)
 
 } // namespace
 
-QString PolarSeries::label() const
-{
-    return QStringLiteral("%1 Re %2").arg(section, reynoldsText(reynolds));
-}
+QString PolarSeries::label() const { return QStringLiteral("%1 Re %2").arg(section, reynoldsText(reynolds)); }
 
 QString polarChartTitle(PolarChart chart)
 {
     switch (chart) {
-    case PolarChart::Lift: return QStringLiteral("Cl(\u03B1)");
-    case PolarChart::Drag: return QStringLiteral("Cl(Cd)");
-    case PolarChart::Moment: return QStringLiteral("Cm(\u03B1)");
-    case PolarChart::Glide: return QStringLiteral("Cl/Cd(\u03B1)");
-    case PolarChart::Pressure: return QStringLiteral("Cp(x)");
+    case PolarChart::Lift:
+        return QStringLiteral("Cl(\u03B1)");
+    case PolarChart::Drag:
+        return QStringLiteral("Cl(Cd)");
+    case PolarChart::Moment:
+        return QStringLiteral("Cm(\u03B1)");
+    case PolarChart::Glide:
+        return QStringLiteral("Cl/Cd(\u03B1)");
+    case PolarChart::Pressure:
+        return QStringLiteral("Cp(x)");
     }
     return {};
 }
@@ -180,7 +184,7 @@ PolarChartPicture polarChart(PolarChart chart, const std::vector<PolarSeries>& s
 
 QStringList polarFigureHeadings()
 {
-    return {QStringLiteral("Cl max"), QStringLiteral("Cd min"), QStringLiteral("Cl at Cd min"),
+    return {QStringLiteral("Cl max"),      QStringLiteral("Cd min"),           QStringLiteral("Cl at Cd min"),
             QStringLiteral("(Cl/Cd) max"), QStringLiteral("\u03B1 at Cl = 0"), QStringLiteral("Cm at Cl = 0")};
 }
 

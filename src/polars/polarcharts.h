@@ -14,7 +14,7 @@
 // One polar on the charts: a section at one Reynolds number, with the Cp(x)
 // curves its job wrote.
 struct PolarSeries {
-    QString section;      // "E387"
+    QString section; // "E387"
     double reynolds = 0;
     QColor colour;
     bool emphasised = false; // the section on show

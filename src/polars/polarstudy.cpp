@@ -31,10 +31,7 @@ QString reynoldsNumbersText(const std::vector<double>& numbers)
     return texts.join(QStringLiteral(", "));
 }
 
-QString StudyRow::label() const
-{
-    return QStringLiteral("%1 Re %2").arg(section, reynoldsText(reynolds));
-}
+QString StudyRow::label() const { return QStringLiteral("%1 Re %2").arg(section, reynoldsText(reynolds)); }
 
 QString StudyRow::problem() const
 {
@@ -45,17 +42,13 @@ QString StudyRow::problem() const
     return result->reason;
 }
 
-PolarStudy::PolarStudy(PolarEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine)
+PolarStudy::PolarStudy(PolarEngine& engine, QObject* parent) : QObject(parent), engine_(engine)
 {
     connect(&engine_, &PolarEngine::jobStarted, this, &PolarStudy::jobStarted);
     connect(&engine_, &PolarEngine::jobFinished, this, &PolarStudy::jobFinished);
 }
 
-bool PolarStudy::xfoilInstalled()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("xfoil")).isEmpty();
-}
+bool PolarStudy::xfoilInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("xfoil")).isEmpty(); }
 
 void PolarStudy::run(const std::vector<StudySection>& sections, const PolarSettings& settings)
 {
@@ -101,10 +94,9 @@ QString PolarStudy::progressText() const
         const auto failed = std::count_if(rows_.begin(), rows_.end(), [](const StudyRow& row) {
             return row.result && row.result->status != PolarResult::Status::Complete;
         });
-        return failed == 0 ? QStringLiteral("%1 polars done").arg(rows_.size())
-                           : QStringLiteral("%1 polars done, %2 incomplete or failed (see the table)")
-                                 .arg(rows_.size())
-                                 .arg(failed);
+        return failed == 0
+            ? QStringLiteral("%1 polars done").arg(rows_.size())
+            : QStringLiteral("%1 polars done, %2 incomplete or failed (see the table)").arg(rows_.size()).arg(failed);
     }
     QStringList running;
     for (const StudyRow& row : rows_) {
@@ -122,15 +114,16 @@ std::vector<PolarSeries> PolarStudy::series() const
     for (const StudyRow& row : rows_) {
         if (!row.result || !row.result->polar)
             continue;
-        all.push_back({row.section, row.reynolds, row.colour, row.onShow, row.dashed, *row.result->polar,
-                       row.result->pressures});
+        all.push_back(
+            {row.section, row.reynolds, row.colour, row.onShow, row.dashed, *row.result->polar, row.result->pressures});
     }
     return all;
 }
 
 StudyRow* PolarStudy::rowOf(int jobId)
 {
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [jobId](const StudyRow& row) { return row.jobId == jobId; });
+    const auto found =
+        std::find_if(rows_.begin(), rows_.end(), [jobId](const StudyRow& row) { return row.jobId == jobId; });
     return found == rows_.end() ? nullptr : &*found;
 }
 

@@ -59,7 +59,7 @@ TEST(AeroFiguresSearchTest, FindsTheBestGlideAmongSectionsOfAThickness)
     const FakeXfoil xfoil;
     FiguresLibrary library;
     library.writeNormal("thin.dat", "Thin", 8);
-    library.writeNormal("mid.dat", "Mid", 10, 3);
+    library.writeNormal("mid.dat", "Mid", 9.5, 3);
     library.writeNormal("thick.dat", "Thick", 14, 2);
     library.writeNormal("other.dat", "Other", 9); // not analysed
     const QTemporaryDir polarCache;

@@ -41,7 +41,8 @@ public:
         QFile file(folder_.filePath(QStringLiteral("xfoil")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\necho '       XFOIL         Version 6.99'\ninput=$(cat)\n[ -f section.dat ] || exit 0\n"
-                   "echo job >> '" + QFile::encodeName(jobLog()) + "'\n" + behaviour);
+                   "echo job >> '" +
+                   QFile::encodeName(jobLog()) + "'\n" + behaviour);
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("PATH", QFile::encodeName(folder_.path()) + ":" + saved_);
@@ -52,9 +53,11 @@ public:
     {
         return "grep -q FAILING section.dat && { echo 'cannot read the file'; exit 3; }\n"
                "case \"$input\" in *'VISC 3'*) echo 'cannot read the file'; exit 3;; esac\n"
-               "cat > polar.txt <<'END'\n" + fakePolarFile + "END\n"
-               "printf '# x Cp\\n1 0.2\\n0.5 -0.6\\n0 1\\n0.5 -0.2\\n1 0.2\\n' > cp_v_0.txt\n"
-               "printf '# x Cp\\n1 0.1\\n0.5 -0.7\\n0 1\\n0.5 -0.3\\n1 0.1\\n' > cp_i_1.txt\n";
+               "cat > polar.txt <<'END'\n" +
+            fakePolarFile +
+            "END\n"
+            "printf '# x Cp\\n1 0.2\\n0.5 -0.6\\n0 1\\n0.5 -0.2\\n1 0.2\\n' > cp_v_0.txt\n"
+            "printf '# x Cp\\n1 0.1\\n0.5 -0.7\\n0 1\\n0.5 -0.3\\n1 0.1\\n' > cp_i_1.txt\n";
     }
 
     // How many jobs reached the stand-in.

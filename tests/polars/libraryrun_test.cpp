@@ -70,7 +70,8 @@ TEST_F(LibraryRunTest, QueuesEverySectionAndResumesFromTheCache)
     }
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(run.problems().size(), 8u);
-    EXPECT_TRUE(run.progressText().startsWith(QStringLiteral("8 of 8 polars (0 from the cache), 2 failed, 6 incomplete")))
+    EXPECT_TRUE(
+        run.progressText().startsWith(QStringLiteral("8 of 8 polars (0 from the cache), 2 failed, 6 incomplete")))
         << run.progressText().toStdString();
 
     run.start(entries(), settings);

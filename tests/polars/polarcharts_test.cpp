@@ -2,10 +2,10 @@
 // missing angle, the axes giving the quantities back, Cp downwards, the
 // CSV of several polars, the Reynolds numbers as typed, the time left.
 
+#include "fakexfoil.h"
 #include "polars/libraryrun.h"
 #include "polars/polarcharts.h"
 #include "polars/polarstudy.h"
-#include "fakexfoil.h"
 
 #include "base/errors.h"
 
@@ -67,15 +67,14 @@ TEST_P(PointChartTest, BreaksTheCurveAtTheMissingAngle)
     EXPECT_EQ(lines[1].size(), 2); // 3°, 4°
 }
 
-double glideOf(const PolarPoint& point)
-{
-    return point.cl() / point.cd();
-}
+double glideOf(const PolarPoint& point) { return point.cl() / point.cd(); }
 
 const ChartCase chartCases[] = {
-    {"lift", PolarChart::Lift, [](const PolarPoint& p) { return p.alpha(); }, [](const PolarPoint& p) { return p.cl(); }},
+    {"lift", PolarChart::Lift, [](const PolarPoint& p) { return p.alpha(); },
+     [](const PolarPoint& p) { return p.cl(); }},
     {"drag", PolarChart::Drag, [](const PolarPoint& p) { return p.cd(); }, [](const PolarPoint& p) { return p.cl(); }},
-    {"moment", PolarChart::Moment, [](const PolarPoint& p) { return p.alpha(); }, [](const PolarPoint& p) { return p.cm(); }},
+    {"moment", PolarChart::Moment, [](const PolarPoint& p) { return p.alpha(); },
+     [](const PolarPoint& p) { return p.cm(); }},
     {"glide", PolarChart::Glide, [](const PolarPoint& p) { return p.alpha(); }, glideOf},
 };
 
@@ -91,7 +90,7 @@ TEST(PressureChartTest, ShowsViscousAndInviscidCpGrowingDownwards)
     EXPECT_LT(picture.yAxis.factor, 0);
     const QPointF stagnation = picture.curves[0].points[1];
     EXPECT_NEAR(stagnation.y() * picture.yAxis.factor, 1.0, 1e-12);
-    EXPECT_LT(stagnation.y(), picture.curves[0].points[0].y()); // Cp 1 below Cp 0.2
+    EXPECT_LT(stagnation.y(), picture.curves[0].points[0].y());                      // Cp 1 below Cp 0.2
     EXPECT_TRUE(polarChart(PolarChart::Pressure, {fakeSeries()}, 6).curves.empty()); // no Cp written there
     // The inviscid Cp is the same at every Reynolds number: it shows once per section.
     PolarSeries faster = fakeSeries();

@@ -97,7 +97,8 @@ TEST_F(PolarsWindowTest, ShowsBrokenCurvesTheFiguresAndAFailedJobsReason)
     EXPECT_EQ(cell(*window, 0, QStringLiteral("State")), window->study().rows()[0].result->reason);
     EXPECT_TRUE(cell(*window, 0, QStringLiteral("State")).contains(QStringLiteral("2"))) << "the missing angle";
     EXPECT_EQ(cell(*window, 0, QStringLiteral("Cl max")), QStringLiteral("0.690 at 4\u00B0"));
-    EXPECT_TRUE(cell(*window, 1, QStringLiteral("State")).startsWith(QStringLiteral("failed: XFOIL stopped with exit code 3")))
+    EXPECT_TRUE(
+        cell(*window, 1, QStringLiteral("State")).startsWith(QStringLiteral("failed: XFOIL stopped with exit code 3")))
         << cell(*window, 1, QStringLiteral("State")).toStdString();
     EXPECT_EQ(cell(*window, 1, QStringLiteral("Cl max")), QString());
     EXPECT_EQ(cell(*window, 2, QStringLiteral("Section")), QStringLiteral("NACA 2412"));

@@ -33,12 +33,10 @@ namespace {
 
 enum Column { SectionColumn, ReynoldsColumn, StateColumn, FirstFigureColumn };
 
-const char* const kChartNames[kPolarChartCount] = {"chartLift", "chartDrag", "chartMoment", "chartGlide", "chartPressure"};
+const char* const kChartNames[kPolarChartCount] = {"chartLift", "chartDrag", "chartMoment", "chartGlide",
+                                                   "chartPressure"};
 
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 12);
-}
+QString numberText(double value) { return QString::number(value, 'g', 12); }
 
 QTableWidgetItem* readOnlyItem(const QString& text)
 {
@@ -57,9 +55,12 @@ QIcon swatch(const QColor& colour)
 QString stateText(const StudyRow& row)
 {
     switch (row.state) {
-    case StudyRow::State::Waiting: return QStringLiteral("waiting");
-    case StudyRow::State::Running: return QStringLiteral("running");
-    case StudyRow::State::Done: break;
+    case StudyRow::State::Waiting:
+        return QStringLiteral("waiting");
+    case StudyRow::State::Running:
+        return QStringLiteral("running");
+    case StudyRow::State::Done:
+        break;
     }
     if (row.result->status == PolarResult::Status::Complete)
         return row.result->fromCache ? QStringLiteral("done (from the cache)") : QStringLiteral("done");
@@ -72,13 +73,13 @@ QString stateText(const StudyRow& row)
 
 PolarsWindow::PolarsWindow(const NativePath& normalFolder, const NativePath& originalFolder, PromptsSource prompts,
                            QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , normalFolder_(normalFolder)
-    , originalFolder_(originalFolder)
-    , prompts_(std::move(prompts))
-    , engine_(this)
-    , study_(engine_, this)
-    , libraryRun_(engine_, this)
+    : QWidget(parent, Qt::Window),
+      normalFolder_(normalFolder),
+      originalFolder_(originalFolder),
+      prompts_(std::move(prompts)),
+      engine_(this),
+      study_(engine_, this),
+      libraryRun_(engine_, this)
 {
     setWindowTitle(QStringLiteral("Polars"));
     setObjectName(QStringLiteral("PolarsWindow"));
@@ -100,12 +101,10 @@ PolarsWindow::PolarsWindow(const NativePath& normalFolder, const NativePath& ori
     showStudy();
 }
 
-PolarsWindow::~PolarsWindow()
-{
-    storage_.reset();
-}
+PolarsWindow::~PolarsWindow() { storage_.reset(); }
 
-QDoubleSpinBox* PolarsWindow::addSpin(const char* name, double low, double high, double step, int decimals, double value)
+QDoubleSpinBox* PolarsWindow::addSpin(const char* name, double low, double high, double step, int decimals,
+                                      double value)
 {
     auto* spin = new QDoubleSpinBox;
     spin->setObjectName(QLatin1String(name));
@@ -213,8 +212,8 @@ QWidget* PolarsWindow::makeCharts()
 
     table_ = new QTableWidget(0, FirstFigureColumn + int(polarFigureHeadings().size()));
     table_->setObjectName(QStringLiteral("figures"));
-    table_->setHorizontalHeaderLabels(QStringList{QStringLiteral("Section"), QStringLiteral("Re"), QStringLiteral("State")}
-                                      + polarFigureHeadings());
+    table_->setHorizontalHeaderLabels(
+        QStringList{QStringLiteral("Section"), QStringLiteral("Re"), QStringLiteral("State")} + polarFigureHeadings());
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* split = new QSplitter(Qt::Vertical);
@@ -253,21 +252,24 @@ QWidget* PolarsWindow::makeLibraryBox()
 void PolarsWindow::keepSettings()
 {
     storage_ = std::make_unique<FormStorage>(this, PolarsWindowStore::section, QSize(1100, 700));
-    storage_->addProperty(QStringLiteral("reynolds.Text"), [this] { return reynolds_->text(); },
-                          [this](const QString& text) { reynolds_->setText(text); });
+    storage_->addProperty(
+        QStringLiteral("reynolds.Text"), [this] { return reynolds_->text(); },
+        [this](const QString& text) { reynolds_->setText(text); });
     for (QDoubleSpinBox* spin : spins_) {
-        storage_->addProperty(spin->objectName() + QStringLiteral(".Value"), [spin] { return numberText(spin->value()); },
-                              [spin](const QString& text) {
-                                  bool ok = false;
-                                  const double value = text.toDouble(&ok);
-                                  if (ok)
-                                      spin->setValue(value);
-                              });
+        storage_->addProperty(
+            spin->objectName() + QStringLiteral(".Value"), [spin] { return numberText(spin->value()); },
+            [spin](const QString& text) {
+                bool ok = false;
+                const double value = text.toDouble(&ok);
+                if (ok)
+                    spin->setValue(value);
+            });
     }
     for (QCheckBox* box : {tripTopBox_, tripBottomBox_, repanel_}) {
-        storage_->addProperty(box->objectName() + QStringLiteral(".Checked"),
-                              [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
-                              [box](const QString& text) { box->setChecked(text == QLatin1String("1")); });
+        storage_->addProperty(
+            box->objectName() + QStringLiteral(".Checked"),
+            [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
+            [box](const QString& text) { box->setChecked(text == QLatin1String("1")); });
     }
 }
 
@@ -297,10 +299,7 @@ void PolarsWindow::setSectionOnShow(const QString& name, std::vector<SectionPoin
     onShow_ = StudySection{{name, name.toUtf8(), std::move(points)}, QColor(Qt::black), true};
 }
 
-void PolarsWindow::clearSectionOnShow()
-{
-    onShow_.reset();
-}
+void PolarsWindow::clearSectionOnShow() { onShow_.reset(); }
 
 // The section on show first, then the comparison as it is kept in the store.
 std::vector<StudySection> PolarsWindow::studySections()
@@ -349,10 +348,7 @@ void PolarsWindow::run()
     }
 }
 
-void PolarsWindow::cancel()
-{
-    study_.cancel();
-}
+void PolarsWindow::cancel() { study_.cancel(); }
 
 void PolarsWindow::analyseLibrary(std::vector<LibraryRunEntry> entries)
 {
@@ -362,15 +358,9 @@ void PolarsWindow::analyseLibrary(std::vector<LibraryRunEntry> entries)
     libraryRun_.start(std::move(entries), librarySettings(settings()));
 }
 
-QString PolarsWindow::progressText() const
-{
-    return progress_->text();
-}
+QString PolarsWindow::progressText() const { return progress_->text(); }
 
-void PolarsWindow::showMessage(const QString& text)
-{
-    progress_->setText(text);
-}
+void PolarsWindow::showMessage(const QString& text) { progress_->setText(text); }
 
 void PolarsWindow::showStudy()
 {
@@ -386,13 +376,14 @@ void PolarsWindow::showStudy()
 void PolarsWindow::showCharts()
 {
     const std::vector<PolarSeries> series = study_.series();
-    const double pressureAlpha = study_.settings().pressureAlphas.empty() ? 0 : study_.settings().pressureAlphas.front();
+    const double pressureAlpha =
+        study_.settings().pressureAlphas.empty() ? 0 : study_.settings().pressureAlphas.front();
     for (int i = 0; i < kPolarChartCount; ++i) {
         PolarChartPicture picture = polarChart(PolarChart(i), series, pressureAlpha);
         ZoomPlot* plot = plots_[std::size_t(i)];
         // New spans change what a plot unit means: the old view no longer fits.
-        const bool rescaled = plot->view().xAxis().factor != picture.xAxis.factor
-                              || plot->view().yAxis().factor != picture.yAxis.factor;
+        const bool rescaled =
+            plot->view().xAxis().factor != picture.xAxis.factor || plot->view().yAxis().factor != picture.yAxis.factor;
         plot->setAxes(picture.xAxis, picture.yAxis);
         plot->setCurves(std::move(picture.curves), rescaled || plot->curves().empty());
     }
@@ -428,7 +419,8 @@ void PolarsWindow::showLibraryProgress()
     const std::vector<LibraryRun::Problem>& problems = libraryRun_.problems();
     for (int i = libraryProblems_->count(); i < int(problems.size()); ++i) {
         const LibraryRun::Problem& problem = problems[std::size_t(i)];
-        libraryProblems_->addItem(QStringLiteral("%1 Re %2: %3").arg(problem.label, reynoldsText(problem.reynolds), problem.reason));
+        libraryProblems_->addItem(
+            QStringLiteral("%1 Re %2: %3").arg(problem.label, reynoldsText(problem.reynolds), problem.reason));
     }
 }
 
