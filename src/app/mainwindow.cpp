@@ -53,7 +53,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
                                  {menu_.printTemplate, menu_.exportOutline});
     choice_ = new ChoiceCommands(this, *session_, *browser_, *ui_.thicknessEdit, *statusBar());
     shape_ = new ShapeCommands(this, *session_, *browser_);
-    new PolarCommands(this, *session_, *browser_, {menu_.polars, menu_.analyseLibrary});
+    new PolarCommands(this, *session_, *browser_, *choice_, {menu_.polars, menu_.analyseLibrary});
     wireMenu();
     connectLibraries();
     connectEditing();

@@ -1,5 +1,6 @@
 #include "app/polarcommands.h"
 
+#include "app/choicecommands.h"
 #include "app/librarybrowser.h"
 #include "base/prompts.h"
 #include "edit/sectionsession.h"
@@ -10,12 +11,15 @@
 
 #include <QAction>
 
-PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser, Actions actions)
+PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser, ChoiceCommands& choice,
+                             Actions actions)
     : QObject(window),
       window_(window),
       session_(session),
-      browser_(browser)
+      browser_(browser),
+      choice_(choice)
 {
+    connect(&choice_, &ChoiceCommands::analyseWanted, this, &PolarCommands::analyseFiles);
     connect(actions.polars, &QAction::triggered, this, &PolarCommands::open);
     connect(actions.analyseLibrary, &QAction::triggered, this, &PolarCommands::analyseLibrary);
     connect(&session_, &SectionSession::figuresChanged, this, &PolarCommands::sectionChanged);
@@ -27,6 +31,7 @@ PolarsWindow& PolarCommands::polarsWindow()
         polarsWindow_ = new PolarsWindow(
             browser_.panelOf(Library::Normal).folder(), browser_.panelOf(Library::Original).folder(),
             [this]() -> Prompts& { return session_.prompts(); }, window_);
+        connect(polarsWindow_, &PolarsWindow::libraryRunFinished, &choice_, &ChoiceCommands::polarsComputed);
         sectionChanged();
     }
     return *polarsWindow_;
@@ -44,6 +49,16 @@ void PolarCommands::analyseLibrary()
 {
     open(); // shown first, so that its settings are the ones kept from the last run
     polarsWindow_->analyseLibrary(libraryRunEntries(browser_.panelOf(Library::Normal).folder(), ".dat"));
+}
+
+void PolarCommands::analyseFiles(const QList<QByteArray>& normalFiles)
+{
+    const NativePath& folder = browser_.panelOf(Library::Normal).folder();
+    std::vector<LibraryRunEntry> entries;
+    for (const QByteArray& file : normalFiles)
+        entries.push_back({decodeFileName(file), folder.child(file)});
+    open();
+    polarsWindow_->analyseLibrary(std::move(entries));
 }
 
 void PolarCommands::sectionChanged()

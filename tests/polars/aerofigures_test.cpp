@@ -8,9 +8,12 @@
 
 #include "figures/figuresfiltermodel.h"
 #include "figures/figuresmodel.h"
+#include "figures/ui/figuresfinder.h"
 #include "polars/libraryrun.h"
 #include "polars/polarlookup.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +108,24 @@ TEST(AeroFiguresSearchTest, FindsTheBestGlideAmongSectionsOfAThickness)
     EXPECT_EQ(results.index(last, FiguresModel::FileColumn).data().toString(), QStringLiteral("other.dat"));
     EXPECT_EQ(results.index(last, FiguresModel::columnOf(AeroFigure::GlideMax)).data().toString(), QString());
     EXPECT_EQ(results.index(0, FiguresModel::columnOf(AeroFigure::GlideMax)).data().toString(), QStringLiteral("90.8"));
+}
+
+// "Analyse these…" asks for the polars of the Normal sections the finder lists.
+TEST(AeroFiguresSearchTest, AsksToAnalyseTheNormalSectionsListed)
+{
+    FiguresLibrary library;
+    library.writeNormal("thin.dat", "Thin", 8);
+    library.writeNormal("thick.dat", "Thick", 14);
+    library.writeBase("base.epr", "Base", 100);
+    FiguresModel model(library.root(), 10.0, library.cacheFile());
+    QSignalSpy measured(&model, &FiguresModel::measuringFinished);
+    ASSERT_TRUE(measured.wait(20000));
+    FiguresFinder finder(&model);
+    finder.findChild<QLineEdit*>(QStringLiteral("to_thickness"))->setText(QStringLiteral("12"));
+    QSignalSpy wanted(&finder, &FiguresFinder::analyseWanted);
+    finder.findChild<QPushButton*>(QStringLiteral("analyseButton"))->click();
+    ASSERT_EQ(wanted.count(), 1);
+    EXPECT_EQ(wanted.first().first().value<QList<QByteArray>>(), QList<QByteArray>{"thin.dat"});
 }
 
 } // namespace

@@ -104,7 +104,12 @@ void FiguresFinder::createControls()
     auto* compare = new QPushButton(tr("Add to compare (Ctrl+K)"), this);
     compare->setObjectName(QStringLiteral("compareButton"));
     bottom->addWidget(compare);
+    auto* analyse = new QPushButton(tr("Analyse these\u2026"), this);
+    analyse->setObjectName(QStringLiteral("analyseButton"));
+    analyse->setToolTip(tr("Compute the polars of the Normal sections listed, at the Polars window's settings"));
+    bottom->addWidget(analyse);
     layout->addLayout(bottom);
+    connect(analyse, &QPushButton::clicked, this, &FiguresFinder::analyseResults);
 
     auto* compareAction = new QAction(tr("Add to compare"), this);
     compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -276,6 +281,26 @@ void FiguresFinder::showEntry(const QModelIndex& index)
         return;
     const LibraryFigure& entry = results_->entry(index.row());
     emit showWanted(entry.library, entry.fileName);
+}
+
+void FiguresFinder::refreshAeroFigures()
+{
+    lookUpAeroFigures();
+}
+
+void FiguresFinder::analyseResults()
+{
+    QList<QByteArray> files;
+    for (int row = 0; row < results_->rowCount(); ++row) {
+        const LibraryFigure& entry = results_->entry(row);
+        if (entry.library == Library::Normal)
+            files.append(entry.fileName);
+    }
+    if (files.isEmpty()) {
+        status_->setText(tr("No Normal section listed to analyse"));
+        return;
+    }
+    emit analyseWanted(files);
 }
 
 void FiguresFinder::compareSelected()

@@ -46,10 +46,14 @@ public:
     // The filter the table shows, and the text of the status line.
     const FiguresFilter& filter() const;
     QString statusText() const;
+    // Looks the aerodynamic figures up again (after polars were computed).
+    void refreshAeroFigures();
 
 signals:
     void showWanted(Library library, const QByteArray& fileNameBytes);
     void compareWanted(const QList<FiguresChoice>& choices);
+    // The polars of these Normal files are asked for ("Analyse these…": the results listed).
+    void analyseWanted(const QList<QByteArray>& normalFiles);
 
 private:
     struct RangeFields {
@@ -65,6 +69,7 @@ private:
     std::optional<FigureRange> readRange(const RangeFields& fields, const char* key, QStringList& problems) const;
     void lookUpAeroFigures();
     void showAeroFound(int found);
+    void analyseResults();
     void showCount();
     void showProgress(int done, int total);
     void showFailure(const QString& message);
