@@ -100,6 +100,36 @@ TEST(PressureChartTest, ShowsViscousAndInviscidCpGrowingDownwards)
     EXPECT_TRUE(both.curves[2].label.startsWith(QStringLiteral("E387 Re 300000 viscous")));
 }
 
+class ChartGridTest : public ::testing::TestWithParam<PolarChart> {};
+
+// Every grid line stands where its label's value lies on the chart's
+// quantity, on both axes (the Cp axis upside down).
+TEST_P(ChartGridTest, LabelsTheQuantitiesWhereTheyLie)
+{
+    const PolarChartPicture picture = polarChart(GetParam(), {fakeSeries()}, 4);
+    PlotView view;
+    view.setSize(QSizeF(600, 400));
+    view.setAxes(picture.xAxis, picture.yAxis);
+    view.fit(curvesBounds(picture.curves));
+    const std::vector<GridLine> upright = uprightGridLines(view);
+    const std::vector<GridLine> level = levelGridLines(view);
+    ASSERT_GE(upright.size(), 2u);
+    ASSERT_GE(level.size(), 2u);
+    for (const GridLine& line : upright) {
+        EXPECT_NEAR(view.toPoint(QPointF(line.pixel, 0)).x() * picture.xAxis.factor, line.percent, 1e-9);
+        EXPECT_TRUE(line.label.endsWith(picture.xAxis.suffix));
+    }
+    for (const GridLine& line : level)
+        EXPECT_NEAR(view.toPoint(QPointF(0, line.pixel)).y() * picture.yAxis.factor, line.percent, 1e-9);
+    // Larger values stand higher, except Cp, which grows downwards.
+    const bool upwards = level.front().pixel > level.back().pixel;
+    EXPECT_EQ(upwards == (level.front().percent < level.back().percent), GetParam() != PolarChart::Pressure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ChartGridTest,
+                         ::testing::Values(PolarChart::Lift, PolarChart::Drag, PolarChart::Pressure),
+                         [](const auto& info) { return std::to_string(int(info.param)); });
+
 TEST(PolarSeriesCsvTest, PrefixesEveryRowWithItsSectionAndReynoldsNumber)
 {
     PolarSeries second = fakeSeries();
