@@ -147,11 +147,18 @@ void ChoiceCommands::thicknessChanged()
         figures_->setOriginalThickness(double(thicknessEdit_.value()));
 }
 
+void ChoiceCommands::polarsComputed()
+{
+    if (finder_)
+        finder_->refreshAeroFigures();
+}
+
 void ChoiceCommands::openFinder()
 {
     if (!finder_) {
         finder_ = new FiguresFinder(&figures(), window_);
         connect(finder_, &FiguresFinder::showWanted, this, &ChoiceCommands::showWanted);
+        connect(finder_, &FiguresFinder::analyseWanted, this, &ChoiceCommands::analyseWanted);
         connect(finder_, &FiguresFinder::compareWanted, this, [this](const QList<FiguresChoice>& choices) {
             for (const Library library : {Library::Normal, Library::Original}) {
                 QList<QByteArray> files;

@@ -43,10 +43,13 @@ public:
     void sectionChanged();     // the section on show was loaded or edited
     void libraryChanged();     // a library was listed again
     void thicknessChanged();
+    void polarsComputed();     // the finder looks its aerodynamic figures up again
 
 signals:
     // The finder asks for an entry to be shown in the main window.
     void showWanted(Library library, const QByteArray& file);
+    // The finder asks for the polars of the Normal files it lists.
+    void analyseWanted(const QList<QByteArray>& normalFiles);
 
 private:
     CompareWindow& compareWindow();

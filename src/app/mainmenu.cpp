@@ -59,6 +59,8 @@ MainMenu buildMainMenu(QMenuBar& bar)
     menu.compare = addCommand(menu.sectionMenu, "Compare1", QStringLiteral("&Compare"));
     menu.findByFigures = addCommand(menu.sectionMenu, "Findbyfigures1", QStringLiteral("Find by fi&gures…"));
     menu.modify = addCommand(menu.sectionMenu, "Modify1", QStringLiteral("&Modify…"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    menu.polars = addCommand(menu.sectionMenu, "Polars1", QStringLiteral("&Polars…"));
+    menu.analyseLibrary = addCommand(menu.sectionMenu, "Analyselibrary1", QStringLiteral("Analyse &library…"));
     for (QAction* action : {menu.save, menu.undo, menu.redo})
         action->setEnabled(false);
 

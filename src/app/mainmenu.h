@@ -25,6 +25,8 @@ struct MainMenu {
     QAction* compare = nullptr;
     QAction* findByFigures = nullptr;
     QAction* modify = nullptr;
+    QAction* polars = nullptr;
+    QAction* analyseLibrary = nullptr;
     QAction* about = nullptr;
     QAction* exit = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "app/librarybrowser.h"
 #include "app/mainlayout.h"
 #include "app/outputcommands.h"
+#include "app/polarcommands.h"
 #include "app/dialogprompts.h"
 #include "app/sectionintake.h"
 #include "geometry/ui/detailsstatus.h"
@@ -23,14 +24,12 @@
 #include "view/ui/thicknessspinedit.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 
 namespace {
 
@@ -54,6 +53,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
                                  {menu_.printTemplate, menu_.exportOutline});
     choice_ = new ChoiceCommands(this, *session_, *browser_, *ui_.thicknessEdit, *statusBar());
     shape_ = new ShapeCommands(this, *session_, *browser_);
+    new PolarCommands(this, *session_, *browser_, *choice_, {menu_.polars, menu_.analyseLibrary});
     wireMenu();
     connectLibraries();
     connectEditing();

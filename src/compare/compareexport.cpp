@@ -87,7 +87,7 @@ void svgCurves(QXmlStreamWriter& xml, const PlotView& view, const std::vector<Pl
         xml.writeAttribute(QStringLiteral("stroke-width"), svgNumber(curve.emphasised ? 2.0 : 1.5));
         xml.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round"));
         xml.writeTextElement(QStringLiteral("title"), xmlText(curve.label));
-        for (const QPolygonF& line : visiblePolylines(view, curve.points)) {
+        for (const QPolygonF& line : visiblePolylines(view, curve.points, curve.closed)) {
             QStringList steps;
             steps.reserve(line.size());
             for (const QPointF& pixel : line)

@@ -32,17 +32,49 @@ int outside(QPointF pixel, const QRectF& area)
     return code;
 }
 
-std::vector<GridLine> gridLines(double lowPercent, double highPercent, double stepPercent, int decimals,
-                                const std::function<double(double)>& pixelOf)
+bool isFinite(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+// The step between grid lines in the axis's units (1, 2 or 5 times a power of
+// ten), the smallest that keeps lines at least minimumPixels apart.
+double axisStep(double scale, double minimumPixels, double factor)
+{
+    const double smallest = minimumPixels / scale * std::fabs(factor);
+    const double power = std::pow(10.0, std::floor(std::log10(smallest)));
+    for (double multiple : {1.0, 2.0, 5.0, 10.0}) {
+        if (multiple * power >= smallest)
+            return multiple * power;
+    }
+    return 10 * power;
+}
+
+int stepDecimals(double step)
+{
+    return std::max(0, int(-std::floor(std::log10(step) + 1e-9)));
+}
+
+// The grid lines of one axis between two plot coordinates.
+std::vector<GridLine> axisGridLines(const PlotAxis& axis, double lowCoordinate, double highCoordinate, double scale,
+                                    const std::function<double(double)>& pixelOf)
 {
     std::vector<GridLine> lines;
-    const double first = std::ceil(lowPercent / stepPercent);
-    const double last = std::floor(highPercent / stepPercent);
+    if (axis.factor == 0 || !std::isfinite(axis.factor))
+        return lines;
+    const double step = axisStep(scale, kMinimumGridPixels, axis.factor);
+    const int decimals = stepDecimals(step);
+    double low = lowCoordinate * axis.factor;
+    double high = highCoordinate * axis.factor;
+    if (low > high)
+        std::swap(low, high);
+    const double first = std::ceil(low / step);
+    const double last = std::floor(high / step);
     const QLocale locale;
     for (double k = first; k <= last && lines.size() < 1000; ++k) {
-        const double percent = k * stepPercent;
-        const double shown = std::fabs(percent) < stepPercent / 2 ? 0.0 : percent;
-        lines.push_back({pixelOf(shown / 100), shown, locale.toString(shown, 'f', decimals) + QStringLiteral(" %")});
+        const double value = k * step;
+        const double shown = std::fabs(value) < step / 2 ? 0.0 : value;
+        lines.push_back({pixelOf(shown / axis.factor), shown, locale.toString(shown, 'f', decimals) + axis.suffix});
     }
     return lines;
 }
@@ -73,7 +105,7 @@ void paintCurves(QPainter& painter, const PlotView& view, const std::vector<Plot
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setStyle(curve.dashed ? Qt::DashLine : Qt::SolidLine);
         painter.setPen(pen);
-        for (const QPolygonF& line : visiblePolylines(view, curve.points))
+        for (const QPolygonF& line : visiblePolylines(view, curve.points, curve.closed))
             painter.drawPolyline(line);
     }
 }
@@ -172,70 +204,77 @@ QRectF curvesBounds(const std::vector<PlotCurve>& curves)
 
 double gridStepPercent(double scale, double minimumPixels)
 {
-    const double smallest = minimumPixels / scale * 100;
-    const double power = std::pow(10.0, std::floor(std::log10(smallest)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * power >= smallest)
-            return factor * power;
-    }
-    return 10 * power;
+    return axisStep(scale, minimumPixels, 100);
 }
 
 int gridDecimals(const PlotView& view)
 {
-    const double step = gridStepPercent(view.scale(), kMinimumGridPixels);
-    return std::max(0, int(-std::floor(std::log10(step) + 1e-9)));
+    return stepDecimals(axisStep(view.scale(), kMinimumGridPixels, view.xAxis().factor));
 }
 
 std::vector<GridLine> uprightGridLines(const PlotView& view)
 {
     const QRectF area = view.visibleArea();
-    return gridLines(area.left() * 100, area.right() * 100, gridStepPercent(view.scale(), kMinimumGridPixels),
-                     gridDecimals(view), [&view](double x) { return view.toPixel(QPointF(x, 0)).x(); });
+    return axisGridLines(view.xAxis(), area.left(), area.right(), view.scale(),
+                         [&view](double x) { return view.toPixel(QPointF(x, 0)).x(); });
 }
 
 std::vector<GridLine> levelGridLines(const PlotView& view)
 {
     const QRectF area = view.visibleArea();
-    return gridLines(area.top() * 100, area.bottom() * 100, gridStepPercent(view.scale(), kMinimumGridPixels),
-                     gridDecimals(view), [&view](double y) { return view.toPixel(QPointF(0, y)).y(); });
+    return axisGridLines(view.yAxis(), area.top(), area.bottom(), view.scale(),
+                         [&view](double y) { return view.toPixel(QPointF(0, y)).y(); });
 }
 
-std::vector<QPolygonF> visiblePolylines(const PlotView& view, const std::vector<QPointF>& points)
+std::vector<QPolygonF> visiblePolylines(const PlotView& view, const std::vector<QPointF>& points, bool closed)
 {
     std::vector<QPolygonF> lines;
     if (points.size() < 2)
         return lines;
     const QRectF area(QPointF(-2, -2), view.size() + QSizeF(2, 2));
-    QPolygonF current;
-    QPointF previous = view.toPixel(points.front());
-    int previousCode = outside(previous, area);
-    QPointF lastKept = previous;
     const std::size_t count = points.size();
-    for (std::size_t i = 1; i <= count; ++i) {
-        const QPointF pixel = view.toPixel(points[i % count]); // the last step closes the outline
+    const std::size_t steps = closed ? count : count - 1; // a closed outline's last step goes back to the first point
+    QPolygonF current;
+    const auto endLine = [&] {
+        if (current.size() > 1)
+            lines.push_back(std::move(current));
+        current = QPolygonF();
+    };
+    bool previousShows = isFinite(points.front());
+    QPointF previous = previousShows ? view.toPixel(points.front()) : QPointF();
+    int previousCode = previousShows ? outside(previous, area) : 0;
+    QPointF lastKept = previous;
+    for (std::size_t i = 1; i <= steps; ++i) {
+        const QPointF point = points[i % count];
+        if (!isFinite(point)) {
+            endLine();
+            previousShows = false;
+            continue;
+        }
+        const QPointF pixel = view.toPixel(point);
         const int code = outside(pixel, area);
-        if (previousCode & code) {
+        if (!previousShows) {
+            // The first point after a break starts a new line.
+        } else if (previousCode & code) {
             // Both ends off the same side: nothing of this stretch shows.
-            if (current.size() > 1)
-                lines.push_back(std::move(current));
-            current = QPolygonF();
+            endLine();
         } else {
             if (current.isEmpty()) {
                 current << previous;
                 lastKept = previous;
             }
+            const bool endsLine = i == steps || !isFinite(points[(i + 1) % count]);
             const QPointF step = pixel - lastKept;
-            if (i == count || std::fabs(step.x()) >= 0.5 || std::fabs(step.y()) >= 0.5 || code != 0) {
+            if (endsLine || std::fabs(step.x()) >= 0.5 || std::fabs(step.y()) >= 0.5 || code != 0) {
                 current << pixel;
                 lastKept = pixel;
             }
         }
         previous = pixel;
         previousCode = code;
+        previousShows = true;
     }
-    if (current.size() > 1)
-        lines.push_back(std::move(current));
+    endLine();
     return lines;
 }
 

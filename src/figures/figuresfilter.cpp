@@ -74,6 +74,10 @@ bool FiguresFilter::matches(const LibraryFigure& entry) const
         if (!range(info.figure).contains(figureValue(entry.measured.figures, info.figure), info.decimals))
             return false;
     }
+    for (const AeroFigureInfo& info : aeroFigureInfos()) {
+        if (!range(info.figure).contains(aeroFigureValue(entry.aero, info.figure), info.decimals))
+            return false;
+    }
     return text.isEmpty() || containsText(entry, text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "figures/aerofigures.h"
 #include "figures/libraryfigures.h"
 #include "figures/sectionfigures.h"
 
@@ -22,13 +23,18 @@ struct FigureRange {
 };
 
 // What the finder and --find look for: a range per figure and a text found
-// (any letter case) in the section's name or its file name.
+// (any letter case) in the section's name or its file name. The finder also
+// looks for ranges of the aerodynamic figures; an entry without them (not
+// analysed at the chosen settings) lies in none but the open ones.
 struct FiguresFilter {
     std::array<FigureRange, kFigureCount> ranges{};
+    std::array<FigureRange, kAeroFigureCount> aeroRanges{};
     QString text;
 
     FigureRange& range(Figure figure) { return ranges[std::size_t(figure)]; }
     const FigureRange& range(Figure figure) const { return ranges[std::size_t(figure)]; }
+    FigureRange& range(AeroFigure figure) { return aeroRanges[std::size_t(figure)]; }
+    const FigureRange& range(AeroFigure figure) const { return aeroRanges[std::size_t(figure)]; }
     bool matches(const LibraryFigure& entry) const;
 };
 

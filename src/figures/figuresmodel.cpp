@@ -2,7 +2,9 @@
 
 #include "geometry/detailsreport.h"
 
+#include "library/catalogue.h"
 #include "library/sectionfile.h"
+#include "polars/polarlookup.h"
 
 #include <algorithm>
 #include <thread>
@@ -78,6 +80,10 @@ FiguresModel::FiguresModel(const NativePath& libraryRoot, double originalThickne
 
 FiguresModel::~FiguresModel()
 {
+    if (aeroWorker_) {
+        aeroWorker_->wait();
+        delete aeroWorker_;
+    }
     if (worker_) {
         *cancel_ = true;
         worker_->wait();
@@ -134,6 +140,7 @@ void FiguresModel::finishRun(FiguresRunResult& result)
     }
     beginResetModel();
     entries_ = std::move(result.collection.entries);
+    applyAeroFigures();
     endResetModel();
     if (!result.cacheError.isEmpty())
         emit measuringFailed(result.cacheError);
@@ -147,7 +154,7 @@ int FiguresModel::rowCount(const QModelIndex& parent) const
 
 int FiguresModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FirstFigureColumn + int(kFigureCount);
+    return parent.isValid() ? 0 : FirstFigureColumn + int(kFigureCount + kAeroFigureCount);
 }
 
 QString FiguresModel::displayText(const LibraryFigure& entry, int column) const
@@ -158,8 +165,22 @@ QString FiguresModel::displayText(const LibraryFigure& entry, int column) const
     case LibraryColumn: return entry.library == Library::Normal ? tr("Normal") : tr("Original");
     default: break;
     }
-    const FigureInfo& info = figureInfos()[std::size_t(column - FirstFigureColumn)];
-    return detailsFigureText(figureValue(entry.measured.figures, info.figure), info.decimals == 0 ? 0 : 2);
+    const int figure = column - FirstFigureColumn;
+    if (figure < int(kFigureCount)) {
+        const FigureInfo& info = figureInfos()[std::size_t(figure)];
+        return detailsFigureText(figureValue(entry.measured.figures, info.figure), info.decimals == 0 ? 0 : 2);
+    }
+    const AeroFigureInfo& info = aeroFigureInfos()[std::size_t(figure - int(kFigureCount))];
+    const std::optional<double> value = aeroFigureValue(entry.aero, info.figure);
+    return value ? QString::number(*value, 'f', info.decimals) : QString();
+}
+
+std::optional<double> FiguresModel::columnValue(const LibraryFigure& entry, int column) const
+{
+    const int figure = column - FirstFigureColumn;
+    if (figure < int(kFigureCount))
+        return figureValue(entry.measured.figures, figureInfos()[std::size_t(figure)].figure);
+    return aeroFigureValue(entry.aero, aeroFigureInfos()[std::size_t(figure - int(kFigureCount))].figure);
 }
 
 QVariant FiguresModel::data(const QModelIndex& index, int role) const
@@ -175,7 +196,7 @@ QVariant FiguresModel::data(const QModelIndex& index, int role) const
         return {};
     if (index.column() < FirstFigureColumn)
         return displayText(row, index.column());
-    const auto value = figureValue(row.measured.figures, figureInfos()[std::size_t(index.column() - FirstFigureColumn)].figure);
+    const auto value = columnValue(row, index.column());
     return value ? QVariant(*value) : QVariant();
 }
 
@@ -187,6 +208,54 @@ QVariant FiguresModel::headerData(int section, Qt::Orientation orientation, int 
     case NameColumn: return tr("Name");
     case FileColumn: return tr("File");
     case LibraryColumn: return tr("Library");
-    default: return tr(figureInfos()[std::size_t(section - FirstFigureColumn)].title);
+    default: break;
+    }
+    const std::size_t figure = std::size_t(section - FirstFigureColumn);
+    return figure < kFigureCount ? tr(figureInfos()[figure].title) : tr(aeroFigureInfos()[figure - kFigureCount].title);
+}
+
+void FiguresModel::lookUpAeroFigures(const PolarSettings& settings, const NativePath& polarCacheFolder)
+{
+    aeroRequest_ = AeroRequest{settings, polarCacheFolder};
+    if (!aeroWorker_)
+        startAeroLookup();
+}
+
+void FiguresModel::startAeroLookup()
+{
+    const AeroRequest request = *std::exchange(aeroRequest_, std::nullopt);
+    const NativePath folder = libraryFolder(root_, Library::Normal);
+    auto found = std::make_shared<std::map<QByteArray, PolarFigures>>();
+    aeroWorker_ = QThread::create([request, folder, found] {
+        if (request.settings.reynoldsNumbers.empty())
+            return;
+        const QString version = readXfoilVersion();
+        const PolarCache cache(request.cacheFolder);
+        for (const LibraryEntry& entry : listLibraryFiles(folder, ".dat")) {
+            const SectionFile file = readSectionFile(folder.child(entry.fileName));
+            if (const auto figures = cachedPolarFigures(cache, version, file.points, request.settings,
+                                                        request.settings.reynoldsNumbers.front()))
+                (*found)[entry.fileName] = *figures;
+        }
+    });
+    connect(aeroWorker_, &QThread::finished, this, [this, found] {
+        aeroWorker_->deleteLater();
+        aeroWorker_ = nullptr;
+        aero_ = std::move(*found);
+        applyAeroFigures();
+        if (rowCount() > 0)
+            emit dataChanged(index(0, columnOf(AeroFigure::ClMax)), index(rowCount() - 1, columnCount() - 1));
+        emit aeroFiguresFound(int(aero_.size()));
+        if (aeroRequest_)
+            startAeroLookup();
+    });
+    aeroWorker_->start(QThread::LowPriority);
+}
+
+void FiguresModel::applyAeroFigures()
+{
+    for (LibraryFigure& entry : entries_) {
+        const auto found = entry.library == Library::Normal ? aero_.find(entry.fileName) : aero_.end();
+        entry.aero = found != aero_.end() ? std::optional<PolarFigures>(found->second) : std::nullopt;
     }
 }

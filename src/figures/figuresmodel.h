@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/nativepath.h"
+#include "figures/aerofigures.h"
 #include "figures/libraryfigures.h"
+#include "polars/polarsettings.h"
 
 #include <QAbstractTableModel>
 #include <QThread>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,6 +42,7 @@ public:
 
     const LibraryFigure& entry(int row) const { return entries_[std::size_t(row)]; }
     static int columnOf(Figure figure) { return FirstFigureColumn + int(figure); }
+    static int columnOf(AeroFigure figure) { return FirstFigureColumn + int(kFigureCount) + int(figure); }
     bool isMeasuring() const { return worker_ != nullptr; }
     double originalThickness() const { return thickness_; }
 
@@ -47,6 +51,12 @@ public slots:
     void refresh();
     // The Original tab's thickness: its entries are measured again at it.
     void setOriginalThickness(double thicknessPercent);
+    // Looks the aerodynamic figures of the Normal entries up in the polar
+    // cache at the settings' first Reynolds number, on a thread of its own
+    // (XFOIL is run once for its version, never for a polar); the columns
+    // show them once aeroFiguresFound() is sent. A section not analysed at
+    // those settings shows none.
+    void lookUpAeroFigures(const PolarSettings& settings, const NativePath& polarCacheFolder);
 
 signals:
     // done of total files measured in this run (not those the cache held).
@@ -56,11 +66,21 @@ signals:
     // A run that failed (a folder that cannot be listed) or a cache that
     // could not be written; the message says which and why.
     void measuringFailed(const QString& message);
+    // The aerodynamic columns were filled: found sections had a polar in the cache.
+    void aeroFiguresFound(int found);
 
 private:
     void startRun();
     void finishRun(FiguresRunResult& result);
     QString displayText(const LibraryFigure& entry, int column) const;
+    std::optional<double> columnValue(const LibraryFigure& entry, int column) const;
+    void startAeroLookup();
+    void applyAeroFigures();
+
+    struct AeroRequest {
+        PolarSettings settings;
+        NativePath cacheFolder;
+    };
 
     NativePath root_;
     double thickness_;
@@ -69,4 +89,7 @@ private:
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancel_;
     bool runAgain_ = false;
+    std::map<QByteArray, PolarFigures> aero_; // by Normal file name
+    std::optional<AeroRequest> aeroRequest_;  // waiting for the lookup running now to end
+    QThread* aeroWorker_ = nullptr;
 };

@@ -5,12 +5,14 @@
 #include "figures/figurescache.h"
 #include "figures/sectionfigures.h"
 #include "geometry/basesection.h"
+#include "polars/polar.h"
 
 #include <QByteArray>
 
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One entry of the libraries with its figures.
@@ -18,6 +20,7 @@ struct LibraryFigure {
     Library library = Library::Normal;
     QByteArray fileName;
     MeasuredSection measured;
+    std::optional<PolarFigures> aero; // from the polar cache, for a Normal entry analysed at the chosen settings
 };
 
 // What to measure: both folders of a library root (Data/*.dat and

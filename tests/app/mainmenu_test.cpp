@@ -36,6 +36,9 @@ TEST(MainMenu, KeepsItsTitlesAndCommandsAsTheUsersKnowThem)
         {menu.save, "Savechanged1", "&Save changed", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {menu.undo, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {menu.redo, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {menu.modify, "Modify1", "&Modify…", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {menu.polars, "Polars1", "&Polars…", {}},
+        {menu.analyseLibrary, "Analyselibrary1", "Analyse &library…", {}},
         {menu.about, "AboutItem", "&About", {}},
         {menu.exit, "ExitItem", "E&xit", {}},
     };
@@ -47,6 +50,11 @@ TEST(MainMenu, KeepsItsTitlesAndCommandsAsTheUsersKnowThem)
         EXPECT_EQ(c.action->shortcut(), c.keys);
     }
     EXPECT_EQ(menu.redo->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // The analyses follow Modify, in this order.
+    const QList<QAction*> sectionCommands = menu.sectionMenu->actions();
+    const qsizetype modify = sectionCommands.indexOf(menu.modify);
+    EXPECT_EQ(sectionCommands.indexOf(menu.polars), modify + 1);
+    EXPECT_EQ(sectionCommands.indexOf(menu.analyseLibrary), modify + 2);
     QAction* printSetup = bar.findChild<QAction*>("Printsetup1");
     ASSERT_NE(printSetup, nullptr);
     EXPECT_FALSE(printSetup->isEnabled());

@@ -31,6 +31,12 @@ void ZoomPlot::setCurves(std::vector<PlotCurve> curves, bool refit)
     update();
 }
 
+void ZoomPlot::setAxes(PlotAxis x, PlotAxis y)
+{
+    view_.setAxes(std::move(x), std::move(y));
+    update();
+}
+
 void ZoomPlot::fitToCurves()
 {
     view_.setSize(size());

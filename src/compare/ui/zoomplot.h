@@ -23,6 +23,8 @@ public:
     void setCurves(std::vector<PlotCurve> curves, bool refit);
     const std::vector<PlotCurve>& curves() const { return curves_; }
     const PlotView& view() const { return view_; }
+    // How the grid is labelled (% of chord on both axes unless set).
+    void setAxes(PlotAxis x, PlotAxis y);
     void fitToCurves();
     // What a wheel step does (public so that a benchmark or test can drive it).
     void zoomAt(QPointF pixel, double factor);

@@ -2,6 +2,9 @@
 
 #include "figures/figuresfiltermodel.h"
 #include "figures/figuresmodel.h"
+#include "polars/polarcache.h"
+#include "polars/polarlookup.h"
+#include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
 
 #include <QAction>
@@ -52,6 +55,7 @@ FiguresFinder::FiguresFinder(FiguresModel* figures, QWidget* parent)
     connect(figures_, &FiguresModel::measuringProgress, this, &FiguresFinder::showProgress);
     connect(figures_, &FiguresModel::measuringFinished, this, &FiguresFinder::showCount);
     connect(figures_, &FiguresModel::measuringFailed, this, &FiguresFinder::showFailure);
+    connect(figures_, &FiguresModel::aeroFiguresFound, this, &FiguresFinder::showAeroFound);
     showCount();
     storage_ = std::make_unique<FormStorage>(this, QStringLiteral("FiguresFinder"), designSize, true);
 }
@@ -74,7 +78,11 @@ QString FiguresFinder::statusText() const
 void FiguresFinder::createControls()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(createRangeGrid());
+    auto* ranges = new QHBoxLayout;
+    ranges->addLayout(createRangeGrid());
+    ranges->addSpacing(16);
+    ranges->addLayout(createAeroGrid());
+    layout->addLayout(ranges);
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("results"));
@@ -96,7 +104,12 @@ void FiguresFinder::createControls()
     auto* compare = new QPushButton(tr("Add to compare (Ctrl+K)"), this);
     compare->setObjectName(QStringLiteral("compareButton"));
     bottom->addWidget(compare);
+    auto* analyse = new QPushButton(tr("Analyse these\u2026"), this);
+    analyse->setObjectName(QStringLiteral("analyseButton"));
+    analyse->setToolTip(tr("Compute the polars of the Normal sections listed, at the Polars window's settings"));
+    bottom->addWidget(analyse);
     layout->addLayout(bottom);
+    connect(analyse, &QPushButton::clicked, this, &FiguresFinder::analyseResults);
 
     auto* compareAction = new QAction(tr("Add to compare"), this);
     compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -106,6 +119,24 @@ void FiguresFinder::createControls()
     connect(compare, &QPushButton::clicked, this, &FiguresFinder::compareSelected);
 }
 
+FiguresFinder::RangeFields FiguresFinder::addRangeRow(QGridLayout* grid, int row, const QString& label,
+                                                     const QString& key)
+{
+    grid->addWidget(new QLabel(label, this), row, 0);
+    RangeFields fields;
+    fields.from = new QLineEdit(this);
+    fields.from->setObjectName(QStringLiteral("from_") + key);
+    fields.to = new QLineEdit(this);
+    fields.to->setObjectName(QStringLiteral("to_") + key);
+    for (QLineEdit* field : {fields.from, fields.to}) {
+        field->setClearButtonEnabled(true);
+        connect(field, &QLineEdit::textChanged, this, &FiguresFinder::applyFields);
+    }
+    grid->addWidget(fields.from, row, 1);
+    grid->addWidget(fields.to, row, 2);
+    return fields;
+}
+
 QLayout* FiguresFinder::createRangeGrid()
 {
     auto* grid = new QGridLayout;
@@ -113,23 +144,10 @@ QLayout* FiguresFinder::createRangeGrid()
     grid->addWidget(new QLabel(tr("to"), this), 0, 2);
     int row = 1;
     for (const FigureInfo& info : figureInfos()) {
-        const QString key = QLatin1String(info.key);
         QString label = tr(info.title);
         if (info.figure == Figure::ThicknessAt || info.figure == Figure::CamberAt)
             label = tr("%1 position %").arg(info.figure == Figure::ThicknessAt ? tr("Thickness") : tr("Camber"));
-        grid->addWidget(new QLabel(label, this), row, 0);
-        RangeFields& fields = ranges_[std::size_t(info.figure)];
-        fields.from = new QLineEdit(this);
-        fields.from->setObjectName(QStringLiteral("from_") + key);
-        fields.to = new QLineEdit(this);
-        fields.to->setObjectName(QStringLiteral("to_") + key);
-        for (QLineEdit* field : {fields.from, fields.to}) {
-            field->setClearButtonEnabled(true);
-            connect(field, &QLineEdit::textChanged, this, &FiguresFinder::applyFields);
-        }
-        grid->addWidget(fields.from, row, 1);
-        grid->addWidget(fields.to, row, 2);
-        ++row;
+        ranges_[std::size_t(info.figure)] = addRangeRow(grid, row++, label, QLatin1String(info.key));
     }
     grid->addWidget(new QLabel(tr("Name or file contains"), this), row, 0);
     textField_ = new QLineEdit(this);
@@ -140,9 +158,63 @@ QLayout* FiguresFinder::createRangeGrid()
     return grid;
 }
 
-std::optional<FigureRange> FiguresFinder::readRange(const FigureInfo& info, QStringList& problems) const
+// The aerodynamic figures at one Reynolds number and the Polars window's
+// other settings, as the polar cache holds them.
+QLayout* FiguresFinder::createAeroGrid()
 {
-    const RangeFields& fields = ranges_[std::size_t(info.figure)];
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Polars at Re"), this), 0, 0);
+    aeroReynolds_ = new QLineEdit(this);
+    aeroReynolds_->setObjectName(QStringLiteral("aeroReynolds"));
+    aeroReynolds_->setPlaceholderText(tr("e.g. 150000"));
+    aeroReynolds_->setToolTip(tr("The polars of the Polars window's settings at this Reynolds number, "
+                                 "for the sections analysed already"));
+    grid->addWidget(aeroReynolds_, 0, 1, 1, 2);
+    int row = 1;
+    for (const AeroFigureInfo& info : aeroFigureInfos())
+        aeroRanges_[std::size_t(info.figure)] = addRangeRow(grid, row++, tr(info.title), QLatin1String(info.key));
+    grid->setRowStretch(row, 1);
+    connect(aeroReynolds_, &QLineEdit::editingFinished, this, &FiguresFinder::lookUpAeroFigures);
+    return grid;
+}
+
+void FiguresFinder::lookUpAeroFigures()
+{
+    const QString text = aeroReynolds_->text().trimmed();
+    if (text.isEmpty())
+        return;
+    const std::optional<double> reynolds = typedNumber(QString(text).remove(QLatin1Char(' ')));
+    if (!reynolds) {
+        markField(aeroReynolds_, tr("'%1' is not a number").arg(text));
+        status_->setText(aeroReynolds_->toolTip());
+        return;
+    }
+    markField(aeroReynolds_, QString());
+    PolarSettings settings;
+    try {
+        settings = storedPolarSettings(SettingsStore());
+    } catch (const VendrelError& error) {
+        status_->setText(error.message());
+        return;
+    }
+    settings.reynoldsNumbers = {*reynolds};
+    aeroReynoldsValue_ = *reynolds;
+    status_->setText(tr("Looking up the polars at Re %1 in the polar cache").arg(reynoldsText(*reynolds)));
+    figures_->lookUpAeroFigures(librarySettings(settings), polarCacheFolder());
+}
+
+void FiguresFinder::showAeroFound(int found)
+{
+    status_->setText(tr("%1 of %2 sections · polars at Re %3 for %4 of them (from the polar cache)")
+                         .arg(results_->rowCount())
+                         .arg(figures_->rowCount())
+                         .arg(reynoldsText(aeroReynoldsValue_))
+                         .arg(found));
+}
+
+std::optional<FigureRange> FiguresFinder::readRange(const RangeFields& fields, const char* key,
+                                                   QStringList& problems) const
+{
     FigureRange range;
     bool readable = true;
     for (auto [field, end] : {std::pair{fields.from, &range.from}, std::pair{fields.to, &range.to}}) {
@@ -160,7 +232,7 @@ std::optional<FigureRange> FiguresFinder::readRange(const FigureInfo& info, QStr
         }
     }
     if (readable && range.from && range.to && *range.from > *range.to) {
-        problems.append(tr("%1: 'from' lies above 'to'").arg(QLatin1String(info.key)));
+        problems.append(tr("%1: 'from' lies above 'to'").arg(QLatin1String(key)));
         markField(fields.to, problems.last());
         return std::nullopt;
     }
@@ -172,7 +244,11 @@ void FiguresFinder::applyFields()
     FiguresFilter filter;
     QStringList problems;
     for (const FigureInfo& info : figureInfos()) {
-        if (const auto range = readRange(info, problems))
+        if (const auto range = readRange(ranges_[std::size_t(info.figure)], info.key, problems))
+            filter.range(info.figure) = *range;
+    }
+    for (const AeroFigureInfo& info : aeroFigureInfos()) {
+        if (const auto range = readRange(aeroRanges_[std::size_t(info.figure)], info.key, problems))
             filter.range(info.figure) = *range;
     }
     filter.text = textField_->text().trimmed();
@@ -205,6 +281,26 @@ void FiguresFinder::showEntry(const QModelIndex& index)
         return;
     const LibraryFigure& entry = results_->entry(index.row());
     emit showWanted(entry.library, entry.fileName);
+}
+
+void FiguresFinder::refreshAeroFigures()
+{
+    lookUpAeroFigures();
+}
+
+void FiguresFinder::analyseResults()
+{
+    QList<QByteArray> files;
+    for (int row = 0; row < results_->rowCount(); ++row) {
+        const LibraryFigure& entry = results_->entry(row);
+        if (entry.library == Library::Normal)
+            files.append(entry.fileName);
+    }
+    if (files.isEmpty()) {
+        status_->setText(tr("No Normal section listed to analyse"));
+        return;
+    }
+    emit analyseWanted(files);
 }
 
 void FiguresFinder::compareSelected()

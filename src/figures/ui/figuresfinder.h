@@ -14,6 +14,7 @@
 class FiguresFilterModel;
 class FiguresModel;
 class FormStorage;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -26,7 +27,9 @@ struct FiguresChoice {
 };
 
 // "Find by figures": a window of its own (not modal) with a from-to range
-// for each figure and a text found in the name or the file name; the table
+// for each figure and a text found in the name or the file name, and for
+// each aerodynamic figure of the polars at a Reynolds number typed in (the
+// Polars window's other settings, from the polar cache); the table
 // below lists the entries of the whole library that match, updated as the
 // fields change, sortable by any column. A double-click asks to show the
 // entry in the main window, Ctrl+K to add the selected entries to the
@@ -43,10 +46,14 @@ public:
     // The filter the table shows, and the text of the status line.
     const FiguresFilter& filter() const;
     QString statusText() const;
+    // Looks the aerodynamic figures up again (after polars were computed).
+    void refreshAeroFigures();
 
 signals:
     void showWanted(Library library, const QByteArray& fileNameBytes);
     void compareWanted(const QList<FiguresChoice>& choices);
+    // The polars of these Normal files are asked for ("Analyse these…": the results listed).
+    void analyseWanted(const QList<QByteArray>& normalFiles);
 
 private:
     struct RangeFields {
@@ -55,9 +62,14 @@ private:
     };
 
     void createControls();
+    RangeFields addRangeRow(QGridLayout* grid, int row, const QString& label, const QString& key);
     QLayout* createRangeGrid();
+    QLayout* createAeroGrid();
     void applyFields();
-    std::optional<FigureRange> readRange(const FigureInfo& info, QStringList& problems) const;
+    std::optional<FigureRange> readRange(const RangeFields& fields, const char* key, QStringList& problems) const;
+    void lookUpAeroFigures();
+    void showAeroFound(int found);
+    void analyseResults();
     void showCount();
     void showProgress(int done, int total);
     void showFailure(const QString& message);
@@ -67,7 +79,10 @@ private:
     FiguresModel* figures_;
     FiguresFilterModel* results_;
     std::array<RangeFields, kFigureCount> ranges_;
+    std::array<RangeFields, kAeroFigureCount> aeroRanges_;
     QLineEdit* textField_ = nullptr;
+    QLineEdit* aeroReynolds_ = nullptr;
+    double aeroReynoldsValue_ = 0;
     QTableView* table_ = nullptr;
     QLabel* status_ = nullptr;
     // Keeps the window's place and size; destroyed before the controls.

@@ -1,0 +1,450 @@
+#include "polars/ui/polarswindow.h"
+
+#include "base/atomicwrite.h"
+#include "base/errors.h"
+#include "base/prompts.h"
+#include "compare/compareexport.h"
+#include "compare/compareset.h"
+#include "compare/ui/zoomplot.h"
+#include "polars/polarlookup.h"
+#include "settings/settingsstore.h"
+#include "settings/ui/formstorage.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { SectionColumn, ReynoldsColumn, StateColumn, FirstFigureColumn };
+
+const char* const kChartNames[kPolarChartCount] = {"chartLift", "chartDrag", "chartMoment", "chartGlide",
+                                                   "chartPressure"};
+
+QString numberText(double value) { return QString::number(value, 'g', 12); }
+
+QTableWidgetItem* readOnlyItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QIcon swatch(const QColor& colour)
+{
+    QPixmap pixmap(14, 14);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+QString stateText(const StudyRow& row)
+{
+    switch (row.state) {
+    case StudyRow::State::Waiting:
+        return QStringLiteral("waiting");
+    case StudyRow::State::Running:
+        return QStringLiteral("running");
+    case StudyRow::State::Done:
+        break;
+    }
+    if (row.result->status == PolarResult::Status::Complete)
+        return row.result->fromCache ? QStringLiteral("done (from the cache)") : QStringLiteral("done");
+    if (row.result->status == PolarResult::Status::Failed)
+        return QStringLiteral("failed: ") + row.problem();
+    return row.problem();
+}
+
+} // namespace
+
+PolarsWindow::PolarsWindow(const NativePath& normalFolder, const NativePath& originalFolder, PromptsSource prompts,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      normalFolder_(normalFolder),
+      originalFolder_(originalFolder),
+      prompts_(std::move(prompts)),
+      engine_(this),
+      study_(engine_, this),
+      libraryRun_(engine_, this)
+{
+    setWindowTitle(QStringLiteral("Polars"));
+    setObjectName(QStringLiteral("PolarsWindow"));
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(makeSettings());
+    sideLayout->addWidget(makeLibraryBox(), 1);
+    splitter->addWidget(side);
+    splitter->addWidget(makeCharts());
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    keepSettings();
+    connect(&study_, &PolarStudy::rowsChanged, this, &PolarsWindow::showStudy);
+    connect(&libraryRun_, &LibraryRun::progressChanged, this, &PolarsWindow::showLibraryProgress);
+    connect(&libraryRun_, &LibraryRun::runFinished, this, &PolarsWindow::libraryRunFinished);
+    showStudy();
+}
+
+PolarsWindow::~PolarsWindow() { storage_.reset(); }
+
+QDoubleSpinBox* PolarsWindow::addSpin(const char* name, double low, double high, double step, int decimals,
+                                      double value)
+{
+    auto* spin = new QDoubleSpinBox;
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(low, high);
+    spin->setSingleStep(step);
+    spin->setDecimals(decimals);
+    spin->setValue(value);
+    spins_.push_back(spin);
+    return spin;
+}
+
+QWidget* PolarsWindow::makeSettings()
+{
+    const PolarSettings defaults;
+    auto* box = new QGroupBox(QStringLiteral("Settings"));
+    auto* form = new QFormLayout(box);
+    reynolds_ = new QLineEdit(reynoldsNumbersText(defaults.reynoldsNumbers));
+    reynolds_->setObjectName(QStringLiteral("reynolds"));
+    reynolds_->setToolTip(QStringLiteral("One or several Reynolds numbers, separated by commas"));
+    mach_ = addSpin("mach", 0, 0.89, 0.05, 2, defaults.mach);
+    ncrit_ = addSpin("ncrit", 0.1, 20, 1, 2, defaults.ncrit);
+    alphaFrom_ = addSpin("alphaFrom", -90, 90, 1, 2, defaults.alphaFrom);
+    alphaTo_ = addSpin("alphaTo", -90, 90, 1, 2, defaults.alphaTo);
+    alphaStep_ = addSpin("alphaStep", 0.05, 10, 0.25, 2, defaults.alphaStep);
+    tripTopBox_ = new QCheckBox(QStringLiteral("Forced transition on top at x/c"));
+    tripTopBox_->setObjectName(QStringLiteral("tripTopBox"));
+    tripTop_ = addSpin("tripTop", 0, 1, 0.05, 3, 0.1);
+    tripBottomBox_ = new QCheckBox(QStringLiteral("Forced transition below at x/c"));
+    tripBottomBox_->setObjectName(QStringLiteral("tripBottomBox"));
+    tripBottom_ = addSpin("tripBottom", 0, 1, 0.05, 3, 0.1);
+    repanel_ = new QCheckBox(QStringLiteral("Let XFOIL repanel the section"));
+    repanel_->setObjectName(QStringLiteral("repanel"));
+    repanel_->setChecked(defaults.repanel);
+    pressureAlpha_ = addSpin("pressureAlpha", -90, 90, 0.5, 2, 4);
+    form->addRow(QStringLiteral("&Reynolds numbers:"), reynolds_);
+    form->addRow(QStringLiteral("&Mach:"), mach_);
+    form->addRow(QStringLiteral("&Ncrit:"), ncrit_);
+    form->addRow(QStringLiteral("\u03B1 &from (\u00B0):"), alphaFrom_);
+    form->addRow(QStringLiteral("\u03B1 &to (\u00B0):"), alphaTo_);
+    form->addRow(QStringLiteral("\u03B1 st&ep (\u00B0):"), alphaStep_);
+    form->addRow(tripTopBox_, tripTop_);
+    form->addRow(tripBottomBox_, tripBottom_);
+    form->addRow(repanel_);
+    form->addRow(QStringLiteral("C&p at \u03B1 (\u00B0):"), pressureAlpha_);
+
+    runButton_ = new QPushButton(QStringLiteral("&Run"));
+    runButton_->setObjectName(QStringLiteral("run"));
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton_->setObjectName(QStringLiteral("cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(runButton_);
+    buttons->addWidget(cancelButton_);
+    form->addRow(buttons);
+    progress_ = new QLabel;
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setWordWrap(true);
+    progressBar_ = new QProgressBar;
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    form->addRow(progressBar_);
+    form->addRow(progress_);
+    connect(runButton_, &QPushButton::clicked, this, &PolarsWindow::run);
+    connect(cancelButton_, &QPushButton::clicked, this, &PolarsWindow::cancel);
+    // A new Cp angle is a new request of the engine: the polars come from its cache.
+    connect(pressureAlpha_, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (!study_.rows().empty() && study_.settings().pressureAlphas != std::vector<double>{pressureAlpha_->value()})
+            run();
+    });
+    return box;
+}
+
+QWidget* PolarsWindow::makeCharts()
+{
+    auto* side = new QWidget;
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    charts_ = new QTabWidget;
+    charts_->setObjectName(QStringLiteral("charts"));
+    for (int i = 0; i < kPolarChartCount; ++i) {
+        auto* plot = new ZoomPlot;
+        plot->setObjectName(QLatin1String(kChartNames[i]));
+        plots_[std::size_t(i)] = plot;
+        charts_->addTab(plot, polarChartTitle(PolarChart(i)));
+    }
+    auto* fit = new QPushButton(QStringLiteral("&Fit"));
+    fit->setObjectName(QStringLiteral("fit"));
+    auto* picture = new QPushButton(QStringLiteral("Export &picture\u2026"));
+    picture->setObjectName(QStringLiteral("exportPicture"));
+    auto* csv = new QPushButton(QStringLiteral("Export C&SV\u2026"));
+    csv->setObjectName(QStringLiteral("exportCsv"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(fit);
+    row->addStretch(1);
+    row->addWidget(picture);
+    row->addWidget(csv);
+    connect(fit, &QPushButton::clicked, this, [this] { plots_[std::size_t(charts_->currentIndex())]->fitToCurves(); });
+    connect(picture, &QPushButton::clicked, this, [this] {
+        chooseExport(QStringLiteral("Export picture"), QStringLiteral("polar.png"),
+                     QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
+                     &PolarsWindow::exportPicture);
+    });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        chooseExport(QStringLiteral("Export CSV"), QStringLiteral("polars.csv"), QStringLiteral("CSV table (*.csv)"),
+                     &PolarsWindow::exportCsv);
+    });
+
+    table_ = new QTableWidget(0, FirstFigureColumn + int(polarFigureHeadings().size()));
+    table_->setObjectName(QStringLiteral("figures"));
+    table_->setHorizontalHeaderLabels(
+        QStringList{QStringLiteral("Section"), QStringLiteral("Re"), QStringLiteral("State")} + polarFigureHeadings());
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(charts_);
+    split->addWidget(table_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layout->addLayout(row);
+    layout->addWidget(split, 1);
+    return side;
+}
+
+QWidget* PolarsWindow::makeLibraryBox()
+{
+    libraryBox_ = new QGroupBox(QStringLiteral("Library run"));
+    libraryBox_->setObjectName(QStringLiteral("library"));
+    auto* layout = new QVBoxLayout(libraryBox_);
+    libraryProgress_ = new QLabel(QStringLiteral("No library run yet"));
+    libraryProgress_->setObjectName(QStringLiteral("libraryProgress"));
+    libraryProgress_->setWordWrap(true);
+    libraryBar_ = new QProgressBar;
+    libraryBar_->setObjectName(QStringLiteral("libraryBar"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel &library run"));
+    cancel->setObjectName(QStringLiteral("libraryCancel"));
+    libraryProblems_ = new QListWidget;
+    libraryProblems_->setObjectName(QStringLiteral("libraryProblems"));
+    layout->addWidget(libraryBar_);
+    layout->addWidget(libraryProgress_);
+    layout->addWidget(cancel);
+    layout->addWidget(new QLabel(QStringLiteral("Failed or incomplete:")));
+    layout->addWidget(libraryProblems_, 1);
+    connect(cancel, &QPushButton::clicked, &libraryRun_, &LibraryRun::cancel);
+    return libraryBox_;
+}
+
+void PolarsWindow::keepSettings()
+{
+    storage_ = std::make_unique<FormStorage>(this, PolarsWindowStore::section, QSize(1100, 700));
+    storage_->addProperty(
+        QStringLiteral("reynolds.Text"), [this] { return reynolds_->text(); },
+        [this](const QString& text) { reynolds_->setText(text); });
+    for (QDoubleSpinBox* spin : spins_) {
+        storage_->addProperty(
+            spin->objectName() + QStringLiteral(".Value"), [spin] { return numberText(spin->value()); },
+            [spin](const QString& text) {
+                bool ok = false;
+                const double value = text.toDouble(&ok);
+                if (ok)
+                    spin->setValue(value);
+            });
+    }
+    for (QCheckBox* box : {tripTopBox_, tripBottomBox_, repanel_}) {
+        storage_->addProperty(
+            box->objectName() + QStringLiteral(".Checked"),
+            [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
+            [box](const QString& text) { box->setChecked(text == QLatin1String("1")); });
+    }
+}
+
+PolarSettings PolarsWindow::settings() const
+{
+    PolarSettings settings;
+    settings.reynoldsNumbers = parseReynoldsNumbers(reynolds_->text());
+    settings.mach = mach_->value();
+    settings.ncrit = ncrit_->value();
+    settings.alphaFrom = alphaFrom_->value();
+    settings.alphaTo = alphaTo_->value();
+    settings.alphaStep = alphaStep_->value();
+    if (tripTopBox_->isChecked())
+        settings.forcedTransitionTop = tripTop_->value();
+    if (tripBottomBox_->isChecked())
+        settings.forcedTransitionBottom = tripBottom_->value();
+    settings.repanel = repanel_->isChecked();
+    settings.pressureAlphas = {pressureAlpha_->value()};
+    const QStringList problems = settings.problems();
+    if (!problems.isEmpty())
+        throw VendrelError(problems.join(QLatin1Char(' ')));
+    return settings;
+}
+
+void PolarsWindow::setSectionOnShow(const QString& name, std::vector<SectionPoint> points)
+{
+    onShow_ = StudySection{{name, name.toUtf8(), std::move(points)}, QColor(Qt::black), true};
+}
+
+void PolarsWindow::clearSectionOnShow() { onShow_.reset(); }
+
+// The section on show first, then the comparison as it is kept in the store.
+std::vector<StudySection> PolarsWindow::studySections()
+{
+    std::vector<StudySection> sections;
+    if (onShow_)
+        sections.push_back(*onShow_);
+    CompareSet compared(normalFolder_, originalFolder_);
+    const QStringList dropped = compared.restore(SettingsStore());
+    if (!dropped.isEmpty())
+        showMessage(dropped.join(QLatin1Char('\n')));
+    for (const CompareEntry& entry : compared.entries())
+        sections.push_back({{entry.label(locale()), entry.nameLine, entry.points}, entry.colour(), false});
+    return sections;
+}
+
+// XFOIL is there and the settings can run; otherwise the progress line says why.
+bool PolarsWindow::canRun()
+{
+    if (!PolarStudy::xfoilInstalled()) {
+        showMessage(PolarEngine::installHint());
+        return false;
+    }
+    try {
+        settings();
+    } catch (const VendrelError& error) {
+        showMessage(error.message());
+        return false;
+    }
+    return true;
+}
+
+void PolarsWindow::run()
+{
+    if (!canRun())
+        return;
+    try {
+        const std::vector<StudySection> sections = studySections();
+        if (sections.empty()) {
+            showMessage(QStringLiteral("Show a section or add sections to the comparison first."));
+            return;
+        }
+        study_.run(sections, settings());
+    } catch (const VendrelError& error) {
+        showMessage(error.message());
+    }
+}
+
+void PolarsWindow::cancel() { study_.cancel(); }
+
+void PolarsWindow::analyseLibrary(std::vector<LibraryRunEntry> entries)
+{
+    if (!canRun())
+        return;
+    libraryProblems_->clear();
+    libraryRun_.start(std::move(entries), librarySettings(settings()));
+}
+
+QString PolarsWindow::progressText() const { return progress_->text(); }
+
+void PolarsWindow::showMessage(const QString& text) { progress_->setText(text); }
+
+void PolarsWindow::showStudy()
+{
+    const int total = int(study_.rows().size());
+    progressBar_->setRange(0, std::max(1, total));
+    progressBar_->setValue(total - study_.unfinishedCount());
+    cancelButton_->setEnabled(study_.unfinishedCount() > 0);
+    showMessage(study_.progressText());
+    fillTable();
+    showCharts();
+}
+
+void PolarsWindow::showCharts()
+{
+    const std::vector<PolarSeries> series = study_.series();
+    const double pressureAlpha =
+        study_.settings().pressureAlphas.empty() ? 0 : study_.settings().pressureAlphas.front();
+    for (int i = 0; i < kPolarChartCount; ++i) {
+        PolarChartPicture picture = polarChart(PolarChart(i), series, pressureAlpha);
+        ZoomPlot* plot = plots_[std::size_t(i)];
+        // New spans change what a plot unit means: the old view no longer fits.
+        const bool rescaled =
+            plot->view().xAxis().factor != picture.xAxis.factor || plot->view().yAxis().factor != picture.yAxis.factor;
+        plot->setAxes(picture.xAxis, picture.yAxis);
+        plot->setCurves(std::move(picture.curves), rescaled || plot->curves().empty());
+    }
+}
+
+void PolarsWindow::fillTable()
+{
+    const QLocale shown = locale();
+    const std::vector<StudyRow>& rows = study_.rows();
+    table_->setRowCount(0);
+    table_->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const StudyRow& row = rows[std::size_t(r)];
+        auto* name = readOnlyItem(row.onShow ? row.section + QStringLiteral(" (on show)") : row.section);
+        name->setIcon(swatch(row.colour));
+        table_->setItem(r, SectionColumn, name);
+        table_->setItem(r, ReynoldsColumn, readOnlyItem(reynoldsText(row.reynolds)));
+        table_->setItem(r, StateColumn, readOnlyItem(stateText(row)));
+        if (!row.result || !row.result->polar)
+            continue;
+        const QStringList figures = polarFigureTexts(polarFigures(*row.result->polar), shown);
+        for (int f = 0; f < int(figures.size()); ++f)
+            table_->setItem(r, FirstFigureColumn + f, readOnlyItem(figures[f]));
+    }
+    table_->resizeColumnsToContents();
+}
+
+void PolarsWindow::showLibraryProgress()
+{
+    libraryBar_->setRange(0, std::max(1, libraryRun_.total()));
+    libraryBar_->setValue(libraryRun_.finished());
+    libraryProgress_->setText(libraryRun_.progressText());
+    const std::vector<LibraryRun::Problem>& problems = libraryRun_.problems();
+    for (int i = libraryProblems_->count(); i < int(problems.size()); ++i) {
+        const LibraryRun::Problem& problem = problems[std::size_t(i)];
+        libraryProblems_->addItem(
+            QStringLiteral("%1 Re %2: %3").arg(problem.label, reynoldsText(problem.reynolds), problem.reason));
+    }
+}
+
+void PolarsWindow::exportPicture(const QString& fileName) const
+{
+    const ZoomPlot* plot = plots_[std::size_t(charts_->currentIndex())];
+    writeComparePicture(fileName, plot->view(), plot->curves());
+}
+
+void PolarsWindow::exportCsv(const QString& fileName) const
+{
+    writeFileAtomically(NativePath::fromText(fileName), polarSeriesCsv(study_.series()));
+}
+
+void PolarsWindow::chooseExport(const QString& caption, const QString& suggestedName, const QString& filter,
+                                void (PolarsWindow::*write)(const QString&) const)
+{
+    Prompts& prompts = prompts_();
+    const QString fileName = prompts.askSaveFileName(caption, suggestedName, filter.split(QStringLiteral(";;")));
+    if (fileName.isEmpty() || (QFileInfo::exists(fileName) && !prompts.confirmReplace(fileName)))
+        return;
+    try {
+        (this->*write)(fileName);
+    } catch (const VendrelError& error) {
+        prompts.showWarning(error.message());
+    }
+}
