@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kProbeLimitMs = 10000;
 
-// The version in XFOIL's banner: "XFOIL Version 6.99".
+} // namespace
+
 std::optional<QString> bannerVersion(const QByteArray& printed)
 {
     static const QRegularExpression version(QStringLiteral("XFOIL\\s+Version\\s+(\\S+)"));
@@ -23,8 +24,6 @@ std::optional<QString> bannerVersion(const QByteArray& printed)
         return std::nullopt;
     return match.captured(1);
 }
-
-} // namespace
 
 PolarEngine::PolarEngine(QObject* parent) : PolarEngine(polarCacheFolder(), parent) {}
 

@@ -20,6 +20,10 @@
 class PrivateDisplay;
 class XfoilRun;
 
+// The version in XFOIL's banner ("XFOIL Version 6.99" gives "6.99"); absent
+// when what XFOIL printed holds no banner.
+std::optional<QString> bannerVersion(const QByteArray& printed);
+
 // A section handed to the engine: the name shown in messages, the name line
 // written into the file XFOIL loads, and the points.
 struct PolarSection {

@@ -1,11 +1,11 @@
 #include "polars/polarlookup.h"
 
 #include "base/errors.h"
+#include "polars/polarengine.h"
 #include "polars/polarstudy.h"
 #include "settings/settingsstore.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -73,9 +73,7 @@ QString readXfoilVersion(int timeoutMs)
         xfoil.kill();
         xfoil.waitForFinished(1000);
     }
-    static const QRegularExpression banner(QStringLiteral("XFOIL\\s+Version\\s+(\\S+)"));
-    const QRegularExpressionMatch match = banner.match(QString::fromLatin1(xfoil.readAll()));
-    return match.hasMatch() ? match.captured(1) : QString();
+    return bannerVersion(xfoil.readAll()).value_or(QString());
 }
 
 std::optional<PolarFigures> cachedPolarFigures(const PolarCache& cache, const QString& version,
