@@ -1,6 +1,7 @@
 #include "compare/compareexport.h"
 
 #include "base/atomicwrite.h"
+#include "compare/comparetexts.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -179,7 +180,8 @@ PictureFormat pictureFormatFor(const QString& fileName)
         return PictureFormat::Svg;
     if (suffix == QLatin1String("pdf"))
         return PictureFormat::Pdf;
-    throw CompareError(QStringLiteral("\u201C%1\u201D names no picture format: use .png, .svg or .pdf.").arg(fileName));
+    throw CompareError(
+        CompareTexts::tr("\u201C%1\u201D names no picture format: use .png, .svg or .pdf.").arg(fileName));
 }
 
 QByteArray comparePng(const PlotView& view, const std::vector<PlotCurve>& curves)
@@ -194,7 +196,7 @@ QByteArray comparePng(const PlotView& view, const std::vector<PlotCurve>& curves
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        throw CompareError(QStringLiteral("Cannot make the PNG picture."));
+        throw CompareError(CompareTexts::tr("Cannot make the PNG picture."));
     return png;
 }
 
@@ -224,7 +226,7 @@ QByteArray compareSvg(const PlotView& view, const std::vector<PlotCurve>& curves
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError())
-        throw CompareError(QStringLiteral("Cannot make the SVG picture."));
+        throw CompareError(CompareTexts::tr("Cannot make the SVG picture."));
     return svg;
 }
 
@@ -242,12 +244,12 @@ QByteArray comparePdf(const PlotView& view, const std::vector<PlotCurve>& curves
         writer.setTitle(QStringLiteral("Section comparison"));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw CompareError(QStringLiteral("Cannot make the PDF picture."));
+            throw CompareError(CompareTexts::tr("Cannot make the PDF picture."));
         paintComparePlot(painter, view, curves);
         painter.end();
     }
     if (pdf.isEmpty())
-        throw CompareError(QStringLiteral("Cannot make the PDF picture."));
+        throw CompareError(CompareTexts::tr("Cannot make the PDF picture."));
     return pdf;
 }
 

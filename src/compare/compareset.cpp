@@ -1,5 +1,6 @@
 #include "compare/compareset.h"
 
+#include "compare/comparetexts.h"
 #include "library/fileidentity.h"
 #include "settings/settingsstore.h"
 
@@ -63,6 +64,12 @@ std::optional<StoredEntry> parseStoredEntry(const QString& text)
     return entry;
 }
 
+// A section that can no longer be read leaves the comparison with a note that says why.
+QString takenOutNote(const CompareError& error)
+{
+    return CompareTexts::tr("%1 It was taken out of the comparison.").arg(error.message());
+}
+
 } // namespace
 
 namespace ComparePalette {
@@ -89,7 +96,7 @@ QString CompareEntry::label(const QLocale& locale) const
     if (name.isEmpty())
         name = decodeFileName(file);
     if (library == Library::Original && thicknessPercent)
-        return QStringLiteral("%1 base @ %2 %").arg(name, thicknessText(*thicknessPercent, locale));
+        return CompareTexts::tr("%1 base @ %2 %").arg(name, thicknessText(*thicknessPercent, locale));
     return name;
 }
 
@@ -102,6 +109,11 @@ CompareSet::CompareSet(NativePath normalFolder, NativePath originalFolder)
 QString CompareSet::libraryName(Library library)
 {
     return library == Library::Original ? QStringLiteral("Original") : QStringLiteral("Normal");
+}
+
+QString CompareSet::libraryTitle(Library library)
+{
+    return library == Library::Original ? CompareTexts::tr("Original") : CompareTexts::tr("Normal");
 }
 
 NativePath CompareSet::folderOf(Library library) const
@@ -124,18 +136,19 @@ CompareEntry CompareSet::readEntry(Library library, const QByteArray& file,
     const NativePath path = folderOf(library).child(file);
     const std::optional<FileIdentity> identity = fileIdentity(path, FinalLink::Followed);
     if (!identity || !identity->regularFile)
-        throw CompareError(QStringLiteral("\u201C%1\u201D is no longer in the %2 library.").arg(shownFile, libraryName(library)));
+        throw CompareError(
+            CompareTexts::tr("\u201C%1\u201D is no longer in the %2 library.").arg(shownFile, libraryTitle(library)));
     CompareEntry entry;
     entry.library = library;
     entry.file = file;
     if (library == Library::Original) {
         if (!thicknessPercent || !(*thicknessPercent > 0) || !std::isfinite(*thicknessPercent))
-            throw CompareError(QStringLiteral("The relative thickness must be above 0."));
+            throw CompareError(CompareTexts::tr("The relative thickness must be above 0."));
         entry.thicknessPercent = thicknessPercent;
     }
     SectionFile section = readSectionFile(path);
     if (section.points.size() < 3)
-        throw CompareError(QStringLiteral("\u201C%1\u201D holds no section outline.").arg(shownFile));
+        throw CompareError(CompareTexts::tr("\u201C%1\u201D holds no section outline.").arg(shownFile));
     if (entry.thicknessPercent) {
         const long double scale = static_cast<long double>(*entry.thicknessPercent) / 100;
         for (SectionPoint& point : section.points)
@@ -184,7 +197,7 @@ QStringList CompareSet::reload()
             fresh.colourIndex = entry.colourIndex;
             kept.push_back(std::move(fresh));
         } catch (const CompareError& error) {
-            notes << error.message() + QStringLiteral(" It was taken out of the comparison.");
+            notes << takenOutNote(error);
         }
     }
     entries_ = std::move(kept);
@@ -204,12 +217,12 @@ QStringList CompareSet::restore(const SettingsStore& store)
     bool countRead = false;
     const int count = store.readText(kSection, kCountName, QStringLiteral("0")).toInt(&countRead);
     if (!countRead || count < 0)
-        return {QStringLiteral("The kept comparison could not be read; it starts empty.")};
+        return {CompareTexts::tr("The kept comparison could not be read; it starts empty.")};
     QStringList notes;
     for (int i = 0; i < count; ++i) {
         const std::optional<StoredEntry> stored = parseStoredEntry(store.readText(kSection, entryName(i), QString()));
         if (!stored) {
-            notes << QStringLiteral("Entry %1 of the kept comparison could not be read and was left out.").arg(i + 1);
+            notes << CompareTexts::tr("Entry %1 of the kept comparison could not be read and was left out.").arg(i + 1);
             continue;
         }
         if (indexOf(stored->library, stored->file) >= 0)
@@ -219,7 +232,7 @@ QStringList CompareSet::restore(const SettingsStore& store)
             entry.colourIndex = stored->colourIndex % ComparePalette::Count;
             entries_.push_back(std::move(entry));
         } catch (const CompareError& error) {
-            notes << error.message() + QStringLiteral(" It was taken out of the comparison.");
+            notes << takenOutNote(error);
         }
     }
     return notes;

@@ -80,6 +80,7 @@ public:
     QStringList restore(const SettingsStore& store);
 
     static QString libraryName(Library library); // "Normal" or "Original"
+    static QString libraryTitle(Library library); // the name as the user reads it, translated
 
 private:
     NativePath folderOf(Library library) const;

@@ -1,5 +1,6 @@
 #include "compare/sectionprofile.h"
 
+#include "compare/comparetexts.h"
 #include "geometry/outlinearea.h"
 #include "geometry/outlinespline.h"
 #include "geometry/sectiondetails.h"
@@ -87,8 +88,9 @@ QString differencePart(const QString& symbol, const std::optional<LargestDiffere
 {
     if (!difference)
         return symbol + QStringLiteral(" \u2014");
-    return QStringLiteral("%1 %2 at %3 %").arg(symbol, signedPercent(difference->valuePercent, locale),
-                                               locale.toString(difference->positionPercent, 'f', 1));
+    return CompareTexts::tr("%1 %2 at %3 %")
+        .arg(symbol, signedPercent(difference->valuePercent, locale),
+             locale.toString(difference->positionPercent, 'f', 1));
 }
 
 } // namespace

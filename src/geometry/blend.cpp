@@ -1,6 +1,7 @@
 #include "geometry/blend.h"
 
 #include "geometry/chordframe.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/shapingerror.h"
 #include "geometry/simpleoutline.h"
 
@@ -52,7 +53,7 @@ std::vector<SectionPoint> blendedSections(const std::vector<SectionPoint>& first
                                           const std::vector<SectionPoint>& second, double ratioPercent)
 {
     if (!(ratioPercent >= 0 && ratioPercent <= 100))
-        throw ShapingError(QStringLiteral("The blend ratio must be from 0 to 100 %, not %1 %.").arg(ratioPercent));
+        throw ShapingError(GeometryTexts::tr("The blend ratio must be from 0 to 100 %, not %1 %.").arg(ratioPercent));
     const ChordFrame firstFrame(first);
     const ChordFrame secondFrame(second);
     const std::size_t stationCount
@@ -66,6 +67,7 @@ std::vector<SectionPoint> blendedSections(const std::vector<SectionPoint>& first
     for (std::size_t i = 0; i < from.size(); ++i)
         blended.push_back({from[i].x + ratio * (to[i].x - from[i].x), from[i].y + ratio * (to[i].y - from[i].y)});
     if (!isSimpleClosedOutline(blended))
-        throw ShapingError(QStringLiteral("The blend of the two sections at %1 % crosses itself.").arg(ratioPercent));
+        throw ShapingError(
+            GeometryTexts::tr("The blend of the two sections at %1 % crosses itself.").arg(ratioPercent));
     return firstFrame.toSection(blended);
 }

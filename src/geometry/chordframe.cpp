@@ -1,5 +1,6 @@
 #include "geometry/chordframe.h"
 
+#include "geometry/geometrytexts.h"
 #include "geometry/normalisation.h"
 #include "geometry/outlinearea.h"
 #include "geometry/pointvectors.h"
@@ -17,8 +18,8 @@ SectionChord chordOf(const std::vector<SectionPoint>& points)
 {
     const std::optional<SectionChord> chord = sectionChord(points);
     if (!chord)
-        throw ShapingError(QStringLiteral("The section has no chord to shape it on: too few points, values that "
-                                          "are not numbers, or an outline without a rounded nose."));
+        throw ShapingError(GeometryTexts::tr("The section has no chord to shape it on: too few points, values that "
+                                             "are not numbers, or an outline without a rounded nose."));
     return *chord;
 }
 
@@ -26,7 +27,7 @@ std::vector<SectionPoint> outlineOf(const std::vector<SectionPoint>& points)
 {
     std::optional<std::vector<SectionPoint>> outline = outlineFromTrailingEdge(points);
     if (!outline)
-        throw ShapingError(QStringLiteral("The section has too few points to shape."));
+        throw ShapingError(GeometryTexts::tr("The section has too few points to shape."));
     return std::move(*outline);
 }
 
@@ -59,7 +60,7 @@ ChordFrame::ChordFrame(const std::vector<SectionPoint>& points)
     , spline_(outline_.size() >= 2 ? outline_ : std::vector<SectionPoint>{{0, 0}, {1, 0}})
 {
     if (outline_.size() < 3)
-        throw ShapingError(QStringLiteral("The section's chord has no length."));
+        throw ShapingError(GeometryTexts::tr("The section's chord has no length."));
     reversed_ = twiceSignedArea(outline_) < 0;
     if (reversed_) {
         std::reverse(outline_.begin(), outline_.end());
@@ -74,7 +75,7 @@ ChordFrame::ChordFrame(const std::vector<SectionPoint>& points)
         }
     }
     if (leadingEdgeIndex_ == 0 || leadingEdgeIndex_ + 1 == outline_.size())
-        throw ShapingError(QStringLiteral("The section's leading edge lies at its trailing edge."));
+        throw ShapingError(GeometryTexts::tr("The section's leading edge lies at its trailing edge."));
     leadingEdgeParameter_ = parameterNearestOrigin(spline_, leadingEdgeIndex_);
 }
 

@@ -1,5 +1,6 @@
 #include "geometry/curvature.h"
 
+#include "geometry/geometrytexts.h"
 #include "geometry/normalisation.h"
 #include "geometry/outlinespline.h"
 #include "geometry/sectionoutline.h"
@@ -17,10 +18,10 @@ std::vector<SectionPoint> outlineOnChord(const std::vector<SectionPoint>& points
     const std::optional<std::vector<SectionPoint>> outline = outlineFromTrailingEdge(points);
     const std::optional<SectionChord> chord = sectionChord(points);
     if (!outline || !chord)
-        throw ShapingError(QStringLiteral("The section has no chord to measure its curvature along."));
+        throw ShapingError(GeometryTexts::tr("The section has no chord to measure its curvature along."));
     std::optional<std::vector<SectionPoint>> onChord = pointsOnChord(*outline, *chord);
     if (!onChord)
-        throw ShapingError(QStringLiteral("The section has no chord to measure its curvature along."));
+        throw ShapingError(GeometryTexts::tr("The section has no chord to measure its curvature along."));
     return std::move(*onChord);
 }
 

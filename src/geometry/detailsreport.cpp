@@ -1,8 +1,9 @@
 #include "geometry/detailsreport.h"
 
+#include "base/trimmedtext.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/sectiondetails.h"
 #include "library/sectionfile.h"
-#include "base/trimmedtext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,9 +40,9 @@ std::optional<QString> unreadableReason(const QString& file)
 {
     const QFileInfo info(file);
     if (info.isDir())
-        return QStringLiteral("is a folder");
+        return GeometryTexts::tr("is a folder");
     if (info.exists() && !info.isFile())
-        return QStringLiteral("is not a regular file");
+        return GeometryTexts::tr("is not a regular file");
     QFile probe(file);
     if (!probe.open(QIODevice::ReadOnly))
         return probe.errorString();
@@ -54,7 +55,7 @@ int printSectionDetails(const QStringList& files, std::optional<double> thicknes
                         QTextStream& out, QTextStream& err)
 {
     if (files.isEmpty()) {
-        err << "vendrel --details: no section file given\n";
+        err << GeometryTexts::tr("vendrel --details: no section file given") << '\n';
         err.flush();
         return 2;
     }
@@ -63,7 +64,7 @@ int printSectionDetails(const QStringList& files, std::optional<double> thicknes
     int result = 0;
     for (const QString& file : files) {
         if (const auto reason = unreadableReason(file)) {
-            err << "vendrel --details: cannot read " << oneField(file) << ": " << *reason << '\n';
+            err << GeometryTexts::tr("vendrel --details: cannot read %1: %2").arg(oneField(file), *reason) << '\n';
             result = 1;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "geometry/flap.h"
 
 #include "geometry/chordframe.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/pointvectors.h"
 #include "geometry/shapingerror.h"
 #include "geometry/simpleoutline.h"
@@ -21,13 +22,13 @@ constexpr long double kSamePoint = 1e-12L; // chords: points closer are one
 void checkOptions(const FlapOptions& options)
 {
     if (!(options.hingeXPercent > 0 && options.hingeXPercent < 100))
-        throw ShapingError(QStringLiteral("The hinge must lie between 0 and 100 % of the chord, not at %1 %.")
+        throw ShapingError(GeometryTexts::tr("The hinge must lie between 0 and 100 % of the chord, not at %1 %.")
                                .arg(options.hingeXPercent));
     if (!(options.hingeYPercentOfThickness >= 0 && options.hingeYPercentOfThickness <= 100))
-        throw ShapingError(QStringLiteral("The hinge height must be from 0 to 100 % of the thickness, not %1 %.")
+        throw ShapingError(GeometryTexts::tr("The hinge height must be from 0 to 100 % of the thickness, not %1 %.")
                                .arg(options.hingeYPercentOfThickness));
     if (!(std::fabs(options.angleDegrees) <= kLargestAngle))
-        throw ShapingError(QStringLiteral("The flap angle must be from -%1 to %1°, not %2°.")
+        throw ShapingError(GeometryTexts::tr("The flap angle must be from -%1 to %1°, not %2°.")
                                .arg(kLargestAngle)
                                .arg(options.angleDegrees));
 }
@@ -82,7 +83,7 @@ CutOutline cutAtHinge(const ChordFrame& frame, long double hingeX)
     const SectionPoint lowerPoint = spline.point(lowerBreak);
     constexpr long double tolerance = 1e-9L;
     if (std::fabs(upperPoint.x - hingeX) > tolerance || std::fabs(lowerPoint.x - hingeX) > tolerance)
-        throw ShapingError(QStringLiteral("The hinge line at %1 % of the chord misses a surface of the section.")
+        throw ShapingError(GeometryTexts::tr("The hinge line at %1 % of the chord misses a surface of the section.")
                                .arg(static_cast<double>(hingeX * 100)));
     // Listed points within a hair of a break are left to the break point.
     const long double hair = knots.back() * 1e-12L;
@@ -246,8 +247,8 @@ std::vector<SectionPoint> withFlap(const std::vector<SectionPoint>& points, cons
     const long double radians = static_cast<long double>(options.angleDegrees) * std::numbers::pi_v<long double> / 180;
     const Points shaped = flappedOutline(cut, hinge, radians);
     if (!isSimpleClosedOutline(shaped))
-        throw ShapingError(QStringLiteral("A flap of %1° at %2 % of the chord would make the outline cross "
-                                          "itself; try a smaller angle or a hinge further forward.")
+        throw ShapingError(GeometryTexts::tr("A flap of %1° at %2 % of the chord would make the outline cross "
+                                             "itself; try a smaller angle or a hinge further forward.")
                                .arg(options.angleDegrees)
                                .arg(options.hingeXPercent));
     return frame.toSection(shaped);

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/nativepath.h"
 #include "geometry/basesection.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/shapingerror.h"
 #include "library/sectionfile.h"
 
@@ -17,10 +18,10 @@ SectionFile readInput(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
-        throw VendrelError(QStringLiteral("Cannot read the section file '%1'.").arg(QDir::toNativeSeparators(path)));
+        throw VendrelError(GeometryTexts::tr("Cannot read the section file '%1'.").arg(QDir::toNativeSeparators(path)));
     SectionFile file = readSectionFile(NativePath::fromText(path));
     if (file.points.size() < 3)
-        throw VendrelError(QStringLiteral("'%1' holds no section outline.").arg(QDir::toNativeSeparators(path)));
+        throw VendrelError(GeometryTexts::tr("'%1' holds no section outline.").arg(QDir::toNativeSeparators(path)));
     return file;
 }
 

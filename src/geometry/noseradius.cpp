@@ -1,6 +1,7 @@
 #include "geometry/noseradius.h"
 
 #include "geometry/chordframe.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/shapingerror.h"
 #include "geometry/simpleoutline.h"
 
@@ -14,13 +15,13 @@ constexpr double kLargestFactor = 10;
 void checkValues(double factor, double blendChordFraction)
 {
     if (!(factor >= kSmallestFactor && factor <= kLargestFactor))
-        throw ShapingError(QStringLiteral("The nose radius factor must be from %1 to %2, not %3.")
+        throw ShapingError(GeometryTexts::tr("The nose radius factor must be from %1 to %2, not %3.")
                                .arg(kSmallestFactor)
                                .arg(kLargestFactor)
                                .arg(factor));
     if (!(blendChordFraction > 0 && blendChordFraction <= 1))
-        throw ShapingError(QStringLiteral("The nose blending distance must be more than 0 and at most 1 chord, "
-                                          "not %1.")
+        throw ShapingError(GeometryTexts::tr("The nose blending distance must be more than 0 and at most 1 chord, "
+                                             "not %1.")
                                .arg(blendChordFraction));
 }
 
@@ -84,6 +85,7 @@ std::vector<SectionPoint> withNoseRadiusScaled(const std::vector<SectionPoint>& 
         shaped[i] = {shaped[i].x + offset.x, shaped[i].y + offset.y};
     }
     if (!isSimpleClosedOutline(shaped))
-        throw ShapingError(QStringLiteral("Scaling the nose radius by %1 would make the surfaces cross.").arg(factor));
+        throw ShapingError(
+            GeometryTexts::tr("Scaling the nose radius by %1 would make the surfaces cross.").arg(factor));
     return frame.inListedOrder(std::move(shaped));
 }

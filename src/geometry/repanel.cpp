@@ -1,12 +1,11 @@
 #include "geometry/repanel.h"
 
+#include "geometry/geometrytexts.h"
 #include "geometry/leadingedge.h"
 #include "geometry/outlinespline.h"
 #include "geometry/pointvectors.h"
 #include "geometry/sectionoutline.h"
 #include "geometry/shapingerror.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -36,8 +35,6 @@ constexpr std::array<long double, 5> kGaussNodes{-0.9061798459386639927976269L, 
 constexpr std::array<long double, 5> kGaussWeights{0.2369268850561890875142640L, 0.4786286704993664680412915L,
                                                    0.5688888888888888888888889L, 0.4786286704993664680412915L,
                                                    0.2369268850561890875142640L};
-
-QString tr(const char* text) { return QCoreApplication::translate("Repanel", text); }
 
 // Arc length along an outline spline, and the spline parameter at a given
 // arc length: the spline is parametrised by the polyline's length, which
@@ -158,10 +155,12 @@ private:
 void checkOptions(const RepanelOptions& options)
 {
     if (options.pointCount < kFewestPoints || options.pointCount > kMostPoints)
-        throw ShapingError(tr("The number of points must lie between %1 and %2.").arg(kFewestPoints).arg(kMostPoints));
+        throw ShapingError(
+            GeometryTexts::tr("The number of points must lie between %1 and %2.").arg(kFewestPoints).arg(kMostPoints));
     const auto bunchingFits = [](double bunching) { return std::isfinite(bunching) && bunching >= 0 && bunching <= kMostBunching; };
     if (!bunchingFits(options.leadingEdgeBunching) || !bunchingFits(options.trailingEdgeBunching))
-        throw ShapingError(tr("The bunching of the points must lie between 0 and %1.").arg(kMostBunching));
+        throw ShapingError(
+            GeometryTexts::tr("The bunching of the points must lie between 0 and %1.").arg(kMostBunching));
 }
 
 // How many of the intervals fall on the first surface: in proportion to its
@@ -202,12 +201,14 @@ std::vector<SectionPoint> repanelled(const std::vector<SectionPoint>& points, co
     checkOptions(options);
     const std::optional<Points> outline = outlineFromTrailingEdge(points);
     if (!outline)
-        throw ShapingError(tr("The section has too few points, or values that are not numbers, to respace."));
+        throw ShapingError(
+            GeometryTexts::tr("The section has too few points, or values that are not numbers, to respace."));
     const OutlineSpline spline(*outline);
     const std::optional<long double> nose = leadingEdgeParameter(spline, *outline);
     const long double chord = length(spline.point(nose.value_or(0)) - midpoint(outline->front(), outline->back()));
     if (!nose || !(chord > 0))
-        throw ShapingError(tr("The section has no leading edge apart from its trailing edge, so it cannot be respaced."));
+        throw ShapingError(GeometryTexts::tr(
+            "The section has no leading edge apart from its trailing edge, so it cannot be respaced."));
 
     const ArcLength arc(spline);
     const long double noseArc = arc.at(*nose);

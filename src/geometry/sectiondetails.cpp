@@ -1,5 +1,6 @@
 #include "geometry/sectiondetails.h"
 
+#include "geometry/geometrytexts.h"
 #include "geometry/leadingedge.h"
 #include "geometry/nosefit.h"
 #include "geometry/outlinearea.h"
@@ -381,9 +382,9 @@ QString detailsStatusText(const SectionDetails& details, const QLocale& locale)
                      : none;
     };
     const QString points = details.pointCount == 1
-        ? QStringLiteral("1 point")
-        : locale.toString(static_cast<qulonglong>(details.pointCount)) + QStringLiteral(" points");
-    return QStringLiteral("t %1 at %2   f %3 at %4   r %5   TE %6   %7")
+        ? GeometryTexts::tr("1 point")
+        : GeometryTexts::tr("%1 points").arg(locale.toString(static_cast<qulonglong>(details.pointCount)));
+    return GeometryTexts::tr("t %1 at %2   f %3 at %4   r %5   TE %6   %7")
         .arg(figure(details.thicknessPercent, 2), figure(details.thicknessPositionPercent, 1),
              figure(details.camberPercent, 2), figure(details.camberPositionPercent, 1),
              figure(details.leadingEdgeRadiusPercent, 2), figure(details.trailingEdgeGapPercent, 2), points);

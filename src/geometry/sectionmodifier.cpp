@@ -1,6 +1,7 @@
 #include "geometry/sectionmodifier.h"
 
 #include "geometry/blend.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/normalisation.h"
 #include "geometry/noseradius.h"
 #include "geometry/shapingerror.h"
@@ -17,50 +18,70 @@ namespace {
 struct RangeCheck {
     std::optional<double> value;
     ValueRange range;
-    const char* what; // "the flap angle"
-    const char* unit; // " %", "°" or ""
+    const char* what; // "The flap angle", marked for translation
+    const char* unit; // " %", "°", "" or a marked text such as " of the chord"
 };
+
+// A text of the tables below in the user's language; the bare symbols and
+// the empty unit are not in the translation files and come back unchanged.
+QString translated(const char* text) { return *text ? QCoreApplication::translate("Geometry", text) : QString(); }
 
 QString rangeProblem(const RangeCheck& check)
 {
     const auto number = [](double value) { return QString::number(value, 'g', 6); };
-    return QStringLiteral("%1 must be from %2 to %3%4, not %5")
-        .arg(QString::fromUtf8(check.what), number(check.range.minimum), number(check.range.maximum),
-             QString::fromUtf8(check.unit), number(*check.value));
+    return GeometryTexts::tr("%1 must be from %2 to %3%4, not %5")
+        .arg(translated(check.what), number(check.range.minimum), number(check.range.maximum), translated(check.unit),
+             number(*check.value));
 }
 
 std::vector<RangeCheck> rangeChecks(const ModifyOptions& o)
 {
     std::vector<RangeCheck> checks;
     if (o.repanel) {
-        checks.push_back({double(o.repanel->pointCount), ModifyRanges::pointCount, "The number of points", ""});
-        checks.push_back({o.repanel->leadingEdgeBunching, ModifyRanges::bunching, "The leading-edge bunching", ""});
-        checks.push_back({o.repanel->trailingEdgeBunching, ModifyRanges::bunching, "The trailing-edge bunching", ""});
+        checks.push_back({double(o.repanel->pointCount), ModifyRanges::pointCount,
+                          QT_TRANSLATE_NOOP("Geometry", "The number of points"), ""});
+        checks.push_back({o.repanel->leadingEdgeBunching, ModifyRanges::bunching,
+                          QT_TRANSLATE_NOOP("Geometry", "The leading-edge bunching"), ""});
+        checks.push_back({o.repanel->trailingEdgeBunching, ModifyRanges::bunching,
+                          QT_TRANSLATE_NOOP("Geometry", "The trailing-edge bunching"), ""});
     }
     if (o.thicknessCamber) {
         const ThicknessCamberOptions& t = *o.thicknessCamber;
-        checks.push_back({t.thicknessPercent, ModifyRanges::thicknessPercent, "The thickness", " %"});
-        checks.push_back({t.thicknessAtPercent, ModifyRanges::positionPercent, "The place of the largest thickness", " %"});
-        checks.push_back({t.camberPercent, ModifyRanges::camberPercent, "The camber", " %"});
-        checks.push_back({t.camberAtPercent, ModifyRanges::positionPercent, "The place of the largest camber", " %"});
+        checks.push_back(
+            {t.thicknessPercent, ModifyRanges::thicknessPercent, QT_TRANSLATE_NOOP("Geometry", "The thickness"), " %"});
+        checks.push_back({t.thicknessAtPercent, ModifyRanges::positionPercent,
+                          QT_TRANSLATE_NOOP("Geometry", "The place of the largest thickness"), " %"});
+        checks.push_back(
+            {t.camberPercent, ModifyRanges::camberPercent, QT_TRANSLATE_NOOP("Geometry", "The camber"), " %"});
+        checks.push_back({t.camberAtPercent, ModifyRanges::positionPercent,
+                          QT_TRANSLATE_NOOP("Geometry", "The place of the largest camber"), " %"});
     }
     if (o.trailingEdgeGap) {
-        checks.push_back({o.trailingEdgeGap->gapPercent, ModifyRanges::gapPercent, "The trailing-edge gap", " %"});
+        checks.push_back({o.trailingEdgeGap->gapPercent, ModifyRanges::gapPercent,
+                          QT_TRANSLATE_NOOP("Geometry", "The trailing-edge gap"), " %"});
         checks.push_back({o.trailingEdgeGap->blendChordFraction, ModifyRanges::blendChordFraction,
-                          "The trailing-edge blending distance", " of the chord"});
+                          QT_TRANSLATE_NOOP("Geometry", "The trailing-edge blending distance"),
+                          QT_TRANSLATE_NOOP("Geometry", " of the chord")});
     }
     if (o.noseRadius) {
-        checks.push_back({o.noseRadius->factor, ModifyRanges::noseFactor, "The nose radius factor", ""});
+        checks.push_back({o.noseRadius->factor, ModifyRanges::noseFactor,
+                          QT_TRANSLATE_NOOP("Geometry", "The nose radius factor"), ""});
         checks.push_back({o.noseRadius->blendChordFraction, ModifyRanges::blendChordFraction,
-                          "The nose blending distance", " of the chord"});
+                          QT_TRANSLATE_NOOP("Geometry", "The nose blending distance"),
+                          QT_TRANSLATE_NOOP("Geometry", " of the chord")});
     }
     if (o.flap) {
-        checks.push_back({o.flap->hingeXPercent, ModifyRanges::hingeXPercent, "The hinge position", " % of chord"});
-        checks.push_back({o.flap->hingeYPercentOfThickness, ModifyRanges::hingeYPercent, "The hinge height",
-                          " % of the thickness"});
-        checks.push_back({o.flap->angleDegrees, ModifyRanges::flapAngleDegrees, "The flap angle", "°"});
+        checks.push_back({o.flap->hingeXPercent, ModifyRanges::hingeXPercent,
+                          QT_TRANSLATE_NOOP("Geometry", "The hinge position"),
+                          QT_TRANSLATE_NOOP("Geometry", " % of chord")});
+        checks.push_back({o.flap->hingeYPercentOfThickness, ModifyRanges::hingeYPercent,
+                          QT_TRANSLATE_NOOP("Geometry", "The hinge height"),
+                          QT_TRANSLATE_NOOP("Geometry", " % of the thickness")});
+        checks.push_back({o.flap->angleDegrees, ModifyRanges::flapAngleDegrees,
+                          QT_TRANSLATE_NOOP("Geometry", "The flap angle"), "°"});
     }
-    checks.push_back({o.blendRatioPercent, ModifyRanges::blendRatioPercent, "The blend ratio", " %"});
+    checks.push_back(
+        {o.blendRatioPercent, ModifyRanges::blendRatioPercent, QT_TRANSLATE_NOOP("Geometry", "The blend ratio"), " %"});
     return checks;
 }
 
@@ -74,33 +95,38 @@ std::vector<Step> steps(const ModifyOptions& o, const std::vector<SectionPoint>*
 {
     std::vector<Step> list;
     if (o.normalise)
-        list.push_back({"Normalising", [](const std::vector<SectionPoint>& points) {
-            std::optional<std::vector<SectionPoint>> result = normalisedSection(points);
-            if (!result)
-                throw ShapingError(QStringLiteral("The section has no chord to normalise it on."));
-            return std::move(*result);
-        }});
+        list.push_back({QT_TRANSLATE_NOOP("Geometry", "Normalising"), [](const std::vector<SectionPoint>& points) {
+                            std::optional<std::vector<SectionPoint>> result = normalisedSection(points);
+                            if (!result)
+                                throw ShapingError(GeometryTexts::tr("The section has no chord to normalise it on."));
+                            return std::move(*result);
+                        }});
     if (o.repanel)
-        list.push_back({"Repanelling", [r = *o.repanel](const auto& points) { return repanelled(points, r); }});
+        list.push_back({QT_TRANSLATE_NOOP("Geometry", "Repanelling"),
+                        [r = *o.repanel](const auto& points) { return repanelled(points, r); }});
     if (o.thicknessCamber)
-        list.push_back({"Setting the thickness and camber",
+        list.push_back({QT_TRANSLATE_NOOP("Geometry", "Setting the thickness and camber"),
                         [t = *o.thicknessCamber](const auto& points) { return withThicknessAndCamber(points, t); }});
     if (o.trailingEdgeGap)
-        list.push_back({"Setting the trailing-edge gap", [g = *o.trailingEdgeGap](const auto& points) {
+        list.push_back({QT_TRANSLATE_NOOP("Geometry", "Setting the trailing-edge gap"),
+                        [g = *o.trailingEdgeGap](const auto& points) {
                             return withTrailingEdgeGap(points, g.gapPercent, g.blendChordFraction);
                         }});
     if (o.noseRadius)
-        list.push_back({"Scaling the nose radius", [n = *o.noseRadius](const auto& points) {
-                            return withNoseRadiusScaled(points, n.factor, n.blendChordFraction);
-                        }});
+        list.push_back(
+            {QT_TRANSLATE_NOOP("Geometry", "Scaling the nose radius"), [n = *o.noseRadius](const auto& points) {
+                 return withNoseRadiusScaled(points, n.factor, n.blendChordFraction);
+             }});
     if (o.flap)
-        list.push_back({"The flap", [f = *o.flap](const auto& points) { return withFlap(points, f); }});
+        list.push_back({QT_TRANSLATE_NOOP("Geometry", "The flap"),
+                        [f = *o.flap](const auto& points) { return withFlap(points, f); }});
     if (o.blendRatioPercent)
-        list.push_back({"Blending", [ratio = *o.blendRatioPercent, blendWith](const auto& points) {
-                            if (!blendWith || blendWith->empty())
-                                throw ShapingError(QStringLiteral("Choose a second section to blend with."));
-                            return blendedSections(points, *blendWith, ratio);
-                        }});
+        list.push_back(
+            {QT_TRANSLATE_NOOP("Geometry", "Blending"), [ratio = *o.blendRatioPercent, blendWith](const auto& points) {
+                 if (!blendWith || blendWith->empty())
+                     throw ShapingError(GeometryTexts::tr("Choose a second section to blend with."));
+                 return blendedSections(points, *blendWith, ratio);
+             }});
     return list;
 }
 
@@ -133,8 +159,8 @@ std::vector<SectionPoint> modifySection(const std::vector<SectionPoint>& points,
         // An outline that was simple must stay so: a crossing one is never handed on.
         const bool stillSimple = isSimpleClosedOutline(result);
         if (simple && !stillSimple)
-            throw ShapingError(QStringLiteral("%1 would make the outline cross itself; try a smaller change.")
-                                   .arg(QString::fromUtf8(step.name)));
+            throw ShapingError(GeometryTexts::tr("%1 would make the outline cross itself; try a smaller change.")
+                                   .arg(translated(step.name)));
         simple = stillSimple;
     }
     return result;

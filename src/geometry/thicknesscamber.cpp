@@ -1,14 +1,13 @@
 #include "geometry/thicknesscamber.h"
 
 #include "geometry/cubicspline.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/leadingedge.h"
 #include "geometry/outlinespline.h"
 #include "geometry/pointvectors.h"
 #include "geometry/repanel.h"
 #include "geometry/sectionoutline.h"
 #include "geometry/shapingerror.h"
-
-#include <QCoreApplication>
 
 #include <Eigen/Dense>
 
@@ -21,8 +20,6 @@ using namespace pointvectors;
 namespace {
 
 using Points = std::vector<SectionPoint>;
-
-QString tr(const char* text) { return QCoreApplication::translate("ThicknessCamber", text); }
 
 constexpr double kThinnest = 0.1;  // % of chord
 constexpr double kThickest = 60;
@@ -41,14 +38,20 @@ void checkOptions(const ThicknessCamberOptions& options)
         return value && !(std::isfinite(*value) && *value >= low && *value <= high);
     };
     if (outside(options.thicknessPercent, kThinnest, kThickest))
-        throw ShapingError(tr("The thickness must lie between %1 % and %2 % of the chord.").arg(kThinnest).arg(kThickest));
+        throw ShapingError(GeometryTexts::tr("The thickness must lie between %1 % and %2 % of the chord.")
+                               .arg(kThinnest)
+                               .arg(kThickest));
     if (outside(options.camberPercent, -kMostCamber, kMostCamber))
-        throw ShapingError(tr("The camber must lie between %1 % and %2 % of the chord.").arg(-kMostCamber).arg(kMostCamber));
+        throw ShapingError(GeometryTexts::tr("The camber must lie between %1 % and %2 % of the chord.")
+                               .arg(-kMostCamber)
+                               .arg(kMostCamber));
     if (outside(options.thicknessAtPercent, kFirstPosition, kLastPosition)
         || outside(options.camberAtPercent, kFirstPosition, kLastPosition))
-        throw ShapingError(tr("The position of the largest thickness or camber must lie between %1 % and %2 % of the chord.")
-                               .arg(kFirstPosition)
-                               .arg(kLastPosition));
+        throw ShapingError(
+            GeometryTexts::tr(
+                "The position of the largest thickness or camber must lie between %1 % and %2 % of the chord.")
+                .arg(kFirstPosition)
+                .arg(kLastPosition));
 }
 
 // The section's own chord frame: x along the chord from the leading edge,
@@ -115,7 +118,7 @@ CubicSpline splineThrough(std::vector<SectionPoint> samples)
         counts.push_back(1);
     }
     if (xs.size() < 2)
-        throw ShapingError(tr("The section is too short along its chord to find its mean line."));
+        throw ShapingError(GeometryTexts::tr("The section is too short along its chord to find its mean line."));
     return CubicSpline(std::move(xs), std::move(ys));
 }
 
@@ -413,11 +416,12 @@ std::vector<SectionPoint> withThicknessAndCamber(const std::vector<SectionPoint>
         return points;
     const std::optional<Points> outline = outlineFromTrailingEdge(points);
     if (!outline)
-        throw ShapingError(tr("The section has too few points, or values that are not numbers, to change its thickness or camber."));
+        throw ShapingError(GeometryTexts::tr(
+            "The section has too few points, or values that are not numbers, to change its thickness or camber."));
     const OutlineSpline spline(*outline);
     const std::optional<long double> nose = leadingEdgeParameter(spline, *outline);
     if (!nose)
-        throw ShapingError(tr("The section has no leading edge apart from its trailing edge."));
+        throw ShapingError(GeometryTexts::tr("The section has no leading edge apart from its trailing edge."));
     const ChordFrame frame(spline.point(*nose), midpoint(outline->front(), outline->back()));
     Points onChord;
     onChord.reserve(outline->size());
@@ -438,7 +442,7 @@ std::vector<SectionPoint> withThicknessAndCamber(const std::vector<SectionPoint>
     const CubicSpline thickness = splineThrough(halfThickness);
     const SectionPoint thickest = highPoint([&](long double x) { return thickness.value(x); });
     if (!(thickest.y > 0))
-        throw ShapingError(tr("The section has no thickness to scale."));
+        throw ShapingError(GeometryTexts::tr("The section has no thickness to scale."));
     const long double thicknessScale = options.thicknessPercent ? options.thicknessPercent.value() / 200 / thickest.y : 1;
     const PositionMap thicknessMap = options.thicknessAtPercent
         ? PositionMap(thickest.x, options.thicknessAtPercent.value() / 100)

@@ -1,6 +1,7 @@
 #include "geometry/trailingedgegap.h"
 
 #include "geometry/chordframe.h"
+#include "geometry/geometrytexts.h"
 #include "geometry/leadingedge.h"
 #include "geometry/pointvectors.h"
 #include "geometry/shapingerror.h"
@@ -17,12 +18,12 @@ constexpr double kLargestGapPercent = 20;
 void checkValues(double gapPercent, double blendChordFraction)
 {
     if (!(gapPercent >= 0 && gapPercent <= kLargestGapPercent))
-        throw ShapingError(QStringLiteral("The trailing-edge gap must be from 0 to %1 % of the chord, not %2.")
+        throw ShapingError(GeometryTexts::tr("The trailing-edge gap must be from 0 to %1 % of the chord, not %2.")
                                .arg(kLargestGapPercent)
                                .arg(gapPercent));
     if (!(blendChordFraction > 0 && blendChordFraction <= 1))
-        throw ShapingError(QStringLiteral("The trailing-edge blending distance must be more than 0 and at most 1 "
-                                          "chord, not %1.")
+        throw ShapingError(GeometryTexts::tr("The trailing-edge blending distance must be more than 0 and at most 1 "
+                                             "chord, not %1.")
                                .arg(blendChordFraction));
 }
 
@@ -78,7 +79,7 @@ long double chordIn(const ChordFrame& frame, const std::vector<SectionPoint>& po
 {
     const std::optional<SectionChord> chord = sectionChord(points);
     if (!chord)
-        throw ShapingError(QStringLiteral("The section has no chord after setting its trailing-edge gap."));
+        throw ShapingError(GeometryTexts::tr("The section has no chord after setting its trailing-edge gap."));
     return length(chord->trailingEdge - chord->leadingEdge) / length(frame.offsetToSection({1, 0}));
 }
 
@@ -103,9 +104,10 @@ std::vector<SectionPoint> withTrailingEdgeGap(const std::vector<SectionPoint>& p
         shaped = withGapOnFrame(frame, gap * chord, blendChordFraction);
     }
     if (!isSimpleClosedOutline(shaped))
-        throw ShapingError(QStringLiteral("Setting the trailing-edge gap to %1 % over %2 of the chord would make the "
-                                          "surfaces cross; try a longer blending distance.")
-                               .arg(gapPercent)
-                               .arg(blendChordFraction));
+        throw ShapingError(
+            GeometryTexts::tr("Setting the trailing-edge gap to %1 % over %2 of the chord would make the "
+                              "surfaces cross; try a longer blending distance.")
+                .arg(gapPercent)
+                .arg(blendChordFraction));
     return frame.inListedOrder(std::move(shaped));
 }

@@ -7,8 +7,10 @@
 #include "geometry/ui/curvatureplot.h"
 #include "geometry/ui/modifywindow.h"
 #include "library/sectionfile.h"
+#include "settings/settingsstore.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,6 +47,19 @@ Points listedSection()
         points.push_back({100 * p.x + 20, 100 * p.y + 5});
     return points;
 }
+
+// Translates every text of the Modify window to "de:" and its English text,
+// installed for as long as it lives.
+class MarkingTranslator : public QTranslator {
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "ModifyWindow") == 0 ? QStringLiteral("de:") + QString::fromUtf8(source) : QString();
+    }
+};
 
 class ModifyWindowTest : public ::testing::Test {
 protected:
@@ -207,5 +223,24 @@ TEST_F(ModifyWindowTest, ControlsAreKeptBetweenRuns)
     next.close();
 }
 
-} // namespace
+TEST_F(ModifyWindowTest, TheCurvatureScaleIsKeptInEnglishWhateverTheLanguage)
+{
+    const MarkingTranslator translator;
+    auto window = std::make_unique<ModifyWindow>(NativePath(), NativePath());
+    window->show();
+    auto* scale = child<QComboBox>(*window, "curvatureScale");
+    EXPECT_EQ(scale->itemText(1), QStringLiteral("de:Logarithmic"));
+    scale->setCurrentIndex(1);
+    window->close();
+    window.reset();
+    const SettingsStore store;
+    EXPECT_EQ(store.readText(QStringLiteral("ModifyWindow"), QStringLiteral("curvatureScale_Text"), {}),
+              QStringLiteral("Logarithmic"));
 
+    ModifyWindow next{NativePath(), NativePath()};
+    next.show();
+    EXPECT_TRUE(child<CurvaturePlot>(next, "curvature")->isLogarithmic());
+    next.close();
+}
+
+} // namespace

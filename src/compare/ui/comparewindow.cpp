@@ -3,6 +3,7 @@
 #include "base/prompts.h"
 
 #include "compare/compareexport.h"
+#include "compare/comparetexts.h"
 #include "compare/ui/zoomplot.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
@@ -40,7 +41,7 @@ QString figureAtText(const std::optional<double>& value, const std::optional<dou
         return QStringLiteral("\u2014");
     if (!position)
         return percentText(value, locale);
-    return QStringLiteral("%1 at %2").arg(percentText(value, locale), percentText(position, locale, 1));
+    return CompareTexts::tr("%1 at %2").arg(percentText(value, locale), percentText(position, locale, 1));
 }
 
 QIcon swatch(const QColor& colour)
@@ -75,11 +76,12 @@ CompareWindow::CompareWindow(const NativePath& normalFolder, const NativePath& o
     , set_(normalFolder, originalFolder)
     , prompts_(std::move(prompts))
 {
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(tr("Compare"));
     setObjectName(QStringLiteral("CompareWindow"));
     buildControls();
     storage_ = std::make_unique<FormStorage>(this, QStringLiteral("CompareWindow"), QSize(900, 520));
-    storage_->addComboText(layoutBox_, QStringLiteral("Layout.Text"));
+    storage_->addComboChoice(layoutBox_, QStringLiteral("Layout.Text"),
+                             {QStringLiteral("As listed"), QStringLiteral("Normalised")});
     try {
         addNotes(set_.restore(SettingsStore()));
     } catch (const VendrelError& error) {
@@ -112,9 +114,8 @@ void CompareWindow::buildControls()
     notesLabel_->hide();
     table_ = new QTableWidget(0, ColumnCount);
     table_->setObjectName(QStringLiteral("figures"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Thickness"), QStringLiteral("Camber"),
-                                       QStringLiteral("Nose radius"), QStringLiteral("TE gap"), QStringLiteral("Points"),
-                                       QStringLiteral("File"), QStringLiteral("Difference"), QString()});
+    table_->setHorizontalHeaderLabels({tr("Section"), tr("Thickness"), tr("Camber"), tr("Nose radius"), tr("TE gap"),
+                                       tr("Points"), tr("File"), tr("Difference"), QString()});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* tableSide = new QWidget;
@@ -143,14 +144,14 @@ QWidget* CompareWindow::makeToolbar()
     row->setContentsMargins(0, 0, 0, 0);
     layoutBox_ = new QComboBox;
     layoutBox_->setObjectName(QStringLiteral("layout"));
-    layoutBox_->addItems({QStringLiteral("As listed"), QStringLiteral("Normalised")});
-    auto* layoutLabel = new QLabel(QStringLiteral("&Sections:"));
+    layoutBox_->addItems({tr("As listed"), tr("Normalised")});
+    auto* layoutLabel = new QLabel(tr("&Sections:"));
     layoutLabel->setBuddy(layoutBox_);
-    auto* fit = new QPushButton(QStringLiteral("&Fit"));
+    auto* fit = new QPushButton(tr("&Fit"));
     fit->setObjectName(QStringLiteral("fit"));
-    auto* picture = new QPushButton(QStringLiteral("Export &picture\u2026"));
+    auto* picture = new QPushButton(tr("Export &picture\u2026"));
     picture->setObjectName(QStringLiteral("exportPicture"));
-    auto* tableButton = new QPushButton(QStringLiteral("Export &table\u2026"));
+    auto* tableButton = new QPushButton(tr("Export &table\u2026"));
     tableButton->setObjectName(QStringLiteral("exportTable"));
     row->addWidget(layoutLabel);
     row->addWidget(layoutBox_);
@@ -234,7 +235,7 @@ void CompareWindow::fillTable()
     for (int row = 0; row < int(comparison_.rows.size()); ++row) {
         const CompareRow& figures = comparison_.rows[std::size_t(row)];
         const SectionDetails& d = figures.details;
-        auto* name = readOnlyItem(figures.onShow ? figures.label + QStringLiteral(" (on show)") : figures.label);
+        auto* name = readOnlyItem(figures.onShow ? tr("%1 (on show)").arg(figures.label) : figures.label);
         name->setIcon(swatch(figures.colour));
         table_->setItem(row, SectionColumn, name);
         table_->setItem(row, ThicknessColumn, readOnlyItem(figureAtText(d.thicknessPercent, d.thicknessPositionPercent, shown)));
@@ -242,8 +243,10 @@ void CompareWindow::fillTable()
         table_->setItem(row, RadiusColumn, readOnlyItem(percentText(d.leadingEdgeRadiusPercent, shown)));
         table_->setItem(row, GapColumn, readOnlyItem(percentText(d.trailingEdgeGapPercent, shown)));
         table_->setItem(row, PointsColumn, readOnlyItem(shown.toString(qulonglong(d.pointCount))));
-        table_->setItem(row, FileColumn, readOnlyItem(figures.onShow ? QString()
-                                                                       : CompareSet::libraryName(figures.library) + QStringLiteral("/") + figures.file));
+        table_->setItem(
+            row, FileColumn,
+            readOnlyItem(figures.onShow ? QString()
+                                        : CompareSet::libraryTitle(figures.library) + QLatin1Char('/') + figures.file));
         table_->setItem(row, DifferenceColumn,
                         readOnlyItem(figures.difference ? differenceText(*figures.difference, shown) : QString()));
         if (!figures.onShow)
@@ -254,9 +257,9 @@ void CompareWindow::fillTable()
 
 void CompareWindow::addRemoveButton(int row, Library library, const QByteArray& file)
 {
-    auto* remove = new QPushButton(QStringLiteral("Remove"));
+    auto* remove = new QPushButton(tr("Remove"));
     remove->setObjectName(QStringLiteral("remove"));
-    remove->setToolTip(QStringLiteral("Take this section out of the comparison"));
+    remove->setToolTip(tr("Take this section out of the comparison"));
     // Removing rebuilds the table and with it this button: it runs once
     // the click has been handled.
     // The entry is looked up by its file when the removal runs.
@@ -273,7 +276,7 @@ void CompareWindow::keepSet()
         SettingsStore store;
         set_.save(store);
     } catch (const VendrelError& error) {
-        addNotes({QStringLiteral("The comparison could not be kept for the next run: %1").arg(error.message())});
+        addNotes({tr("The comparison could not be kept for the next run: %1").arg(error.message())});
     }
 }
 
@@ -297,15 +300,14 @@ void CompareWindow::showReadout(std::optional<QPointF> point)
 
 void CompareWindow::chooseExportPicture()
 {
-    chooseExport(QStringLiteral("Export picture"), QStringLiteral("comparison.png"),
-                 {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
-                  QStringLiteral("PDF document (*.pdf)")},
+    chooseExport(tr("Export picture"), QStringLiteral("comparison.png"),
+                 {tr("PNG picture (*.png)"), tr("SVG drawing (*.svg)"), tr("PDF document (*.pdf)")},
                  &CompareWindow::exportPicture);
 }
 
 void CompareWindow::chooseExportTable()
 {
-    chooseExport(QStringLiteral("Export table"), QStringLiteral("comparison.csv"), {QStringLiteral("CSV table (*.csv)")},
+    chooseExport(tr("Export table"), QStringLiteral("comparison.csv"), {tr("CSV table (*.csv)")},
                  &CompareWindow::exportTable);
 }
 

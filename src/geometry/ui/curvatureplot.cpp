@@ -108,8 +108,7 @@ void CurvaturePlot::paintEvent(QPaintEvent*)
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
     painter.drawText(QRectF(area.left(), area.bottom(), area.width(), kLabelHeight), Qt::AlignCenter,
-                     logarithmic_ ? QStringLiteral("|curvature| × chord against x/c")
-                                  : QStringLiteral("curvature × chord against x/c"));
+                     logarithmic_ ? tr("|curvature| × chord against x/c") : tr("curvature × chord against x/c"));
 
     painter.setClipRect(area);
     for (const Curve& curve : curves_) {
@@ -127,7 +126,7 @@ void CurvaturePlot::paintEvent(QPaintEvent*)
     }
     painter.setClipping(false);
     painter.setPen(kUpperColour);
-    painter.drawText(area.adjusted(4, 2, -4, 0), Qt::AlignRight | Qt::AlignTop, QStringLiteral("upper"));
+    painter.drawText(area.adjusted(4, 2, -4, 0), Qt::AlignRight | Qt::AlignTop, tr("upper"));
     painter.setPen(kLowerColour);
-    painter.drawText(area.adjusted(4, 2 + kLabelHeight, -4, 0), Qt::AlignRight | Qt::AlignTop, QStringLiteral("lower"));
+    painter.drawText(area.adjusted(4, 2 + kLabelHeight, -4, 0), Qt::AlignRight | Qt::AlignTop, tr("lower"));
 }

@@ -49,8 +49,7 @@ DetailsStatus::DetailsStatus(QWidget* parent)
     slowNotice_.setSingleShot(true);
     slowNotice_.setInterval(SlowMeasureMs);
     connect(&slowNotice_, &QTimer::timeout, this, [this] {
-        label_->setText(QStringLiteral("Measuring %1 points\u2026")
-                            .arg(QLocale().toString(static_cast<qulonglong>(shownCount_))));
+        label_->setText(tr("Measuring %1 points\u2026").arg(QLocale().toString(static_cast<qulonglong>(shownCount_))));
     });
 }
 

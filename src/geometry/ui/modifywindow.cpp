@@ -77,20 +77,27 @@ QString figureText(const std::optional<double>& value, int decimals)
 
 // The rows of the figures table: the label and the text of one section's figure.
 struct FigureRow {
-    const char* label;
+    const char* label; // marked for translation in the context "ModifyWindow"
     std::function<QString(const SectionDetails&)> text;
 };
 
 const std::vector<FigureRow>& figureRows()
 {
     static const std::vector<FigureRow> rows{
-        {"Thickness %", [](const SectionDetails& d) { return figureText(d.thicknessPercent, 2); }},
-        {"  at %", [](const SectionDetails& d) { return figureText(d.thicknessPositionPercent, 1); }},
-        {"Camber %", [](const SectionDetails& d) { return figureText(d.camberPercent, 2); }},
-        {"  at %", [](const SectionDetails& d) { return figureText(d.camberPositionPercent, 1); }},
-        {"Nose radius %", [](const SectionDetails& d) { return figureText(d.leadingEdgeRadiusPercent, 2); }},
-        {"TE gap %", [](const SectionDetails& d) { return figureText(d.trailingEdgeGapPercent, 2); }},
-        {"Points", [](const SectionDetails& d) { return QString::number(d.pointCount); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "Thickness %"),
+         [](const SectionDetails& d) { return figureText(d.thicknessPercent, 2); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "  at %"),
+         [](const SectionDetails& d) { return figureText(d.thicknessPositionPercent, 1); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "Camber %"),
+         [](const SectionDetails& d) { return figureText(d.camberPercent, 2); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "  at %"),
+         [](const SectionDetails& d) { return figureText(d.camberPositionPercent, 1); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "Nose radius %"),
+         [](const SectionDetails& d) { return figureText(d.leadingEdgeRadiusPercent, 2); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "TE gap %"),
+         [](const SectionDetails& d) { return figureText(d.trailingEdgeGapPercent, 2); }},
+        {QT_TRANSLATE_NOOP("ModifyWindow", "Points"),
+         [](const SectionDetails& d) { return QString::number(d.pointCount); }},
     };
     return rows;
 }
@@ -109,7 +116,7 @@ ModifyWindow::ModifyWindow(const NativePath& normalFolder, const NativePath& ori
     , normalFolder_(normalFolder)
     , originalFolder_(originalFolder)
 {
-    setWindowTitle(QStringLiteral("Modify"));
+    setWindowTitle(tr("Modify"));
     setObjectName(QStringLiteral("ModifyWindow"));
     buildControls();
     reloadBlendChoices();
@@ -166,11 +173,11 @@ QWidget* ModifyWindow::makeOperations()
         return spin;
     };
 
-    normaliseGroup_ = makeGroup(QStringLiteral("1. &Normalise"), QStringLiteral("normalise"));
+    normaliseGroup_ = makeGroup(tr("1. &Normalise"), QStringLiteral("normalise"));
     auto* normaliseForm = new QVBoxLayout(normaliseGroup_);
-    normaliseForm->addWidget(new QLabel(QStringLiteral("Leading edge to (0, 0), trailing edge to (1, 0).")));
+    normaliseForm->addWidget(new QLabel(tr("Leading edge to (0, 0), trailing edge to (1, 0).")));
 
-    repanelGroup_ = makeGroup(QStringLiteral("2. &Repanel"), QStringLiteral("repanel"));
+    repanelGroup_ = makeGroup(tr("2. &Repanel"), QStringLiteral("repanel"));
     pointCount_ = new QSpinBox;
     pointCount_->setObjectName(QStringLiteral("pointCount"));
     pointCount_->setRange(int(ModifyRanges::pointCount.minimum), int(ModifyRanges::pointCount.maximum));
@@ -181,11 +188,11 @@ QWidget* ModifyWindow::makeOperations()
     trailingEdgeBunching_ = watch(makeSpin(QStringLiteral("trailingEdgeBunching"), ModifyRanges::bunching,
                                            RepanelOptions{}.trailingEdgeBunching, 2, 0.1));
     auto* repanelForm = new QFormLayout(repanelGroup_);
-    repanelForm->addRow(QStringLiteral("Points:"), pointCount_);
-    repanelForm->addRow(QStringLiteral("Bunching at the nose:"), leadingEdgeBunching_);
-    repanelForm->addRow(QStringLiteral("Bunching at the trailing edge:"), trailingEdgeBunching_);
+    repanelForm->addRow(tr("Points:"), pointCount_);
+    repanelForm->addRow(tr("Bunching at the nose:"), leadingEdgeBunching_);
+    repanelForm->addRow(tr("Bunching at the trailing edge:"), trailingEdgeBunching_);
 
-    thicknessCamberGroup_ = makeGroup(QStringLiteral("3. &Thickness and camber"), QStringLiteral("thicknessCamber"));
+    thicknessCamberGroup_ = makeGroup(tr("3. &Thickness and camber"), QStringLiteral("thicknessCamber"));
     auto* thicknessForm = new QFormLayout(thicknessCamberGroup_);
     const auto optionalRow = [&](OptionalValue& row, const QString& label, const QString& name, ValueRange range,
                                  double value) {
@@ -195,40 +202,40 @@ QWidget* ModifyWindow::makeOperations()
         connect(row.on, &QCheckBox::toggled, this, changed);
         thicknessForm->addRow(row.on, row.value);
     };
-    optionalRow(thickness_, QStringLiteral("Thickness"), QStringLiteral("thickness"), ModifyRanges::thicknessPercent, 12);
-    optionalRow(thicknessAt_, QStringLiteral("at"), QStringLiteral("thicknessAt"), ModifyRanges::positionPercent, 30);
-    optionalRow(camber_, QStringLiteral("Camber"), QStringLiteral("camber"), ModifyRanges::camberPercent, 2);
-    optionalRow(camberAt_, QStringLiteral("at"), QStringLiteral("camberAt"), ModifyRanges::positionPercent, 40);
+    optionalRow(thickness_, tr("Thickness"), QStringLiteral("thickness"), ModifyRanges::thicknessPercent, 12);
+    optionalRow(thicknessAt_, tr("at"), QStringLiteral("thicknessAt"), ModifyRanges::positionPercent, 30);
+    optionalRow(camber_, tr("Camber"), QStringLiteral("camber"), ModifyRanges::camberPercent, 2);
+    optionalRow(camberAt_, tr("at"), QStringLiteral("camberAt"), ModifyRanges::positionPercent, 40);
 
-    gapGroup_ = makeGroup(QStringLiteral("4. Trailing-edge &gap"), QStringLiteral("trailingEdgeGap"));
+    gapGroup_ = makeGroup(tr("4. Trailing-edge &gap"), QStringLiteral("trailingEdgeGap"));
     gap_ = watch(makeSpin(QStringLiteral("gap"), ModifyRanges::gapPercent, 0.5, 3, 0.05, QStringLiteral(" %")));
     gapBlend_ = watch(makeSpin(QStringLiteral("gapBlend"), ModifyRanges::blendChordFraction,
                                TrailingEdgeGapOptions{}.blendChordFraction, 2, 0.05));
     auto* gapForm = new QFormLayout(gapGroup_);
-    gapForm->addRow(QStringLiteral("Gap:"), gap_);
-    gapForm->addRow(QStringLiteral("Blending distance (chords):"), gapBlend_);
+    gapForm->addRow(tr("Gap:"), gap_);
+    gapForm->addRow(tr("Blending distance (chords):"), gapBlend_);
 
-    noseGroup_ = makeGroup(QStringLiteral("5. Nose &radius"), QStringLiteral("noseRadius"));
+    noseGroup_ = makeGroup(tr("5. Nose &radius"), QStringLiteral("noseRadius"));
     noseFactor_ = watch(makeSpin(QStringLiteral("noseFactor"), ModifyRanges::noseFactor, 1, 2, 0.05));
     noseBlend_ = watch(makeSpin(QStringLiteral("noseBlend"), ModifyRanges::blendChordFraction,
                                 NoseRadiusOptions{}.blendChordFraction, 2, 0.05));
     auto* noseForm = new QFormLayout(noseGroup_);
-    noseForm->addRow(QStringLiteral("Factor:"), noseFactor_);
-    noseForm->addRow(QStringLiteral("Blending distance (chords):"), noseBlend_);
+    noseForm->addRow(tr("Factor:"), noseFactor_);
+    noseForm->addRow(tr("Blending distance (chords):"), noseBlend_);
 
-    flapGroup_ = makeGroup(QStringLiteral("6. &Flap"), QStringLiteral("flap"));
+    flapGroup_ = makeGroup(tr("6. &Flap"), QStringLiteral("flap"));
     hingeX_ = watch(makeSpin(QStringLiteral("hingeX"), ModifyRanges::hingeXPercent, FlapOptions{}.hingeXPercent, 1, 1,
-                             QStringLiteral(" % of chord")));
+                             tr(" % of chord")));
     hingeY_ = watch(makeSpin(QStringLiteral("hingeY"), ModifyRanges::hingeYPercent,
-                             FlapOptions{}.hingeYPercentOfThickness, 1, 5, QStringLiteral(" % of thickness")));
+                             FlapOptions{}.hingeYPercentOfThickness, 1, 5, tr(" % of thickness")));
     flapAngle_ = watch(makeSpin(QStringLiteral("flapAngle"), ModifyRanges::flapAngleDegrees, 0, 1, 1,
                                 QStringLiteral("\u00b0")));
     auto* flapForm = new QFormLayout(flapGroup_);
-    flapForm->addRow(QStringLiteral("Hinge at x:"), hingeX_);
-    flapForm->addRow(QStringLiteral("Hinge above the lower surface:"), hingeY_);
-    flapForm->addRow(QStringLiteral("Angle (down > 0):"), flapAngle_);
+    flapForm->addRow(tr("Hinge at x:"), hingeX_);
+    flapForm->addRow(tr("Hinge above the lower surface:"), hingeY_);
+    flapForm->addRow(tr("Angle (down > 0):"), flapAngle_);
 
-    blendGroup_ = makeGroup(QStringLiteral("7. &Blend"), QStringLiteral("blend"));
+    blendGroup_ = makeGroup(tr("7. &Blend"), QStringLiteral("blend"));
     blendSection_ = new QComboBox;
     blendSection_->setObjectName(QStringLiteral("blendSection"));
     blendSection_->setMaxVisibleItems(20);
@@ -236,8 +243,8 @@ QWidget* ModifyWindow::makeOperations()
     blendRatio_ = watch(makeSpin(QStringLiteral("blendRatio"), ModifyRanges::blendRatioPercent, 50, 1, 5,
                                  QStringLiteral(" %")));
     auto* blendForm = new QFormLayout(blendGroup_);
-    blendForm->addRow(QStringLiteral("With:"), blendSection_);
-    blendForm->addRow(QStringLiteral("Towards it by:"), blendRatio_);
+    blendForm->addRow(tr("With:"), blendSection_);
+    blendForm->addRow(tr("Towards it by:"), blendRatio_);
 
     for (QGroupBox* group : {normaliseGroup_, repanelGroup_, thicknessCamberGroup_, gapGroup_, noseGroup_, flapGroup_,
                              blendGroup_})
@@ -254,26 +261,26 @@ QWidget* ModifyWindow::makeViews()
     curvature_->setObjectName(QStringLiteral("curvature"));
     curvatureScale_ = new QComboBox;
     curvatureScale_->setObjectName(QStringLiteral("curvatureScale"));
-    curvatureScale_->addItems({QStringLiteral("Linear"), QStringLiteral("Logarithmic")});
+    curvatureScale_->addItems({tr("Linear"), tr("Logarithmic")});
     connect(curvatureScale_, &QComboBox::currentIndexChanged, this,
             [this](int index) { curvature_->setLogarithmic(index == 1); });
-    auto* fit = new QPushButton(QStringLiteral("F&it"));
+    auto* fit = new QPushButton(tr("F&it"));
     fit->setObjectName(QStringLiteral("fit"));
     connect(fit, &QPushButton::clicked, plot_, &ZoomPlot::fitToCurves);
 
     figures_ = new QTableWidget(int(figureRows().size()), 2);
     figures_->setObjectName(QStringLiteral("figures"));
-    figures_->setHorizontalHeaderLabels({QStringLiteral("Before"), QStringLiteral("After")});
+    figures_->setHorizontalHeaderLabels({tr("Before"), tr("After")});
     QStringList labels;
     for (const FigureRow& row : figureRows())
-        labels << QString::fromUtf8(row.label);
+        labels << tr(row.label);
     figures_->setVerticalHeaderLabels(labels);
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     figures_->setMaximumWidth(260);
 
     auto* curvatureBar = new QHBoxLayout;
-    auto* scaleLabel = new QLabel(QStringLiteral("Curvature &scale:"));
+    auto* scaleLabel = new QLabel(tr("Curvature &scale:"));
     scaleLabel->setBuddy(curvatureScale_);
     curvatureBar->addWidget(scaleLabel);
     curvatureBar->addWidget(curvatureScale_);
@@ -301,11 +308,11 @@ QWidget* ModifyWindow::makeButtons()
 {
     nameEdit_ = new QLineEdit;
     nameEdit_->setObjectName(QStringLiteral("name"));
-    apply_ = new QPushButton(QStringLiteral("&Apply to the section"));
+    apply_ = new QPushButton(tr("&Apply to the section"));
     apply_->setObjectName(QStringLiteral("apply"));
-    saveAs_ = new QPushButton(QStringLiteral("Sa&ve as\u2026"));
+    saveAs_ = new QPushButton(tr("Sa&ve as\u2026"));
     saveAs_->setObjectName(QStringLiteral("saveAs"));
-    auto* close = new QPushButton(QStringLiteral("&Close"));
+    auto* close = new QPushButton(tr("&Close"));
     close->setObjectName(QStringLiteral("close"));
     connect(apply_, &QPushButton::clicked, this, [this] { emit applyWanted(result_); });
     connect(saveAs_, &QPushButton::clicked, this, [this] { emit saveAsWanted(nameEdit_->text().trimmed(), result_); });
@@ -314,7 +321,7 @@ QWidget* ModifyWindow::makeButtons()
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* nameLabel = new QLabel(QStringLiteral("&Name line:"));
+    auto* nameLabel = new QLabel(tr("&Name line:"));
     nameLabel->setBuddy(nameEdit_);
     row->addWidget(nameLabel);
     row->addWidget(nameEdit_, 1);
@@ -351,7 +358,8 @@ void ModifyWindow::keepSettings()
                               if (ok)
                                   pointCount_->setValue(value);
                           });
-    storage_->addComboText(curvatureScale_, QStringLiteral("curvatureScale.Text"));
+    storage_->addComboChoice(curvatureScale_, QStringLiteral("curvatureScale.Text"),
+                             {QStringLiteral("Linear"), QStringLiteral("Logarithmic")});
     storage_->addComboText(blendSection_, QStringLiteral("blendSection.Text"));
 }
 
@@ -468,7 +476,7 @@ void ModifyWindow::refresh(bool refit)
     result_.clear();
     problem_.clear();
     if (before_.empty()) {
-        problem_ = QStringLiteral("No section on show.");
+        problem_ = tr("No section on show.");
     } else {
         try {
             result_ = modifySection(before_, options(), &blendWith_);
@@ -486,19 +494,19 @@ void ModifyWindow::showPlots(bool refit)
     const std::optional<SectionChord> chord = before_.empty() ? std::nullopt : sectionChord(before_);
     std::vector<PlotCurve> curves;
     if (!before_.empty())
-        curves.push_back({QStringLiteral("Before"), kBeforeColour, plotPoints(before_, chord), false, true});
+        curves.push_back({tr("Before"), kBeforeColour, plotPoints(before_, chord), false, true});
     if (!result_.empty()) {
         // A normalised result is on its own chord already: the one the section before is shown on.
         const std::optional<SectionChord> afterChord = normaliseGroup_->isChecked() ? std::nullopt : chord;
-        curves.push_back({QStringLiteral("After"), kAfterColour, plotPoints(result_, afterChord), true, false});
+        curves.push_back({tr("After"), kAfterColour, plotPoints(result_, afterChord), true, false});
     }
     plot_->setCurves(std::move(curves), refit);
 
     std::vector<CurvaturePlot::Curve> curvatures;
     if (!before_.empty())
-        curvatures.push_back({QStringLiteral("Before"), curvatureOrNone(before_), true});
+        curvatures.push_back({tr("Before"), curvatureOrNone(before_), true});
     if (!result_.empty())
-        curvatures.push_back({QStringLiteral("After"), curvatureOrNone(result_), false});
+        curvatures.push_back({tr("After"), curvatureOrNone(result_), false});
     curvature_->setCurves(std::move(curvatures));
 }
 

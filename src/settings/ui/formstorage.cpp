@@ -150,6 +150,17 @@ void FormStorage::addComboText(QComboBox* combo, const QString& name)
         [combo](const QString& text) { applyComboText(combo, StoredText::trimmed(text)); });
 }
 
+void FormStorage::addComboChoice(QComboBox* combo, const QString& name, const QStringList& storedTexts)
+{
+    addProperty(
+        name, [combo, storedTexts] { return storedTexts.value(combo->currentIndex()); },
+        [combo, storedTexts](const QString& text) {
+            const int index = int(storedTexts.indexOf(StoredText::trimmed(text)));
+            if (index >= 0)
+                combo->setCurrentIndex(index);
+        });
+}
+
 void FormStorage::restore()
 {
     if (!window_)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     void addSpinValue(ThicknessSpinEdit* spin, const QString& name);
     void addColorValue(ColorComboBox* picker, const QString& name);
     void addComboText(QComboBox* combo, const QString& name);
+    // A fixed list whose shown texts are translated: the store keeps the
+    // untranslated text of the chosen entry (storedTexts, one per entry), so
+    // the kept value does not follow the language.
+    void addComboChoice(QComboBox* combo, const QString& name, const QStringList& storedTexts);
 
     // What the event filter calls; public so that a window can also drive them.
     void restore();
