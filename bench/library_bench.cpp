@@ -14,12 +14,15 @@
 //                1,000 entries while the library's figures are measured in
 //                the background from an empty cache, against the same walk
 //                with the measuring held off, done before and after it (their
-//                spread is the run's own noise)
+//                spread is the run's own noise); on the real corpus the same
+//                walks with XFOIL computing the polars of the whole library
+//                (Re 200,000, empty cache) on every core beside them
 
 #include "app/choicecommands.h"
 #include "app/mainwindow.h"
 #include "figures/figuresmodel.h"
 #include "library/sectionfile.h"
+#include "polars/libraryrun.h"
 #include "support/baselines.h"
 #include "support/benchenvironment.h"
 #include "support/benchmain.h"
@@ -30,6 +33,8 @@
 #include "view/pointtables.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QListView>
@@ -291,7 +296,9 @@ void holdDown(benchmark::State& state, LibraryFolder* library)
 // The walks of walkMeasuring: this many steps from the first entry.
 constexpr int kMeasuredWalkSteps = 1000;
 
-enum class Measuring { HeldOff, Running };
+// What runs beside the walk: nothing, the library's figures being measured,
+// or polars of the whole library computed by XFOIL on every core.
+enum class Measuring { HeldOff, Running, Polars };
 
 struct WalkCase {
     std::string name;  // the benchmark's name, which also keys its result
@@ -318,6 +325,23 @@ FiguresModel* startMeasuring(ChoiceCommands& commands, const WalkCase& walkCase,
     if (figures)
         QObject::connect(figures, &FiguresModel::measuringProgress, figures, [&walk] { ++walk.progressReports; });
     return figures;
+}
+
+// Starts XFOIL polars of every section of the library (one Reynolds number,
+// from an empty cache) on all cores; the run goes on until it is destroyed.
+std::unique_ptr<LibraryRun> startPolars(const WalkCase& walkCase, PolarEngine& engine)
+{
+    PolarSettings settings;
+    settings.reynoldsNumbers = {200000};
+    auto run = std::make_unique<LibraryRun>(engine);
+    run->start(libraryRunEntries(NativePath::fromText(QString::fromStdString(walkCase.library->dataDir())), ".dat"),
+               settings);
+    // The walk starts once the first jobs are running beside it.
+    QElapsedTimer waited;
+    waited.start();
+    while (engine.unfinishedCount() < engine.processLimit() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return run;
 }
 
 void walkMeasuring(benchmark::State& state, const WalkCase& walkCase)
@@ -351,12 +375,26 @@ void walkMeasuring(benchmark::State& state, const WalkCase& walkCase)
             state.SkipWithError("starting the measuring made no figures model");
             return;
         }
+        std::unique_ptr<PolarEngine> engine;
+        std::unique_ptr<LibraryRun> polars;
+        if (walkCase.measuring == Measuring::Polars) {
+            static int runs = 0;
+            engine = std::make_unique<PolarEngine>(
+                NativePath::fromText(QString::fromStdString(walkCase.environment->useEmptyCache(
+                    "polars-" + std::to_string(++runs)))),
+                nullptr);
+            polars = startPolars(walkCase, *engine);
+        }
         state.ResumeTiming();
         for (int step = 0; step < kMeasuredWalkSteps; ++step) {
             walk.seconds.push_back(stepDown(names));
-            if (figures && figures->isMeasuring())
+            if ((figures && figures->isMeasuring()) || (polars && polars->isRunning() && engine->unfinishedCount() > 0))
                 ++walk.stepsWhileMeasuring;
         }
+        state.PauseTiming();
+        polars.reset(); // ends its XFOIL processes
+        engine.reset();
+        state.ResumeTiming();
         walked = walked && files->currentIndex().row() == kMeasuredWalkSteps;
     }
     const bool heldOff = walkCase.measuring == Measuring::Running || !commands->findChild<FiguresModel*>();
@@ -409,12 +447,12 @@ int printBrowseSummary(std::ostream& out)
 // The 99th percentile of the steps taken while the figures were measured,
 // against the same walk with the measuring held off (before and after it):
 // met when it exceeds their mean by no more than their own spread.
-int printMeasuringSummary(std::ostream& out, const std::string& label)
+int printMeasuringSummary(std::ostream& out, const std::string& label, const std::string& busy = "measuring")
 {
     const std::string prefix = "walkMeasuring/" + label;
     const auto before = measuredWalks.find(prefix + "/heldOff-1");
     const auto after = measuredWalks.find(prefix + "/heldOff-2");
-    const auto measured = measuredWalks.find(prefix + "/measuring");
+    const auto measured = measuredWalks.find(prefix + "/" + busy);
     if (before == measuredWalks.end() || after == measuredWalks.end() || measured == measuredWalks.end() ||
         before->second.seconds.empty() || after->second.seconds.empty() || measured->second.seconds.empty())
         return 0;
@@ -428,17 +466,19 @@ int printMeasuringSummary(std::ostream& out, const std::string& label)
     const bool met = throughout && ratio <= 1 + spread;
     char line[1024];
     std::snprintf(line, sizeof line,
-                  "\nHolding Down through the first %zu entries of %s while its figures are measured:\n"
+                  "\nHolding Down through the first %zu entries of %s while %s:\n"
                   "  measuring held off: 99th percentile %.2f ms before, %.2f ms after (spread %.0f %% of their "
                   "mean); medians %.2f / %.2f ms\n"
-                  "  measuring from an empty cache: 99th percentile %.2f ms = %.2fx the held-off mean; median %.2f ms\n"
-                  "  the measuring ran through %d of %zu steps (%d progress reports)\n"
+                  "  %s from an empty cache: 99th percentile %.2f ms = %.2fx the held-off mean; median %.2f ms\n"
+                  "  it ran through %d of %zu steps (%d progress reports)\n"
                   "  no worse than held off, within the spread: %s\n",
-                  walk.seconds.size(), label.c_str(), quiet1 * 1e3, quiet2 * 1e3, spread * 100,
-                  median(before->second.seconds) * 1e3, median(after->second.seconds) * 1e3,
+                  walk.seconds.size(), label.c_str(),
+                  busy == "measuring" ? "its figures are measured" : "XFOIL computes its polars on every core",
+                  quiet1 * 1e3, quiet2 * 1e3, spread * 100,
+                  median(before->second.seconds) * 1e3, median(after->second.seconds) * 1e3, busy.c_str(),
                   percentile99(walk.seconds) * 1e3, ratio, median(walk.seconds) * 1e3, walk.stepsWhileMeasuring,
                   walk.seconds.size(), walk.progressReports,
-                  met ? "met" : throughout ? "MISSED" : "MISSED (the measuring did not last the whole walk)");
+                  met ? "met" : throughout ? "MISSED" : "MISSED (it did not last the whole walk)");
     out << line;
     return met ? 0 : 1;
 }
@@ -455,10 +495,12 @@ struct LibraryCase {
 // again, in this order, so that a drift of the machine's load shows as the
 // spread of the two held-off walks. One iteration each: the measuring starts
 // once per window.
-void registerMeasuringWalks(const BenchEnvironment& environment, const std::string& label, LibraryFolder* library)
+void registerMeasuringWalks(const BenchEnvironment& environment, const std::string& label, LibraryFolder* library,
+                            Measuring busy = Measuring::Running)
 {
-    const std::pair<const char*, Measuring> walks[] = {
-        {"heldOff-1", Measuring::HeldOff}, {"measuring", Measuring::Running}, {"heldOff-2", Measuring::HeldOff}};
+    const std::pair<const char*, Measuring> walks[] = {{"heldOff-1", Measuring::HeldOff},
+                                                       {busy == Measuring::Polars ? "polars" : "measuring", busy},
+                                                       {"heldOff-2", Measuring::HeldOff}};
     for (const auto& [suffix, measuring] : walks) {
         const WalkCase walkCase{"walkMeasuring/" + label + "/" + suffix, library, &environment, measuring};
         benchmark::RegisterBenchmark(walkCase.name.c_str(), walkMeasuring, walkCase)
@@ -501,14 +543,17 @@ int main(int argc, char** argv)
         lines.push_back({"scan " + c.label, scanned, baseline, c.scanGoal, files, "file"});
         lines.push_back({"start-up " + c.label, started, floor, c.startGoal, files, "file"});
         lines.push_back({"start-up " + c.label + " / plain read alone", started, baseline, 0, files, "file"});
-        if (c.generatedFiles == 0)
+        if (c.generatedFiles == 0) {
             withIterations(benchmark::RegisterBenchmark(("holdDown/" + c.label).c_str(), holdDown, library), 1)
                 ->UseRealTime()->Unit(benchmark::kMillisecond);
+            registerMeasuringWalks(environment, c.label, library, Measuring::Polars);
+        }
         if (c.generatedFiles == kMeasuredLibraryFiles)
             registerMeasuringWalks(environment, c.label, library);
     }
     const int result = runBenchmarksWithSummary(lines, [](std::ostream& out) {
-        return printBrowseSummary(out) + printMeasuringSummary(out, "generated-" + std::to_string(kMeasuredLibraryFiles));
+        return printBrowseSummary(out) + printMeasuringSummary(out, "generated-" + std::to_string(kMeasuredLibraryFiles))
+            + printMeasuringSummary(out, "uiuc-2174", "polars");
     });
     libraries.clear();
     return result;
