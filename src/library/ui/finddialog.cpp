@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // Designed size; the window cannot be made smaller than this.
@@ -55,7 +57,9 @@ void FindDialog::createControls()
 
     cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
-    cancelButton_->setGeometry(88, 80, 83, 25);
+    // A longer (translated) caption widens the button into the free space on its right.
+    const int cancelWidth = std::clamp(cancelButton_->sizeHint().width(), 83, designSize.width() - 88);
+    cancelButton_->setGeometry(88, 80, cancelWidth, 25);
 
     setTabOrder(okButton_, textEdit_);
     setTabOrder(textEdit_, inNameBox_);

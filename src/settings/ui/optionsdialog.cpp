@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,16 @@ const char* const rowCaptions[OptionsDialog::RowCount] = {
 constexpr int pickerLeft = 80;
 constexpr int pickerRight = 225;
 constexpr int captionGap = 6;
+
+// The pickers' common left edge: the designed one, or further right where a
+// caption (a translated one) is wider than the space before it.
+int pickerLeftFor(const QFontMetrics& metrics, int captionLeft)
+{
+    int left = pickerLeft;
+    for (const char* caption : rowCaptions)
+        left = std::max(left, captionLeft + metrics.horizontalAdvance(OptionsDialog::tr(caption)) + captionGap);
+    return left;
+}
 
 bool takesBrushStyles(int row)
 {
@@ -97,9 +108,7 @@ void OptionsDialog::createRow(QWidget* sheet, int row)
 
     auto* picker = new ColorComboBox(sheet);
     picker->setObjectName(QStringLiteral("ColorComboBox%1").arg(row));
-    // A caption longer than the space before the picker (a translated one)
-    // moves the picker's left edge, never its right one.
-    const int left = std::max(pickerLeft, label->x() + label->sizeHint().width() + captionGap);
+    const int left = pickerLeftFor(label->fontMetrics(), label->x());
     picker->setGeometry(left, top + 1, pickerRight - left, 22);
 
     // Typed texts are kept as typed: no case-blind completion or matching
