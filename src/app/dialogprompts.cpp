@@ -55,7 +55,7 @@ bool DialogPrompts::confirmSave()
 
 bool DialogPrompts::confirmSaveIncomplete()
 {
-    QMessageBox box(QMessageBox::Warning, AppTitle, IncompleteSaveQuestion, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Warning, AppTitle, incompleteSaveQuestion(), QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

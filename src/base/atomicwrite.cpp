@@ -1,5 +1,6 @@
 #include "base/atomicwrite.h"
 
+#include "base/basetexts.h"
 #include "base/errors.h"
 
 #include <QRandomGenerator>
@@ -15,7 +16,7 @@ namespace {
 
 [[noreturn]] void refuse(const NativePath& path, const QString& reason)
 {
-    throw SaveError(QStringLiteral("Cannot save \"%1\": %2").arg(path.text(), reason));
+    throw SaveError(::BaseTexts::tr("Cannot save \"%1\": %2").arg(path.text(), reason));
 }
 
 [[noreturn]] void refuseWithSystemError(const NativePath& path, int error)
@@ -26,8 +27,8 @@ namespace {
 QString notRegularReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("Filename refers to a directory");
-    return QStringLiteral("Not a regular file");
+        return ::BaseTexts::tr("Filename refers to a directory");
+    return ::BaseTexts::tr("Not a regular file");
 }
 
 // The path with every link and "." or ".." resolved; empty when a part of it
@@ -69,9 +70,9 @@ Target saveTarget(const NativePath& path, const NativePath* folder)
     if (S_ISLNK(info.st_mode)) {
         const QByteArray resolved = resolvedPath(path.bytes());
         if (resolved.isEmpty())
-            refuse(path, QStringLiteral("Link to a missing file"));
+            refuse(path, ::BaseTexts::tr("Link to a missing file"));
         if (folder && !liesInside(resolved, resolvedPath(folder->bytes())))
-            refuse(path, QStringLiteral("Link leads outside the library folder"));
+            refuse(path, ::BaseTexts::tr("Link leads outside the library folder"));
         if (::stat(resolved.constData(), &info) != 0)
             refuseWithSystemError(path, errno);
         target = {NativePath(resolved), true, info.st_mode};
@@ -79,7 +80,7 @@ Target saveTarget(const NativePath& path, const NativePath* folder)
     if (!S_ISREG(target.mode))
         refuse(path, notRegularReason(target.mode));
     if (::access(target.path.bytes().constData(), W_OK) != 0)
-        refuse(path, QStringLiteral("Existing file %1 is not writable").arg(path.text()));
+        refuse(path, ::BaseTexts::tr("Existing file %1 is not writable").arg(path.text()));
     return target;
 }
 

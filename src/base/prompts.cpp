@@ -1,9 +1,13 @@
 #include "base/prompts.h"
 
-const QString IncompleteSaveQuestion = QStringLiteral(
-    "This section was read only in part: its file has an error after the points shown. "
-    "Saving replaces the whole file with the points shown, and the rest of the file is lost.\n\n"
-    "Save anyway?");
+#include "base/basetexts.h"
+
+QString incompleteSaveQuestion()
+{
+    return ::BaseTexts::tr("This section was read only in part: its file has an error after the points shown. "
+                           "Saving replaces the whole file with the points shown, and the rest of the file is lost.\n\n"
+                           "Save anyway?");
+}
 
 QString defaultErrorText(const QString& message)
 {

@@ -82,8 +82,9 @@ public:
     virtual QString askPdfFileName(const QString& suggestedName) = 0;
 };
 
-// The question asked before a section read only in part is saved.
-extern const QString IncompleteSaveQuestion;
+// The question asked before a section read only in part is saved, in the
+// language chosen at start.
+QString incompleteSaveQuestion();
 
 // The default error box text: the message, followed by a full stop when its
 // last character has a code above that of the full stop.

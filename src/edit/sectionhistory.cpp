@@ -1,5 +1,6 @@
 #include "sectionhistory.h"
 
+#include "edit/edittexts.h"
 #include "edit/section.h"
 #include "edit/shownpoints.h"
 #include "view/pointtables.h"
@@ -12,7 +13,11 @@
 class PointValueStep : public QUndoCommand {
 public:
     PointValueStep(SectionHistory& history, int row, long double before, long double after)
-        : QUndoCommand(QStringLiteral("Edit")), history_(history), row_(row), before_(before), after_(after)
+        : QUndoCommand(::EditTexts::tr("Edit")),
+          history_(history),
+          row_(row),
+          before_(before),
+          after_(after)
     {
     }
     void undo() override { store(before_); }
@@ -42,7 +47,10 @@ private:
 class RenameStep : public QUndoCommand {
 public:
     RenameStep(SectionHistory& history, const QString& before, const QString& after)
-        : QUndoCommand(QStringLiteral("Rename")), history_(history), before_(before), after_(after)
+        : QUndoCommand(::EditTexts::tr("Rename")),
+          history_(history),
+          before_(before),
+          after_(after)
     {
     }
     void undo() override { apply(before_); }
@@ -72,7 +80,9 @@ private:
 class ReshapeStep : public QUndoCommand {
 public:
     ReshapeStep(SectionHistory& history, std::vector<SectionPoint> before, std::vector<SectionPoint> after)
-        : QUndoCommand(QStringLiteral("Modify")), history_(history), before_(std::move(before)),
+        : QUndoCommand(::EditTexts::tr("Modify")),
+          history_(history),
+          before_(std::move(before)),
           after_(std::move(after))
     {
     }

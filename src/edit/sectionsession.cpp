@@ -74,7 +74,7 @@ void SectionSession::load(Library library, const NativePath& folder, const QByte
         emit captionChanged();
     } catch (const std::exception&) {
         emit captionChanged();
-        prompts_->showDataError(QStringLiteral("Error in data file."));
+        prompts_->showDataError(tr("Error in data file."));
     }
     tables_->finishTables();
     drawing.show();
@@ -124,8 +124,8 @@ void SectionSession::save()
         return;
     }
     if (fileChangedOnDisk()) {
-        const QString question = QStringLiteral("The file \"%1\" was changed by another program since it was read. "
-                                                "Replace it with the section on show?")
+        const QString question = tr("The file \"%1\" was changed by another program since it was read. "
+                                    "Replace it with the section on show?")
                                      .arg(decodeUtf8OrLatin1(file_));
         if (!prompts_->confirm(question))
             return;
@@ -165,9 +165,8 @@ bool SectionSession::fileChangedOnDisk() const
 // program: the user decides whether it is written again under its name.
 bool SectionSession::saveUnderVanishedName()
 {
-    const QString question =
-        QStringLiteral("The file \"%1\" is no longer in the library. Save the section under that name again?")
-            .arg(decodeUtf8OrLatin1(file_));
+    const QString question = tr("The file \"%1\" is no longer in the library. Save the section under that name again?")
+                                 .arg(decodeUtf8OrLatin1(file_));
     if (!prompts_->confirm(question))
         return false;
     writeSection();
@@ -178,7 +177,7 @@ bool SectionSession::saveToNormal(const NativePath& normalFolder, const QString&
 {
     // A thickness of 0 is refused before the user is asked for a name.
     if (!exportThicknessAccepted(thickness)) {
-        prompts_->showNotice(QStringLiteral("The relative thickness must be above 0."));
+        prompts_->showNotice(tr("The relative thickness must be above 0."));
         return false;
     }
     const std::optional<QString> name = prompts_->askFoilName(section_.name());
@@ -271,8 +270,8 @@ void SectionSession::cellEditEnded(bool stored)
 bool SectionSession::reshape(const std::vector<SectionPoint>& points)
 {
     if (library_ != Library::Normal || !hasName()) {
-        prompts_->showNotice(QStringLiteral("Only a section of the Normal library can be changed; save the "
-                                            "shaped section as a new one instead."));
+        prompts_->showNotice(tr("Only a section of the Normal library can be changed; save the "
+                                "shaped section as a new one instead."));
         return false;
     }
     std::vector<SectionPoint> before = shownSectionPoints(*tables_);

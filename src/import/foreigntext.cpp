@@ -1,6 +1,7 @@
 #include "import/foreigntext.h"
 
 #include "import/importerror.h"
+#include "import/importtexts.h"
 #include "library/sectionfile.h"
 
 #include <QStringDecoder>
@@ -170,7 +171,7 @@ struct NumberLine {
     long double y = 0;
 };
 
-QString lineRefusal(quint32 line, const QString& what) { return QStringLiteral("line %1: %2").arg(line).arg(what); }
+QString lineRefusal(quint32 line, const QString& what) { return ::ImportTexts::tr("line %1: %2").arg(line).arg(what); }
 
 // The numbers of a line that holds nothing else. Throws for a line of
 // numbers holding a value that no coordinate can be.
@@ -190,16 +191,17 @@ NumberLine readNumbers(const QByteArray& text, quint32 lineNumber)
             break;
         case FieldKind::Number:
             if (std::fabs(value) > ForeignTextReader::kLargestCoordinate)
-                throw ImportError(lineRefusal(lineNumber, QStringLiteral("%1 is too large for a coordinate")
-                                                               .arg(QString::fromLatin1(fields[i].left(40)))));
+                throw ImportError(lineRefusal(lineNumber,
+                                              ::ImportTexts::tr("%1 is too large for a coordinate")
+                                                  .arg(QString::fromLatin1(fields[i].left(40)))));
             if (i < 2)
                 values[i] = value;
             break;
         }
     }
     if (nonFinite && fields.size() >= 2)
-        throw ImportError(lineRefusal(lineNumber, QStringLiteral("%1 is not a finite number")
-                                                       .arg(QString::fromLatin1(nonFinite->left(40)))));
+        throw ImportError(lineRefusal(
+            lineNumber, ::ImportTexts::tr("%1 is not a finite number").arg(QString::fromLatin1(nonFinite->left(40)))));
     if (nonFinite)
         return {};
     line.columns = fields.size();
@@ -254,7 +256,7 @@ void ForeignTextReader::feed(QByteArrayView bytes)
     if (encoding_ == Encoding::Utf16) {
         const QString text = utf16_.decode(bytes);
         if (utf16_.hasError())
-            throw ImportError(QStringLiteral("not a text file"));
+            throw ImportError(::ImportTexts::tr("not a text file"));
         feedText(text.toUtf8());
         return;
     }
@@ -266,7 +268,7 @@ void ForeignTextReader::feedText(QByteArrayView text)
     for (char c : text) {
         ++bytes_;
         if (c == '\0')
-            throw ImportError(QStringLiteral("not a text file"));
+            throw ImportError(::ImportTexts::tr("not a text file"));
         if ((static_cast<unsigned char>(c) < 32 && !isTextControl(c)) || c == 127)
             ++controls_;
         if (c == '\n' && lastWasCr_) {
@@ -323,7 +325,7 @@ void ForeignTextReader::takeNumbers(std::size_t columns, long double x, long dou
     if (columns != curve_.columns)
         closeCurve();
     if (++points_ > kMostPoints)
-        throw ImportError(QStringLiteral("more than %1 points; no section holds that many").arg(kMostPoints));
+        throw ImportError(::ImportTexts::tr("more than %1 points; no section holds that many").arg(kMostPoints));
     pointsSeen_ = true;
     curve_.columns = columns;
     curve_.points.emplace_back(x, y, lineNumber_);
@@ -346,13 +348,13 @@ ForeignText ForeignTextReader::finish()
         endLine();
     closeCurve();
     if (bytes_ == 0)
-        throw ImportError(QStringLiteral("the file is empty"));
+        throw ImportError(::ImportTexts::tr("the file is empty"));
     // Text never holds a zero byte; other stray control characters are
     // tolerated in small numbers (a file edited on many systems).
     if (controls_ * 20 > bytes_)
-        throw ImportError(QStringLiteral("not a text file"));
+        throw ImportError(::ImportTexts::tr("not a text file"));
     if (lastColumns_ == 1 && columnsBefore_ >= 2)
-        throw ImportError(lineRefusal(lastFilledLine_, QStringLiteral("the file ends in the middle of a line")));
+        throw ImportError(lineRefusal(lastFilledLine_, ::ImportTexts::tr("the file ends in the middle of a line")));
     return std::move(text_);
 }
 

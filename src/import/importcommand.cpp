@@ -1,5 +1,6 @@
 #include "import/importcommand.h"
 
+#include "import/importtexts.h"
 #include "import/libraryimport.h"
 
 
@@ -17,15 +18,15 @@ QString outcomeLine(const ImportOutcome& outcome)
 {
     switch (outcome.kind) {
     case ImportOutcome::Kind::Added:
-        return QStringLiteral("%1: added as %2%3").arg(outcome.source, outcome.fileName, withNote(outcome));
+        return ::ImportTexts::tr("%1: added as %2%3").arg(outcome.source, outcome.fileName, withNote(outcome));
     case ImportOutcome::Kind::Replaced:
-        return QStringLiteral("%1: replaced %2%3").arg(outcome.source, outcome.fileName, withNote(outcome));
+        return ::ImportTexts::tr("%1: replaced %2%3").arg(outcome.source, outcome.fileName, withNote(outcome));
     case ImportOutcome::Kind::Skipped:
-        return QStringLiteral("%1: skipped, %2 is already in the library").arg(outcome.source, outcome.fileName);
+        return ::ImportTexts::tr("%1: skipped, %2 is already in the library").arg(outcome.source, outcome.fileName);
     case ImportOutcome::Kind::Refused:
         break;
     }
-    return QStringLiteral("%1: refused: %2").arg(outcome.source, outcome.reason);
+    return ::ImportTexts::tr("%1: refused: %2").arg(outcome.source, outcome.reason);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ int importCommand(const QStringList& files, const QString& normalDir, bool repla
 {
     const QStringList sources = importSourceFiles(files);
     if (sources.isEmpty()) {
-        err << "vendrel --import: no section files given\n";
+        err << ::ImportTexts::tr("vendrel --import: no section files given") << '\n';
         err.flush();
         return kUsageExit;
     }

@@ -1,9 +1,10 @@
 #include "import/libraryimport.h"
 
+#include "base/errors.h"
+#include "import/importtexts.h"
 #include "import/sectionimport.h"
 #include "library/fileidentity.h"
 #include "library/sectionfile.h"
-#include "base/errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,14 +27,14 @@ constexpr qsizetype kReadPiece = 64 * 1024;
 QString kindOfEntry(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("is a folder");
+        return ::ImportTexts::tr("is a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("is a pipe, not a file");
+        return ::ImportTexts::tr("is a pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("is a device, not a file");
+        return ::ImportTexts::tr("is a device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("is a socket, not a file");
-    return QStringLiteral("is not a regular file");
+        return ::ImportTexts::tr("is a socket, not a file");
+    return ::ImportTexts::tr("is not a regular file");
 }
 
 // Closes the descriptor on every path.
@@ -64,13 +65,13 @@ ForeignText readSource(const QString& path)
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
-        throw ImportError(error == ENOENT ? QStringLiteral("the file does not exist")
-                                          : QStringLiteral("cannot be read: %1").arg(systemReason(error)));
+        throw ImportError(error == ENOENT ? ::ImportTexts::tr("the file does not exist")
+                                          : ::ImportTexts::tr("cannot be read: %1").arg(systemReason(error)));
     }
     const OpenFile file(fd);
     struct stat data {};
     if (::fstat(fd, &data) != 0)
-        throw ImportError(QStringLiteral("cannot be read: %1").arg(systemReason(errno)));
+        throw ImportError(::ImportTexts::tr("cannot be read: %1").arg(systemReason(errno)));
     if (!S_ISREG(data.st_mode))
         throw ImportError(kindOfEntry(data.st_mode));
     ForeignTextReader reader;
@@ -81,12 +82,12 @@ ForeignText readSource(const QString& path)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            throw ImportError(QStringLiteral("cannot be read: %1").arg(systemReason(errno)));
+            throw ImportError(::ImportTexts::tr("cannot be read: %1").arg(systemReason(errno)));
         if (count == 0)
             break;
         total += count;
         if (total > kLargestSource)
-            throw ImportError(QStringLiteral("too large for a section file"));
+            throw ImportError(::ImportTexts::tr("too large for a section file"));
         reader.feed(QByteArrayView(piece.constData(), count));
     }
     return reader.finish();
@@ -197,13 +198,13 @@ ImportOutcome importSectionFile(const QString& sourcePath, const NativePath& fol
     } catch (const ImportError& error) {
         return refused(sourcePath, error.message());
     } catch (const std::bad_alloc&) {
-        return refused(sourcePath, QStringLiteral("not enough memory to read it"));
+        return refused(sourcePath, ::ImportTexts::tr("not enough memory to read it"));
     }
 
     section.name = keptApart(section.name, sourcePath, base);
     ImportOutcome outcome{ImportOutcome::Kind::Added, sourcePath, base + QStringLiteral(".dat"), QString(), section.note};
     if (!makeFolder(folder))
-        return refused(sourcePath, QStringLiteral("the folder %1 cannot be made").arg(folder.text()));
+        return refused(sourcePath, ::ImportTexts::tr("the folder %1 cannot be made").arg(folder.text()));
     const QString freeName = freeFileName(folder, outcome.fileName);
     if (freeName != outcome.fileName) {
         switch (resolve ? resolve(outcome.fileName, freeName) : CollisionChoice::Skip) {
@@ -264,7 +265,7 @@ void ImportTally::add(const ImportOutcome& outcome)
 
 QString ImportTally::summary() const
 {
-    return QStringLiteral("%1 added, %2 replaced, %3 skipped, %4 refused.")
+    return ::ImportTexts::tr("%1 added, %2 replaced, %3 skipped, %4 refused.")
         .arg(added_)
         .arg(replaced_)
         .arg(skipped_)

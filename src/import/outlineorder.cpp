@@ -2,6 +2,7 @@
 
 #include "geometry/outlinearea.h"
 #include "import/importerror.h"
+#include "import/importtexts.h"
 #include "library/sectionfile.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ constexpr std::size_t kMostCrossingChecks = 50'000'000;
 // from here on touches the number before it.
 constexpr long double kLargestWritten = 10;
 
-QString atLine(quint32 line, const QString& what) { return QStringLiteral("line %1: %2").arg(line).arg(what); }
+QString atLine(quint32 line, const QString& what) { return ::ImportTexts::tr("line %1: %2").arg(line).arg(what); }
 
 QString number(long double value) { return QString::number(double(value), 'g', 6); }
 
@@ -233,19 +234,22 @@ PointRun outlineFromSortedPoints(PointRun run)
     std::optional<std::size_t> firstSingle;
     forEachX(run, [&](std::size_t first, std::size_t last, bool atEdge) {
         if (last - first > 2)
-            throw ImportError(atLine(run[first].line(), QStringLiteral("%1 points at X = %2; which surface each belongs to is not clear")
-                                                             .arg(last - first)
-                                                             .arg(number(run[first].x()))));
+            throw ImportError(
+                atLine(run[first].line(),
+                       ::ImportTexts::tr("%1 points at X = %2; which surface each belongs to is not clear")
+                           .arg(last - first)
+                           .arg(number(run[first].x()))));
         if (last - first == 2)
             ++pairs;
         else if (!atEdge && singles++ == 0)
             firstSingle = first;
     });
     if (pairs == 0 || (singles > 0 && singles >= pairs))
-        throw ImportError(QStringLiteral("only one surface"));
+        throw ImportError(::ImportTexts::tr("only one surface"));
     if (singles > 0)
-        throw ImportError(atLine(run[*firstSingle].line(),
-            QStringLiteral("X = %1 has one point where the others have two; the surfaces cannot be told apart")
+        throw ImportError(atLine(
+            run[*firstSingle].line(),
+            ::ImportTexts::tr("X = %1 has one point where the others have two; the surfaces cannot be told apart")
                 .arg(number(run[*firstSingle].x()))));
     PointRun upper;
     PointRun lower;
@@ -321,9 +325,10 @@ std::optional<PointRun> countedOutline(std::vector<ForeignCurve>& curves)
         return outlineFromSurfaces(std::move(upper), std::move(lower));
     }
     if (counts.x() > largest && counts.y() > largest)
-        throw ImportError(atLine(counts.line(), QStringLiteral("the point counts %1 and %2 do not match the %3 points that follow")
-                                                    .arg(number(counts.x()), number(counts.y()))
-                                                    .arg(count)));
+        throw ImportError(atLine(counts.line(),
+                                 ::ImportTexts::tr("the point counts %1 and %2 do not match the %3 points that follow")
+                                     .arg(number(counts.x()), number(counts.y()))
+                                     .arg(count)));
     return std::nullopt;
 }
 
@@ -378,7 +383,7 @@ void checkNoPointFarOff(const PointRun& run)
         const long double near = std::min(step(before), step(after));
         const long double others = longest.longestBesides(before, after);
         if (others > 0 && near > kFarOffRatio * others)
-            throw ImportError(atLine(run[p].line(), QStringLiteral("a point far off all the others")));
+            throw ImportError(atLine(run[p].line(), ::ImportTexts::tr("a point far off all the others")));
     }
 }
 
@@ -407,7 +412,7 @@ bool liesBeside(const PointRun& line, const Reach& reach)
     return std::all_of(line.begin(), line.end(), [&reach](const OutlinePoint& p) { return reach.holds(p); });
 }
 
-QString curvesText(std::size_t count) { return QStringLiteral("%1 curves").arg(count); }
+QString curvesText(std::size_t count) { return ::ImportTexts::tr("%1 curves").arg(count); }
 
 // An outline and how many of the file's curves it was made of.
 struct OutlineOfCurves {
@@ -419,7 +424,9 @@ struct OutlineOfCurves {
     {
         if (curves == inOutline)
             return {};
-        return QStringLiteral("%1: the outline and %2 more (taken: the outline)").arg(curvesText(curves)).arg(curves - inOutline);
+        return ::ImportTexts::tr("%1: the outline and %2 more (taken: the outline)")
+            .arg(curvesText(curves))
+            .arg(curves - inOutline);
     }
 };
 
@@ -440,21 +447,24 @@ OutlineOfCurves outlineAmongPieces(std::vector<PointRun> pieces, const Edges& ed
         const Reach reach = reachOf(loop);
         for (const PointRun& piece : pieces)
             if (&piece != &loop && !liesBeside(piece, reach))
-                throw ImportError(atLine(piece.front().line(),
-                    QStringLiteral("%1, one reaching beyond the closed one; which is the outline is not clear").arg(curvesText(curves))));
+                throw ImportError(atLine(
+                    piece.front().line(),
+                    ::ImportTexts::tr("%1, one reaching beyond the closed one; which is the outline is not clear")
+                        .arg(curvesText(curves))));
         return chosen(outlineFromLoop(std::move(pieces[loops.front()]), edges), 1);
     }
     if (loops.size() > 1)
-        throw ImportError(QStringLiteral("%1 closed curves; which one is the outline is not clear").arg(loops.size()));
+        throw ImportError(
+            ::ImportTexts::tr("%1 closed curves; which one is the outline is not clear").arg(loops.size()));
     if (pieces.size() == 2 && spansChord(pieces[0], edges) && spansChord(pieces[1], edges))
         return chosen(outlineFromSurfaces(std::move(pieces[0]), std::move(pieces[1])), 2);
     if (pieces.size() == 1 && spansChord(pieces[0], edges))
         return chosen(outlineFromSortedPoints(std::move(pieces[0])), 1);
     if (pieces.size() == 1)
-        throw ImportError(QStringLiteral("the points from line %1 to line %2 do not go round a section")
+        throw ImportError(::ImportTexts::tr("the points from line %1 to line %2 do not go round a section")
                               .arg(pieces[0].front().line())
                               .arg(pieces[0].back().line()));
-    throw ImportError(QStringLiteral("%1; which of them form the outline is not clear").arg(curvesText(curves)));
+    throw ImportError(::ImportTexts::tr("%1; which of them form the outline is not clear").arg(curvesText(curves)));
 }
 
 // The outline passes from one of its points to the next (the last to the
@@ -509,29 +519,32 @@ quint32 joinTrailingEdgePoint(std::vector<OutlinePoint>& lonePoints, PointRun& o
 void checkLonePoints(const std::vector<OutlinePoint>& lonePoints, const PointRun& outline)
 {
     if (lonePoints.size() > kMostLonePoints)
-        throw ImportError(QStringLiteral("%1 points stand alone on their lines; which of them belong to the outline is not clear")
-                              .arg(lonePoints.size()));
+        throw ImportError(
+            ::ImportTexts::tr("%1 points stand alone on their lines; which of them belong to the outline is not clear")
+                .arg(lonePoints.size()));
     const Reach reach = reachOf(outline);
     for (const OutlinePoint& p : lonePoints) {
         if (!reach.holds(p))
-            throw ImportError(atLine(p.line(), QStringLiteral("a point on a line of its own lies beyond the outline; "
-                                                              "whether it belongs to it is not clear")));
+            throw ImportError(atLine(p.line(),
+                                     ::ImportTexts::tr("a point on a line of its own lies beyond the outline; "
+                                                       "whether it belongs to it is not clear")));
         if (liesOnPath(p, outline))
-            throw ImportError(atLine(p.line(), QStringLiteral("a point on a line of its own lies on the outline's path; "
-                                                              "whether the outline passes through it is not clear")));
+            throw ImportError(atLine(p.line(),
+                                     ::ImportTexts::tr("a point on a line of its own lies on the outline's path; "
+                                                       "whether the outline passes through it is not clear")));
     }
 }
 
 void checkEnoughPoints(std::size_t count, long double leading, long double trailing)
 {
     if (count == 0)
-        throw ImportError(QStringLiteral("no lines of X Y numbers"));
+        throw ImportError(::ImportTexts::tr("no lines of X Y numbers"));
     if (count < 3)
-        throw ImportError(QStringLiteral("only %1 %2; a section needs at least three")
-                              .arg(count)
-                              .arg(count == 1 ? QStringLiteral("point") : QStringLiteral("points")));
+        throw ImportError((count == 1 ? ::ImportTexts::tr("only %1 point; a section needs at least three")
+                                      : ::ImportTexts::tr("only %1 points; a section needs at least three"))
+                              .arg(count));
     if (leading == trailing)
-        throw ImportError(QStringLiteral("all points have the same X"));
+        throw ImportError(::ImportTexts::tr("all points have the same X"));
 }
 
 void checkEnoughPoints(const std::vector<ForeignCurve>& curves)
@@ -567,17 +580,19 @@ std::optional<QString> closingProblem(const PointRun& points, const Edges& edges
     const long double closing = distance(points[n - 1], points[0]);
     if (!isSpike(closing, distance(points[n - 2], points[n - 1]), distance(points[0], points[1]), chord))
         return std::nullopt;
-    return atLine(points.back().line(), QStringLiteral("the lower surface stops at X = %1, far short of the trailing edge")
-                                          .arg(number(points.back().x())));
+    return atLine(points.back().line(),
+                  ::ImportTexts::tr("the lower surface stops at X = %1, far short of the trailing edge")
+                      .arg(number(points.back().x())));
 }
 
 QString jumpText(const OutlinePoint& a, const OutlinePoint& b)
 {
     const bool crossesChord = (a.y() > 0) != (b.y() > 0) && std::fabs(b.y() - a.y()) > std::fabs(b.x() - a.x());
     if (!crossesChord)
-        return atLine(b.line(), QStringLiteral("a step far longer than its neighbours"));
-    return atLine(b.line(), a.y() > b.y() ? QStringLiteral("a jump from the upper to the lower surface")
-                                    : QStringLiteral("a jump from the lower to the upper surface"));
+        return atLine(b.line(), ::ImportTexts::tr("a step far longer than its neighbours"));
+    return atLine(b.line(),
+                  a.y() > b.y() ? ::ImportTexts::tr("a jump from the upper to the lower surface")
+                                : ::ImportTexts::tr("a jump from the lower to the upper surface"));
 }
 
 // A jump: one step far longer than the steps on either side of it. A spike:
@@ -601,7 +616,7 @@ std::optional<QString> spikeProblem(const PointRun& points, const Edges& edges)
         const bool spikeAtNext = i + 2 < n && isSpike(here, step(i, -1), step(i, 2), chord, kSpikePointRatio)
             && isSpike(step(i, 1), step(i, -1), step(i, 2), chord, kSpikePointRatio);
         if (spikeAtNext)
-            return atLine(points[i + 1].line(), QStringLiteral("a spike, far out of the outline"));
+            return atLine(points[i + 1].line(), ::ImportTexts::tr("a spike, far out of the outline"));
     }
     return closingProblem(points, edges);
 }
@@ -644,9 +659,9 @@ std::optional<QString> crossingProblem(const PointRun& points)
         for (std::size_t m = k + 1; m < n && order[m].first <= reach; ++m) {
             const std::size_t j = order[m].second;
             if (++checks > kMostCrossingChecks)
-                return QStringLiteral("the outline is too tangled to check");
+                return ::ImportTexts::tr("the outline is too tangled to check");
             if (crossesProperly(from, to, plain(points[j]), plain(points[(j + 1) % n])))
-                return atLine(points[std::max(i, j)].line(), QStringLiteral("the outline crosses itself"));
+                return atLine(points[std::max(i, j)].line(), ::ImportTexts::tr("the outline crosses itself"));
         }
     }
     return std::nullopt;
@@ -656,10 +671,11 @@ std::optional<QString> rangeProblem(const PointRun& points)
 {
     for (const OutlinePoint& p : points) {
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-            return atLine(p.line(), QStringLiteral("a value that is not a finite number"));
+            return atLine(p.line(), ::ImportTexts::tr("a value that is not a finite number"));
         if (std::fabs(p.x()) >= kLargestWritten || std::fabs(p.y()) >= kLargestWritten)
-            return atLine(p.line(), QStringLiteral("the point lies %1 chords away, beyond what a section file holds")
-                                      .arg(number(std::max(std::fabs(p.x()), std::fabs(p.y())))));
+            return atLine(p.line(),
+                          ::ImportTexts::tr("the point lies %1 chords away, beyond what a section file holds")
+                              .arg(number(std::max(std::fabs(p.x()), std::fabs(p.y())))));
     }
     return std::nullopt;
 }
@@ -668,10 +684,11 @@ std::optional<QString> edgeProblem(const PointRun& points, const Edges& edges)
 {
     const auto leading = std::min_element(points.begin(), points.end(), byX);
     if (!edges.atTrailing(points.front()))
-        return atLine(points.front().line(), QStringLiteral("the outline starts at X = %1, away from the trailing edge")
-                                               .arg(number(points.front().x())));
+        return atLine(points.front().line(),
+                      ::ImportTexts::tr("the outline starts at X = %1, away from the trailing edge")
+                          .arg(number(points.front().x())));
     if (leading == points.end() - 1 || leading == points.begin())
-        return QStringLiteral("only one surface");
+        return ::ImportTexts::tr("only one surface");
     return std::nullopt;
 }
 
@@ -694,23 +711,24 @@ ChosenOutline chooseOutline(std::vector<ForeignCurve> curves)
     }
     curves.clear();
     if (runs.empty())
-        throw ImportError(QStringLiteral("no two point lines follow each other"));
+        throw ImportError(::ImportTexts::tr("no two point lines follow each other"));
     const Edges edges = edgesOf(runs);
     const std::size_t runPoints = std::accumulate(runs.begin(), runs.end(), std::size_t(0),
                                                   [](std::size_t sum, const PointRun& run) { return sum + run.size(); });
     if (runPoints < 3 && !lonePoints.empty())
-        throw ImportError(QStringLiteral("only %1 points on consecutive lines; a section needs at least three").arg(runPoints));
+        throw ImportError(
+            ::ImportTexts::tr("only %1 points on consecutive lines; a section needs at least three").arg(runPoints));
     checkEnoughPoints(runPoints, edges.leading, edges.trailing);
     QString referenceNote;
     if (startsWithReferencePoint(runs.front(), edges)) {
-        referenceNote = QStringLiteral("the point on line %1 is a reference point, not part of the outline")
+        referenceNote = ::ImportTexts::tr("the point on line %1 is a reference point, not part of the outline")
                             .arg(runs.front().front().line());
         runs.front().erase(runs.front().begin());
     }
     OutlineOfCurves outline = outlineAmongPieces(splitAtEdgeJumps(std::move(runs), edges), edges, lonePoints.size());
     QString edgeNote;
     if (const quint32 line = joinTrailingEdgePoint(lonePoints, outline.points)) {
-        edgeNote = QStringLiteral("the point on line %1 is the trailing edge, written first and last").arg(line);
+        edgeNote = ::ImportTexts::tr("the point on line %1 is the trailing edge, written first and last").arg(line);
         ++outline.inOutline;
     }
     checkLonePoints(lonePoints, outline.points);
@@ -724,12 +742,12 @@ ChosenOutline chooseOutline(std::vector<ForeignCurve> curves)
 std::optional<QString> outlineProblem(const PointRun& points)
 {
     if (points.size() < 3)
-        return QStringLiteral("only %1 points; a section needs at least three").arg(points.size());
+        return ::ImportTexts::tr("only %1 points; a section needs at least three").arg(points.size());
     if (auto problem = rangeProblem(points))
         return problem;
     const Edges edges = edgesOf(points);
     if (edges.chord() <= 0)
-        return QStringLiteral("all points have the same X");
+        return ::ImportTexts::tr("all points have the same X");
     if (auto problem = edgeProblem(points, edges))
         return problem;
     if (auto problem = spikeProblem(points, edges))

@@ -1,5 +1,6 @@
 #include "import/sectionimport.h"
 
+#include "import/importtexts.h"
 #include "import/outlineorder.h"
 
 #include <algorithm>
@@ -113,10 +114,10 @@ QString scaledToUnitChord(PointRun& points, bool millimetres)
     for (OutlinePoint& p : points)
         p.moveTo((p.x() - leading) / chord, p.y() / chord);
     if (millimetres)
-        return QStringLiteral("scaled from a %1 mm chord").arg(chordText(chord));
+        return ::ImportTexts::tr("scaled from a %1 mm chord").arg(chordText(chord));
     if (std::fabs(chord - 100) <= 1 && std::fabs(leading) <= 1)
-        return QStringLiteral("scaled from per cent of chord");
-    return QStringLiteral("scaled from a chord of %1").arg(chordText(chord));
+        return ::ImportTexts::tr("scaled from per cent of chord");
+    return ::ImportTexts::tr("scaled from a chord of %1").arg(chordText(chord));
 }
 
 // Points put through the file format at a time: the text of that many
@@ -138,7 +139,7 @@ void takeWrittenValues(const QByteArray& name, PointRun& points)
             plain.push_back({points[i].x(), points[i].y()});
         const SectionFile readBack = parseSectionFile(sectionFileContent(name, plain));
         if (readBack.name != name || readBack.points.size() != plain.size())
-            throw ImportError(QStringLiteral("the section does not read back as it would be written"));
+            throw ImportError(::ImportTexts::tr("the section does not read back as it would be written"));
         for (std::size_t i = from; i < to; ++i)
             points[i].moveTo(readBack.points[i - from].x, readBack.points[i - from].y);
     }

@@ -1,5 +1,7 @@
 #include "librarylocation.h"
 
+#include "library/librarytexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +19,8 @@ QString cleanAbsolute(const QString& path)
 void makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
-        throw LibraryLocationError(QStringLiteral("Cannot create the library folder %1.")
-                                       .arg(QDir::toNativeSeparators(path)));
+        throw LibraryLocationError(
+            ::LibraryTexts::tr("Cannot create the library folder %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 // Copies every file of one sample folder that the library folder lacks.
@@ -32,7 +34,7 @@ void copyMissingSamples(const QString& fromDir, const QString& toDir)
             continue;
         QFile sample(from.filePath(name));
         if (!sample.copy(target))
-            throw LibraryLocationError(QStringLiteral("Cannot copy the sample section %1 to %2: %3.")
+            throw LibraryLocationError(::LibraryTexts::tr("Cannot copy the sample section %1 to %2: %3.")
                                            .arg(QDir::toNativeSeparators(sample.fileName()),
                                                 QDir::toNativeSeparators(toDir), sample.errorString()));
         // A copy keeps the installed file's read-only mode; the user's copy must be editable.
@@ -57,8 +59,8 @@ void seedUserLibrary(const QString& root, const QString& samplesDir)
         copyMissingSamples(samplesDir + u'/' + normalFolder, stagingNormal);
     }
     if (!QDir(root).rename(QFileInfo(stagingNormal).fileName(), normalFolder))
-        throw LibraryLocationError(QStringLiteral("Cannot create the library folder %1.")
-                                       .arg(QDir::toNativeSeparators(normalDir)));
+        throw LibraryLocationError(
+            ::LibraryTexts::tr("Cannot create the library folder %1.").arg(QDir::toNativeSeparators(normalDir)));
 }
 
 } // namespace
@@ -98,8 +100,8 @@ void prepareLibraryRoot(const LibraryRoot& root, const QString& samplesDir)
     switch (root.source) {
     case LibraryRoot::Source::Option:
         if (!QFileInfo(root.path).isDir())
-            throw LibraryLocationError(QStringLiteral("The library folder %1 does not exist.")
-                                           .arg(QDir::toNativeSeparators(root.path)));
+            throw LibraryLocationError(
+                ::LibraryTexts::tr("The library folder %1 does not exist.").arg(QDir::toNativeSeparators(root.path)));
         return;
     case LibraryRoot::Source::BesideExecutable:
         return;

@@ -1,6 +1,7 @@
 #include "print/sheetjob.h"
 
 #include "base/errors.h"
+#include "print/printtexts.h"
 #include "print/sheetpainter.h"
 
 #include <QBuffer>
@@ -54,15 +55,15 @@ QByteArray sheetPdf(const PointTables& tables, const QString& name)
 {
     QBuffer document;
     if (!document.open(QIODevice::WriteOnly))
-        throw VendrelError(QStringLiteral("The PDF document could not be made."));
+        throw VendrelError(::PrintTexts::tr("The PDF document could not be made."));
     QPdfWriter writer(&document);
     setUpPdfWriter(writer);
     const SheetDrawing sheet = layoutSheet(writer, QSize(writer.width(), writer.height()), tables, name);
     QPainter painter;
     if (!painter.begin(&writer))
-        throw VendrelError(QStringLiteral("The PDF document could not be made."));
+        throw VendrelError(::PrintTexts::tr("The PDF document could not be made."));
     drawSheet(painter, sheet);
     if (!painter.end())
-        throw VendrelError(QStringLiteral("The PDF document could not be made."));
+        throw VendrelError(::PrintTexts::tr("The PDF document could not be made."));
     return document.data();
 }

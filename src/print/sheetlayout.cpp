@@ -1,6 +1,7 @@
 #include "print/sheetlayout.h"
 
 #include "base/errors.h"
+#include "print/printtexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,14 +16,14 @@ int truncToCoordinate(long double value)
     const long double cut = std::trunc(value);
     if (!(cut >= static_cast<long double>(std::numeric_limits<int>::min())
           && cut <= static_cast<long double>(std::numeric_limits<int>::max())))
-        throw InvalidOperationError(QStringLiteral("Invalid floating point operation"));
+        throw InvalidOperationError(::PrintTexts::tr("Invalid floating point operation"));
     return static_cast<int>(cut);
 }
 
 int checkedCoordinate(long long value)
 {
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw InvalidOperationError(QStringLiteral("Invalid floating point operation"));
+        throw InvalidOperationError(::PrintTexts::tr("Invalid floating point operation"));
     return static_cast<int>(value);
 }
 

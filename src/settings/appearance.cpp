@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "settings/settingsstore.h"
+#include "settings/settingstexts.h"
 
 #include <array>
 #include <limits>
@@ -115,7 +116,7 @@ qint32 colorValueFromText(const QString& text)
         valid = valid && magnitude <= limit;
     }
     if (!valid)
-        throw ConversionError(QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value"));
+        throw ConversionError(::SettingsTexts::tr("'%1' is not a valid integer value").arg(text));
     return static_cast<qint32>(negative ? -magnitude : magnitude);
 }
 

@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "base/errors.h"
+#include "settings/settingstexts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -325,7 +326,7 @@ QString SettingsStore::readText(const QString& section, const QString& name, con
     // An unquoted "a,b" comes back as a list, "@Variant(...)" or
     // "@ByteArray(...)" as some other type: none of these is a text value.
     if (found->typeId() != QMetaType::QString)
-        throw SettingsError(QStringLiteral("Invalid data type for '") + name + QLatin1Char('\''));
+        throw SettingsError(::SettingsTexts::tr("Invalid data type for '%1'").arg(name));
     QString text = found->toString();
     const qsizetype zero = text.indexOf(QChar(0));
     if (zero >= 0)
@@ -350,8 +351,8 @@ void SettingsStore::writeText(const QString& section, const QString& name, const
 {
     const bool sectionExists = contents_->sections.contains(section);
     const auto failure = [&] {
-        return sectionExists ? SettingsError(QStringLiteral("Failed to set data for '") + name + QLatin1Char('\''))
-                             : SettingsError(QStringLiteral("Failed to create key ") + section);
+        return sectionExists ? SettingsError(::SettingsTexts::tr("Failed to set data for '%1'").arg(name))
+                             : SettingsError(::SettingsTexts::tr("Failed to create key %1").arg(section));
     };
     if (readFailed_ && !setAsideUnreadableFile())
         throw failure();

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
+#include "view/viewtexts.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -102,7 +103,7 @@ PlotMapping::PlotMapping(int width, int height) : W(width), H(height), A(width -
 
 void PlotMapping::throwUnmappable()
 {
-    throw InvalidOperationError(QStringLiteral("Invalid floating point operation"));
+    throw InvalidOperationError(::ViewTexts::tr("Invalid floating point operation"));
 }
 
 QFont plotFont()

@@ -167,9 +167,9 @@ void PointTables::setVisibleRowCount(int rows)
 void PointTables::setFixedRowCount(int rows)
 {
     if (rows < 0)
-        throw VendrelError(QStringLiteral("Grid index out of range"));
+        throw VendrelError(tr("Grid index out of range"));
     if (rows >= visibleRows_)
-        throw VendrelError(QStringLiteral("Fixed row count must be less than row count"));
+        throw VendrelError(tr("Fixed row count must be less than row count"));
     if (bulk_) {
         fixedRows_ = rows;
     } else {

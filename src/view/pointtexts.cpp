@@ -1,6 +1,7 @@
 #include "view/pointtexts.h"
 
 #include "base/decimalpowers.h"
+#include "view/viewtexts.h"
 
 #include "base/errors.h"
 
@@ -339,7 +340,7 @@ long double displayRounded(long double value)
 
 [[noreturn]] void notANumber(const QString& text)
 {
-    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw ConversionError(::ViewTexts::tr("'%1' is not a valid floating point value").arg(text));
 }
 
 bool isDigit(QChar c)

@@ -56,7 +56,10 @@ def main():
         for ts_file in ts_files:
             copy = Path(folder) / ts_file.name
             shutil.copyfile(ts_file, copy)
-            run = subprocess.run([lupdate, source_dir, "-locations", "none", "-silent", "-ts", str(copy)],
+            # The sources include their headers from the source root ("about/ui/aboutdialog.h"): lupdate
+            # needs that root to know a class whose member calls tr(), for the whole tree or one folder of it.
+            include_roots = ["-I", source_dir, "-I", str(Path(source_dir).parent)]
+            run = subprocess.run([lupdate, source_dir, *include_roots, "-locations", "none", "-silent", "-ts", str(copy)],
                                  check=True, capture_output=True, text=True)
             # A text lupdate cannot place (tr() outside a context, say) is in no file at all.
             problems += sorted({line.strip() for line in run.stderr.splitlines() if line.strip()})

@@ -93,7 +93,7 @@ AboutDialog::AboutDialog(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("Vendrel Version 1.3"));
+    setWindowTitle(tr("Vendrel Version 1.3"));
     setFixedSize(scaled(DesignWidth), scaled(DesignHeight));
     buildImage();
     buildLabels();
@@ -138,7 +138,7 @@ QLabel* AboutDialog::addLabel(const char* objectName, const QString& text, int d
 
 void AboutDialog::buildLabels()
 {
-    titleLabel_ = addLabel("Label1", QStringLiteral("Kelfarn Version 1.3."), 32, 20);
+    titleLabel_ = addLabel("Label1", tr("Kelfarn Version 1.3."), 32, 20);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont bold = titleLabel_->font();
     bold.setBold(true);
@@ -146,18 +146,18 @@ void AboutDialog::buildLabels()
     setTextColour(titleLabel_, Navy);
 
     noteLabel_ = addLabel("Label2",
-                      QStringLiteral("   Program Kelfarn free. If you like our program you may pay $10. Your money "
-                                     "will be used on the most further development of program Kelfarn. You can "
-                                     "contribute an amount of $10 for Kelfarn at the following URL:"),
-                      52, 80);
+                          tr("   Program Kelfarn free. If you like our program you may pay $10. Your money "
+                             "will be used on the most further development of program Kelfarn. You can "
+                             "contribute an amount of $10 for Kelfarn at the following URL:"),
+                          52, 80);
     noteLabel_->setWordWrap(true);
 
     contributionLink_ = addLabel("Label3", QStringLiteral("  ") + contributionAddress(), 132, 20);
     setTextColour(contributionLink_, LinkBlue);
-    homeCaption_ = addLabel("Label4", QStringLiteral("  More info our project :"), 152, 20);
+    homeCaption_ = addLabel("Label4", tr("  More info our project :"), 152, 20);
     homeLink_ = addLabel("Label5", QStringLiteral("  ") + homeAddress(), 172, 20);
     setTextColour(homeLink_, LinkBlue);
-    mailLabel_ = addLabel("Label6", QStringLiteral("  Plese send mail to : ") + mailAddress(), 192, 20);
+    mailLabel_ = addLabel("Label6", tr("  Plese send mail to : %1").arg(mailAddress()), 192, 20);
 
     contributionLink_->installEventFilter(this);
     homeLink_->installEventFilter(this);

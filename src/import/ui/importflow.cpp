@@ -1,6 +1,7 @@
 #include "import/ui/importflow.h"
 
 #include "base/prompts.h"
+#include "import/importtexts.h"
 #include "import/libraryimport.h"
 
 #include <QEventLoop>
@@ -114,9 +115,9 @@ private:
 
     void showProgress()
     {
-        progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Adding sections…"), QStringLiteral("Cancel"),
-                                                      0, int(sources_.size()), parent_);
-        progress_->setWindowTitle(QStringLiteral("Add sections"));
+        progress_ = std::make_unique<QProgressDialog>(::ImportTexts::tr("Adding sections…"),
+                                                      ::ImportTexts::tr("Cancel"), 0, int(sources_.size()), parent_);
+        progress_->setWindowTitle(::ImportTexts::tr("Add sections"));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setAutoReset(false);
         progress_->setAutoClose(false);
@@ -146,15 +147,15 @@ private:
 void report(Prompts& prompts, const ImportTally& tally, qsizetype taken, qsizetype fileCount)
 {
     if (taken < fileCount)
-        prompts.showImportReport(tally.summary()
-                                     + QStringLiteral(" Cancelled: %1 of %2 files were not read.")
-                                           .arg(fileCount - taken)
-                                           .arg(fileCount),
+        prompts.showImportReport(::ImportTexts::tr("%1 Cancelled: %2 of %3 files were not read.")
+                                     .arg(tally.summary())
+                                     .arg(fileCount - taken)
+                                     .arg(fileCount),
                                  tally.refused());
     else if (fileCount > 1)
         prompts.showImportReport(tally.summary(), tally.refused());
     else if (tally.refusedCount() > 0)
-        prompts.showImportReport(QStringLiteral("The file was not added."), tally.refused());
+        prompts.showImportReport(::ImportTexts::tr("The file was not added."), tally.refused());
 }
 
 } // namespace
@@ -164,7 +165,7 @@ QString importSections(const QStringList& files, const NativePath& normalDir, Pr
     const QStringList sources = importSourceFiles(files);
     if (sources.isEmpty()) {
         if (!files.isEmpty())
-            prompts.showImportReport(QStringLiteral("There are no files to add."), {});
+            prompts.showImportReport(::ImportTexts::tr("There are no files to add."), {});
         return {};
     }
     ImportRun run(sources, normalDir, prompts, parent);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // Designed size; the window cannot be made smaller than this.
@@ -19,7 +21,7 @@ FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FindForm"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(13);
     setFont(designFont);
@@ -36,7 +38,7 @@ FindDialog::~FindDialog()
 void FindDialog::createControls()
 {
     // Created in tab order: okButton_, textEdit_, inNameBox_, inFileBox_, cancelButton_.
-    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
     okButton_->setGeometry(0, 80, 81, 25);
     okButton_->setDefault(true);
@@ -45,17 +47,19 @@ void FindDialog::createControls()
     textEdit_->setObjectName(QStringLiteral("Edit1"));
     textEdit_->setGeometry(0, 0, 169, 24);
 
-    inNameBox_ = new QCheckBox(QStringLiteral("Find in foil name"), this);
+    inNameBox_ = new QCheckBox(tr("Find in foil name"), this);
     inNameBox_->setObjectName(QStringLiteral("CheckBox1"));
     inNameBox_->setGeometry(8, 32, 161, 17);
 
-    inFileBox_ = new QCheckBox(QStringLiteral("Find in file name"), this);
+    inFileBox_ = new QCheckBox(tr("Find in file name"), this);
     inFileBox_->setObjectName(QStringLiteral("CheckBox2"));
     inFileBox_->setGeometry(8, 56, 161, 17);
 
-    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
-    cancelButton_->setGeometry(88, 80, 83, 25);
+    // A longer (translated) caption widens the button into the free space on its right.
+    const int cancelWidth = std::clamp(cancelButton_->sizeHint().width(), 83, designSize.width() - 88);
+    cancelButton_->setGeometry(88, 80, cancelWidth, 25);
 
     setTabOrder(okButton_, textEdit_);
     setTabOrder(textEdit_, inNameBox_);

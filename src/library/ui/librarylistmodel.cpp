@@ -18,7 +18,7 @@ void LibraryListModel::setEntries(std::vector<Entry> entries, Widest widestName,
 const LibraryListModel::Entry& LibraryListModel::entry(int row) const
 {
     if (row < 0 || row >= rowCount())
-        throw VendrelError(QStringLiteral("List index out of bounds (%1)").arg(row));
+        throw VendrelError(tr("List index out of bounds (%1)").arg(row));
     return entries_[std::size_t(row)];
 }
 

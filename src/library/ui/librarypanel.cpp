@@ -163,8 +163,8 @@ LibraryPanel::LibraryPanel(const NativePath& folder, const QString& suffix, cons
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(buildList(names, QStringLiteral("Kelfarn name"), nameList_), 1);
-    QWidget* filesPanel = buildList(files, QStringLiteral("Kelfarn data file"), fileList_);
+    row->addWidget(buildList(names, tr("Kelfarn name"), nameList_), 1);
+    QWidget* filesPanel = buildList(files, tr("Kelfarn data file"), fileList_);
     filesPanel->setFixedWidth(246);
     row->addWidget(filesPanel);
     connectList(nameList_, &LibraryPanel::nameRowChosen);

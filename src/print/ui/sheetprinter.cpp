@@ -3,6 +3,7 @@
 #include "base/atomicwrite.h"
 #include "base/errors.h"
 #include "base/prompts.h"
+#include "print/printtexts.h"
 #include "print/sheetjob.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ PrintOutcome printSheetToPdf(const QString& fileName, const PointTables& tables,
         return PrintOutcome::Aborted;
     } catch (const VendrelError&) {
         if (failure)
-            *failure = QStringLiteral("Cannot save \"%1\": the sheet cannot be printed.").arg(fileName);
+            *failure = ::PrintTexts::tr("Cannot save \"%1\": the sheet cannot be printed.").arg(fileName);
         return PrintOutcome::Aborted;
     }
     return PrintOutcome::Printed;
@@ -87,17 +88,16 @@ PrintOutcome printSheetToPdf(const QString& fileName, const PointTables& tables,
 bool confirmSaveSheetAsPdfInBox(QWidget* parent)
 {
     return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(),
-                                 QStringLiteral("No printer is available. Save the sheet as a PDF file instead?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+                                 ::PrintTexts::tr("No printer is available. Save the sheet as a PDF file instead?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 // A save dialog that adds ".pdf" to a name typed without a suffix, before
 // it asks about overwriting.
 QString askPdfFileNameInDialog(QWidget* parent, const QString& suggestedName)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save sheet as PDF"), suggestedName,
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(parent, ::PrintTexts::tr("Save sheet as PDF"), suggestedName,
+                       ::PrintTexts::tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -111,7 +111,7 @@ void printSheetOrOfferPdf(const PointTables& tables, const QString& name, Prompt
     if (printSheet(tables, name) != PrintOutcome::NoPrinter)
         return;
     if (!hasPrintableSheet(tables)) {
-        prompts.showWarning(QStringLiteral("No printer is available, and this section has nothing to print."));
+        prompts.showWarning(::PrintTexts::tr("No printer is available, and this section has nothing to print."));
         return;
     }
     if (!prompts.confirmSaveSheetAsPdf())

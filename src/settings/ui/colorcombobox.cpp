@@ -20,7 +20,7 @@ ColorComboBox::ColorComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setIconSize(swatchSize);
     for (const NamedColor& color : namedColors())
-        addItem(color.name, color.value);
+        addItem(tr(color.name), color.value);
     updateSwatches();
     setCurrentIndex(0);
 }
@@ -28,14 +28,22 @@ ColorComboBox::ColorComboBox(QWidget* parent) : QComboBox(parent)
 const std::vector<ColorComboBox::NamedColor>& ColorComboBox::namedColors()
 {
     static const std::vector<NamedColor> colors = {
-        {QStringLiteral("Black"), 0},          {QStringLiteral("Maroon"), 128},
-        {QStringLiteral("Green"), 32768},      {QStringLiteral("Olive"), 32896},
-        {QStringLiteral("Navy"), 8388608},     {QStringLiteral("Purple"), 8388736},
-        {QStringLiteral("Teal"), 8421376},     {QStringLiteral("Gray"), 8421504},
-        {QStringLiteral("Silver"), 12632256},  {QStringLiteral("Red"), 255},
-        {QStringLiteral("Lime"), 65280},       {QStringLiteral("Yellow"), 65535},
-        {QStringLiteral("Blue"), 16711680},    {QStringLiteral("Fuchsia"), 16711935},
-        {QStringLiteral("Aqua"), 16776960},    {QStringLiteral("White"), 16777215},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Black"), 0},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Maroon"), 128},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Green"), 32768},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Olive"), 32896},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Navy"), 8388608},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Purple"), 8388736},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Teal"), 8421376},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Gray"), 8421504},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Silver"), 12632256},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Red"), 255},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Lime"), 65280},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Yellow"), 65535},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Blue"), 16711680},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Fuchsia"), 16711935},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "Aqua"), 16776960},
+        {QT_TRANSLATE_NOOP("ColorComboBox", "White"), 16777215},
     };
     return colors;
 }

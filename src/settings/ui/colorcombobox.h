@@ -12,7 +12,7 @@ class ColorComboBox : public QComboBox {
 
 public:
     struct NamedColor {
-        QString name;
+        const char* name; // English, marked for translation in the context "ColorComboBox"
         int value;
     };
 

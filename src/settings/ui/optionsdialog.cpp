@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,13 +15,30 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QSize designSize(250, 320);
 constexpr int rowPitch = 56;
 constexpr int panelHeight = 41;
 
-const char* const rowCaptions[OptionsDialog::RowCount] = {"Main area", "Grid", "Contour", "Middle line", ""};
+const char* const rowCaptions[OptionsDialog::RowCount] = {
+    QT_TRANSLATE_NOOP("OptionsDialog", "Main area"), QT_TRANSLATE_NOOP("OptionsDialog", "Grid"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "Contour"), QT_TRANSLATE_NOOP("OptionsDialog", "Middle line"), ""};
+constexpr int pickerLeft = 80;
+constexpr int pickerRight = 225;
+constexpr int captionGap = 6;
+
+// The pickers' common left edge: the designed one, or further right where a
+// caption (a translated one) is wider than the space before it.
+int pickerLeftFor(const QFontMetrics& metrics, int captionLeft)
+{
+    int left = pickerLeft;
+    for (const char* caption : rowCaptions)
+        left = std::max(left, captionLeft + metrics.horizontalAdvance(OptionsDialog::tr(caption)) + captionGap);
+    return left;
+}
 
 bool takesBrushStyles(int row)
 {
@@ -33,7 +51,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ProgramSetupForm"));
-    setWindowTitle(QStringLiteral("Options setup"));
+    setWindowTitle(tr("Options setup"));
     createControls();
     resize(designSize);
     createFormStorage();
@@ -69,7 +87,7 @@ void OptionsDialog::createControls()
     colorSheet_->setObjectName(QStringLiteral("ColorSheet"));
     for (int row = 1; row <= RowCount; ++row)
         createRow(colorSheet_, row);
-    pages_->addTab(colorSheet_, QStringLiteral("Colors and stiles"));
+    pages_->addTab(colorSheet_, tr("Colors and stiles"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,13 +102,14 @@ void OptionsDialog::createRow(QWidget* sheet, int row)
     const int top = (row - 1) * rowPitch;
     const std::size_t index = static_cast<std::size_t>(row - 1);
 
-    auto* label = new QLabel(QString::fromLatin1(rowCaptions[index]), sheet);
+    auto* label = new QLabel(tr(rowCaptions[index]), sheet);
     label->setObjectName(QStringLiteral("Label%1").arg(row));
     label->move(8, top + 3);
 
     auto* picker = new ColorComboBox(sheet);
     picker->setObjectName(QStringLiteral("ColorComboBox%1").arg(row));
-    picker->setGeometry(80, top + 1, 145, 22);
+    const int left = pickerLeftFor(label->fontMetrics(), label->x());
+    picker->setGeometry(left, top + 1, pickerRight - left, 22);
 
     // Typed texts are kept as typed: no case-blind completion or matching
     // that would turn "dot" into "Dot", and no item added on Enter.
@@ -119,13 +138,13 @@ QFrame* OptionsDialog::createButtonPanel()
     buttonPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     buttonPanel_->setFixedHeight(panelHeight);
 
-    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), buttonPanel_);
+    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), buttonPanel_);
     okButton_->setObjectName(QStringLiteral("bOk"));
     okButton_->setGeometry(8, 8, 81, 25);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), buttonPanel_);
+    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), buttonPanel_);
     cancelButton_->setObjectName(QStringLiteral("bCancel"));
     cancelButton_->setGeometry(96, 8, 81, 25);
     cancelButton_->setAutoDefault(false);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The settings' texts outside a class of their own, translated in the context
+// "SettingsTexts": the class's own name, which is also the context lupdate gives a
+// call it reads without this header. Call it as
+// ::Name::tr("..."): with the leading :: lupdate places the text from any
+// namespace or member function.
+class SettingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsTexts)
+};
