@@ -1,5 +1,6 @@
 #include "app/dialogprompts.h"
 
+#include "app/apptexts.h"
 #include "app/sectionintake.h"
 #include "edit/section.h"
 #include "import/ui/importboxes.h"
@@ -46,8 +47,8 @@ QWidget* DialogPrompts::owner() const
 
 bool DialogPrompts::confirmSave()
 {
-    QMessageBox box(QMessageBox::Question, AppTitle, QStringLiteral("Save changed?"),
-                    QMessageBox::Yes | QMessageBox::No, owner());
+    QMessageBox box(QMessageBox::Question, AppTitle, AppTexts::tr("Save changed?"), QMessageBox::Yes | QMessageBox::No,
+                    owner());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -65,8 +66,8 @@ bool DialogPrompts::confirmSaveIncomplete()
 std::optional<QString> DialogPrompts::askFoilName(const QString& initial)
 {
     QInputDialog dialog(owner());
-    dialog.setWindowTitle(QStringLiteral("Kelfarn Name"));
-    dialog.setLabelText(QStringLiteral("New name"));
+    dialog.setWindowTitle(AppTexts::tr("Kelfarn Name"));
+    dialog.setLabelText(AppTexts::tr("New name"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(initial);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {

@@ -1,5 +1,6 @@
 #include "app/mainlayout.h"
 
+#include "app/apptexts.h"
 #include "edit/ui/celleditor.h"
 #include "geometry/ui/detailsstatus.h"
 #include "library/ui/librarypanel.h"
@@ -16,6 +17,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,16 +50,17 @@ QWidget* buildOriginalTab(MainLayout& ui, const NativePath& programDir)
 
     auto* thicknessRow = makePanel(QStringLiteral("Panel13"), tab, QFrame::Raised);
     thicknessRow->setFixedHeight(27);
-    QLabel* caption = makeHeading(QStringLiteral("Label5"), QStringLiteral("Relative thickness (%)"), thicknessRow);
+    QLabel* caption = makeHeading(QStringLiteral("Label5"), AppTexts::tr("Relative thickness (%)"), thicknessRow);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setGeometry(2, 2, 201, 20);
     fitTextToWidth(caption);
     ui.thicknessEdit = new ThicknessSpinEdit(thicknessRow);
     ui.thicknessEdit->setObjectName(QStringLiteral("RxSpinEdit1"));
     ui.thicknessEdit->setGeometry(204, 1, 81, 25);
-    ui.saveToNormalButton = new QPushButton(QStringLiteral("Save to normal"), thicknessRow);
+    ui.saveToNormalButton = new QPushButton(AppTexts::tr("Save to normal"), thicknessRow);
     ui.saveToNormalButton->setObjectName(QStringLiteral("BitBtn1"));
-    ui.saveToNormalButton->setGeometry(288, 2, 113, 22);
+    // A longer translated text widens the button instead of being cut.
+    ui.saveToNormalButton->setGeometry(288, 2, std::max(113, ui.saveToNormalButton->sizeHint().width()), 22);
 
     auto* column = fillLayout(tab);
     column->addWidget(ui.originalLibrary, 1);
@@ -102,8 +106,8 @@ MainLayout buildMainLayout(QMainWindow& window, const NativePath& programDir, Po
     ui.pages = new QTabWidget(panel1);
     ui.pages->setObjectName(QStringLiteral("PageControl1"));
     fillLayout(panel1)->addWidget(ui.pages);
-    ui.pages->addTab(buildNormalTab(ui, programDir), QStringLiteral("Normal"));
-    ui.pages->addTab(buildOriginalTab(ui, programDir), QStringLiteral("Original"));
+    ui.pages->addTab(buildNormalTab(ui, programDir), AppTexts::tr("Normal"));
+    ui.pages->addTab(buildOriginalTab(ui, programDir), AppTexts::tr("Original"));
     ui.plot = new PlotPanel(panel4);
     panel4Layout->addWidget(panel1);
     panel4Layout->addWidget(ui.plot, 1);

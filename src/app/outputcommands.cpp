@@ -43,7 +43,7 @@ bool OutputCommands::reportNoSectionOnShow()
 {
     if (session_.hasName())
         return false;
-    session_.prompts().showNotice(QStringLiteral("No section is on show."));
+    session_.prompts().showNotice(tr("No section is on show."));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "sectionintake.h"
 
+#include "app/apptexts.h"
+
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -12,12 +14,12 @@
 QStringList askSectionFiles(QWidget* parent)
 {
     static QString lastFolder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Add sections"), lastFolder);
+    QFileDialog dialog(parent, AppTexts::tr("Add sections"), lastFolder);
     dialog.setObjectName(QStringLiteral("AddSectionsDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters({QStringLiteral("All files (*)"),
-                           QStringLiteral("Section files (*.dat *.txt *.csv *.cor *.epr)")});
+    dialog.setNameFilters(
+        {AppTexts::tr("All files (*)"), AppTexts::tr("Section files (*.dat *.txt *.csv *.cor *.epr)")});
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList files = dialog.selectedFiles();

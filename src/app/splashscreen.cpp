@@ -52,7 +52,7 @@ SplashScreen::SplashScreen()
     image->setPixmap(splashPicture());
     image->setFixedHeight(78);
 
-    auto* label = new QLabel(QStringLiteral("Loading ..."), this);
+    auto* label = new QLabel(tr("Loading ..."), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setAlignment(Qt::AlignCenter);
     label->setFixedHeight(16);

@@ -19,7 +19,7 @@ bool VendrelApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         showEscapedError(QString::fromStdString(error.what()));
     } catch (...) {
-        showEscapedError(QStringLiteral("Unknown error"));
+        showEscapedError(tr("Unknown error"));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "base/atomicwrite.h"
 #include "output/outputerror.h"
+#include "output/outputtexts.h"
 #include "output/skininset.h"
 
 #include <QFile>
@@ -121,7 +122,7 @@ void writeDxfFile(const std::string& path, const OutlineDrawing& drawing)
     DL_Dxf dxf;
     const std::unique_ptr<DL_WriterA> out(dxf.out(path.c_str(), DL_Codes::AC1015));
     if (!out || out->openFailed())
-        throw OutputError(QStringLiteral("Cannot write a DXF drawing."));
+        throw OutputError(OutputTexts::tr("Cannot write a DXF drawing."));
     dxf.writeHeader(*out);
     out->dxfString(9, "$INSUNITS");
     out->dxfInt(70, 4); // millimetres
@@ -161,7 +162,7 @@ OutlineFormat outlineFormatFor(const QString& fileName)
         return OutlineFormat::Svg;
     if (suffix == QLatin1String("dxf"))
         return OutlineFormat::Dxf;
-    throw OutputError(QStringLiteral("'%1' does not end in .svg or .dxf, so its format is unknown.").arg(fileName));
+    throw OutputError(OutputTexts::tr("'%1' does not end in .svg or .dxf, so its format is unknown.").arg(fileName));
 }
 
 QByteArray outlineSvg(const OutlineDrawing& drawing)
@@ -199,7 +200,7 @@ QByteArray outlineSvg(const OutlineDrawing& drawing)
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError())
-        throw OutputError(QStringLiteral("Cannot make the SVG drawing."));
+        throw OutputError(OutputTexts::tr("Cannot make the SVG drawing."));
     return svg;
 }
 
@@ -209,16 +210,18 @@ QByteArray outlineDxf(const OutlineDrawing& drawing)
     // folder and then written where it belongs in one piece.
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw OutputError(QStringLiteral("Cannot make a temporary folder for the DXF drawing: %1.").arg(folder.errorString()));
+        throw OutputError(
+            OutputTexts::tr("Cannot make a temporary folder for the DXF drawing: %1.").arg(folder.errorString()));
     const QString path = folder.filePath(QStringLiteral("outline.dxf"));
     writeDxfFile(QFile::encodeName(path).toStdString(), drawing);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw OutputError(QStringLiteral("Cannot read back the DXF drawing: %1.").arg(file.errorString()));
+        throw OutputError(OutputTexts::tr("Cannot read back the DXF drawing: %1.").arg(file.errorString()));
     // dxflib does not report a failed write; a drawing cut short lacks its end mark.
     const QByteArray drawingBytes = file.readAll();
     if (!drawingBytes.trimmed().endsWith("EOF"))
-        throw OutputError(QStringLiteral("The DXF drawing could not be made in full (is the temporary folder full?)."));
+        throw OutputError(
+            OutputTexts::tr("The DXF drawing could not be made in full (is the temporary folder full?)."));
     return drawingBytes;
 }
 

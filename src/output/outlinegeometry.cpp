@@ -2,6 +2,7 @@
 
 #include "geometry/sectiondetails.h"
 #include "output/outputerror.h"
+#include "output/outputtexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,21 +24,22 @@ QString number(double value)
 void checkChord(double chordMm)
 {
     if (!(chordMm >= minimumChordMm && chordMm <= maximumChordMm))
-        throw OutputError(QStringLiteral("The chord must be between %1 and %2 mm, not %3.")
+        throw OutputError(OutputTexts::tr("The chord must be between %1 and %2 mm, not %3.")
                               .arg(number(minimumChordMm), number(maximumChordMm), number(chordMm)));
 }
 
 void checkSkin(double skinMm)
 {
     if (!(skinMm >= 0 && skinMm <= maximumChordMm))
-        throw OutputError(QStringLiteral("The skin inset must be from 0 to %1 mm, not %2.")
+        throw OutputError(OutputTexts::tr("The skin inset must be from 0 to %1 mm, not %2.")
                               .arg(number(maximumChordMm), number(skinMm)));
 }
 
 void checkThickness(double percent)
 {
     if (!(percent > 0 && percent <= 999))
-        throw OutputError(QStringLiteral("The thickness must be above 0 and at most 999 %, not %1.").arg(number(percent)));
+        throw OutputError(
+            OutputTexts::tr("The thickness must be above 0 and at most 999 %, not %1.").arg(number(percent)));
 }
 
 namespace {
@@ -89,34 +91,35 @@ Polygon withoutRepeats(const Polygon& polygon)
 Polygon outlineAtChord(const std::vector<SectionPoint>& points, double chordMm, const QString& sectionName)
 {
     const auto notASection = [&](const QString& why) {
-        return OutputError(QStringLiteral("'%1' is not a section: %2.").arg(sectionName, why));
+        return OutputError(OutputTexts::tr("'%1' is not a section: %2.").arg(sectionName, why));
     };
     const auto finite = [](const SectionPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     if (!std::all_of(points.begin(), points.end(), finite))
-        throw notASection(QStringLiteral("a point is not a finite number"));
+        throw notASection(OutputTexts::tr("a point is not a finite number"));
     if (points.size() < 3)
-        throw notASection(QStringLiteral("it has fewer than three points"));
+        throw notASection(OutputTexts::tr("it has fewer than three points"));
     const SectionDetails details = computeSectionDetails(points);
     if (!details.chord || !details.leadingEdge || !details.trailingEdge)
-        throw notASection(QStringLiteral("it has no chord to measure"));
+        throw notASection(OutputTexts::tr("it has no chord to measure"));
 
     const Polygon turned = inChordFrame(points, *details.leadingEdge, *details.trailingEdge, chordMm);
     const auto finiteMm = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
     if (!std::all_of(turned.begin(), turned.end(), finiteMm))
-        throw notASection(QStringLiteral("a point is not a finite number"));
+        throw notASection(OutputTexts::tr("a point is not a finite number"));
     const double reach = farthestReach(turned);
     if (reach > maximumReachChords * chordMm)
-        throw notASection(QStringLiteral("a point lies %1 chords from its leading edge (at most %2)")
+        throw notASection(OutputTexts::tr("a point lies %1 chords from its leading edge (at most %2)")
                               .arg(QString::number(reach / chordMm, 'g', 3), number(maximumReachChords)));
     const QRectF bounds = boundsOf({turned});
     if (!(bounds.width() > 0) || !(bounds.height() > 0))
-        throw notASection(QStringLiteral("its points enclose no area"));
+        throw notASection(OutputTexts::tr("its points enclose no area"));
     if (!(bounds.height() > minimumDepthChords * chordMm))
-        throw notASection(QStringLiteral("it is flatter than %1 % of its chord").arg(number(100 * minimumDepthChords)));
+        throw notASection(
+            OutputTexts::tr("it is flatter than %1 % of its chord").arg(number(100 * minimumDepthChords)));
 
     Polygon outline = withoutRepeats(turned);
     if (outline.size() < 3)
-        throw notASection(QStringLiteral("it has fewer than three points"));
+        throw notASection(OutputTexts::tr("it has fewer than three points"));
     return outline;
 }
 

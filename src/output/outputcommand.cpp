@@ -4,6 +4,7 @@
 #include "geometry/basesection.h"
 #include "output/outlinefiles.h"
 #include "output/outputerror.h"
+#include "output/outputtexts.h"
 #include "output/sectiontemplate.h"
 
 #include <QDir>
@@ -34,7 +35,8 @@ LoadedSection loadSection(const OutputRequest& request)
 {
     const QFileInfo info(request.sectionFile);
     if (!info.isFile() || !info.isReadable())
-        throw OutputError(QStringLiteral("Cannot read the section file '%1'.").arg(QDir::toNativeSeparators(request.sectionFile)));
+        throw OutputError(
+            OutputTexts::tr("Cannot read the section file '%1'.").arg(QDir::toNativeSeparators(request.sectionFile)));
     const SectionFile file = readSectionFile(request.sectionFile);
     LoadedSection section{decodeSectionName(file.name).trimmed(), file.points};
     if (section.name.isEmpty())
@@ -51,7 +53,7 @@ LoadedSection loadSection(const OutputRequest& request)
 void checkSuffix(const QString& path, const QString& suffix)
 {
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
-        throw OutputError(QStringLiteral("The output file '%1' must end in .%2.").arg(path, suffix));
+        throw OutputError(OutputTexts::tr("The output file '%1' must end in .%2.").arg(path, suffix));
 }
 
 // A shell loop reads one line per failure, whatever a file name holds.
@@ -69,7 +71,7 @@ int runReporting(QTextStream& err, const std::function<void()>& work)
     } catch (const VendrelError& error) { // not a section, out of range, cannot be saved
         reportLine(err, error.message());
     } catch (const std::exception& error) {
-        reportLine(err, QStringLiteral("Cannot write the output: %1").arg(QString::fromLocal8Bit(error.what())));
+        reportLine(err, OutputTexts::tr("Cannot write the output: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "output/sectiontemplate.h"
 
 #include "output/outputerror.h"
+#include "output/outputtexts.h"
 #include "output/skininset.h"
 #include "output/templatelayout.h"
 
@@ -156,6 +157,8 @@ private:
                 paintRegisterMark({x, y});
     }
 
+    // The texts printed on the pages stay in English in every language: the
+    // template is a file the program writes, the same whatever the desktop.
     QString details() const
     {
         QStringList parts{QStringLiteral("Chord %1 mm").arg(lengthText(template_.options.chordMm))};
@@ -248,19 +251,19 @@ void paintTemplate(QPagedPaintDevice& device, const SectionTemplate& sectionTemp
     const TemplateLayout layout = templateLayout(sectionTemplate, device.pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
-        throw OutputError(QStringLiteral("Cannot begin printing the template."));
+        throw OutputError(OutputTexts::tr("Cannot begin printing the template."));
     painter.setRenderHint(QPainter::Antialiasing);
     for (int page = 0; page < layout.pageCount(); ++page) {
         if (page > 0 && !device.newPage()) {
             painter.end();
-            throw OutputError(QStringLiteral("Cannot begin page %1 of the template.").arg(page + 1));
+            throw OutputError(OutputTexts::tr("Cannot begin page %1 of the template.").arg(page + 1));
         }
         painter.resetTransform();
         painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
         TemplatePage(painter, sectionTemplate, layout, page).paint();
     }
     if (!painter.end())
-        throw OutputError(QStringLiteral("Cannot finish printing the template."));
+        throw OutputError(OutputTexts::tr("Cannot finish printing the template."));
 }
 
 QByteArray templatePdf(const SectionTemplate& sectionTemplate, const QPageLayout& pageLayout)
@@ -284,5 +287,5 @@ QPageLayout templatePageLayout(const QString& paperName, bool landscape)
             return QPageLayout(QPageSize(pageId), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm), QPageLayout::Millimeter);
     }
-    throw OutputError(QStringLiteral("'%1' is not a paper size (try A4, A3 or Letter).").arg(paperName));
+    throw OutputError(OutputTexts::tr("'%1' is not a paper size (try A4, A3 or Letter).").arg(paperName));
 }

@@ -1,6 +1,7 @@
 #include "output/skininset.h"
 
 #include "output/outputerror.h"
+#include "output/outputtexts.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -76,9 +77,9 @@ std::vector<Polygon> checkedSkinInset(const Polygon& outlineMm, double skinMm, c
     if (skinMm > 0 && inset.empty()) {
         const double largest = largestSkinInset(outlineMm);
         const QString allowed = largest > 0
-            ? QStringLiteral("the largest inset it allows is %1 mm").arg(QString::number(largest, 'f', 2))
-            : QStringLiteral("it allows no inset at all");
-        throw OutputError(QStringLiteral("A skin inset of %1 mm leaves nothing inside '%2' at this chord; %3.")
+            ? OutputTexts::tr("the largest inset it allows is %1 mm").arg(QString::number(largest, 'f', 2))
+            : OutputTexts::tr("it allows no inset at all");
+        throw OutputError(OutputTexts::tr("A skin inset of %1 mm leaves nothing inside '%2' at this chord; %3.")
                               .arg(QString::number(skinMm, 'g', 10), sectionName, allowed));
     }
     return inset;

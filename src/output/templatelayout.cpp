@@ -1,6 +1,7 @@
 #include "output/templatelayout.h"
 
 #include "output/outputerror.h"
+#include "output/outputtexts.h"
 
 #include <cmath>
 
@@ -27,14 +28,14 @@ TemplateLayout::TemplateLayout(QSizeF printableMm, QRectF contentMm)
     const bool fits = printable_.width() >= checkBarMm + 4 && area.width() > 2 * overlapMm
                       && area.height() > 2 * overlapMm;
     if (!fits)
-        throw OutputError(QStringLiteral("The printable area of the page (%1 x %2 mm) is too small for a template.")
+        throw OutputError(OutputTexts::tr("The printable area of the page (%1 x %2 mm) is too small for a template.")
                               .arg(printable_.width(), 0, 'f', 0)
                               .arg(printable_.height(), 0, 'f', 0));
     const double columns = pagesToCover(content_.width(), area.width(), overlapMm);
     const double rows = pagesToCover(content_.height(), area.height(), overlapMm);
     if (!(columns * rows <= maximumPages))
-        throw OutputError(QStringLiteral("The template would take %1 pages (%2 across, %3 down); at most %4 are "
-                                         "printed. Choose a smaller chord or a larger paper.")
+        throw OutputError(OutputTexts::tr("The template would take %1 pages (%2 across, %3 down); at most %4 are "
+                                          "printed. Choose a smaller chord or a larger paper.")
                               .arg(pageCountText(columns * rows), pageCountText(columns), pageCountText(rows))
                               .arg(maximumPages));
     columns_ = static_cast<int>(columns);

@@ -3,15 +3,10 @@
 #include "base/errors.h"
 #include "base/prompts.h"
 #include "output/outlinefiles.h"
+#include "output/outputtexts.h"
 #include "output/templatechoices.h"
 #include "output/ui/outputdialogs.h"
 #include "settings/settingsstore.h"
-
-namespace {
-
-const QStringList outlineFilters{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("DXF drawing (*.dxf)")};
-
-} // namespace
 
 void exportOutline(const QString& sectionName, const std::vector<SectionPoint>& points, Prompts& prompts)
 {
@@ -22,8 +17,9 @@ void exportOutline(const QString& sectionName, const std::vector<SectionPoint>& 
             return;
         writeTemplateChoices(store, choices);
         const OutlineDrawing drawing = makeOutlineDrawing(sectionName, points, choices.chordMm, choices.effectiveSkinMm());
-        const QString fileName = askOutputFile(prompts, QStringLiteral("Export outline"),
-                                               suggestedOutputPath(sectionName, QStringLiteral("svg")), outlineFilters);
+        const QString fileName = askOutputFile(
+            prompts, OutputTexts::tr("Export outline"), suggestedOutputPath(sectionName, QStringLiteral("svg")),
+            {OutputTexts::tr("SVG drawing (*.svg)"), OutputTexts::tr("DXF drawing (*.dxf)")});
         if (!fileName.isEmpty())
             writeOutlineFile(fileName, drawing);
     } catch (const VendrelError& error) {

@@ -1,6 +1,7 @@
 #include "output/ui/outputdialogs.h"
 
 #include "base/prompts.h"
+#include "output/outputtexts.h"
 #include "output/sectiontemplate.h"
 #include "output/templatechoices.h"
 
@@ -48,10 +49,10 @@ QString askSaveFileNameInDialog(QWidget* parent, const QString& caption, const Q
 
 bool confirmReplaceInBox(QWidget* parent, const QString& fileName)
 {
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(),
-                                 QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(fileName)),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    return QMessageBox::question(
+               parent, QGuiApplication::applicationDisplayName(),
+               OutputTexts::tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(fileName)),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void showWarningBox(QWidget* parent, const QString& message)
@@ -62,14 +63,14 @@ void showWarningBox(QWidget* parent, const QString& message)
 bool askOutlineSizeInDialog(QWidget* parent, TemplateChoices& choices)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Export outline"));
+    dialog.setWindowTitle(OutputTexts::tr("Export outline"));
     auto* chord = new QDoubleSpinBox(&dialog);
     chord->setObjectName(QStringLiteral("ChordSpin"));
     chord->setRange(minimumChordMm, maximumChordMm);
     chord->setDecimals(1);
     chord->setSuffix(QStringLiteral(" mm"));
     chord->setValue(choices.chordMm);
-    auto* skinInset = new QCheckBox(QStringLiteral("Skin inset"), &dialog);
+    auto* skinInset = new QCheckBox(OutputTexts::tr("Skin inset"), &dialog);
     skinInset->setObjectName(QStringLiteral("SkinInsetCheck"));
     skinInset->setChecked(choices.skinInset);
     auto* skin = new QDoubleSpinBox(&dialog);
@@ -84,7 +85,7 @@ bool askOutlineSizeInDialog(QWidget* parent, TemplateChoices& choices)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("&Chord:"), chord);
+    form->addRow(OutputTexts::tr("&Chord:"), chord);
     form->addRow(skinInset, skin);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,8 +1,9 @@
 #include "output/ui/templatedialog.h"
 
-#include "base/errors.h"
 #include "base/atomicwrite.h"
+#include "base/errors.h"
 #include "base/prompts.h"
+#include "output/outputtexts.h"
 #include "output/sectiontemplate.h"
 #include "output/templatelayout.h"
 #include "output/ui/outputdialogs.h"
@@ -24,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString saveAsPdfText = QStringLiteral("Save as PDF");
 
 const QList<QPageSize::PageSizeId> offeredPapers{QPageSize::A3, QPageSize::A4, QPageSize::A5,
                                                   QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid};
@@ -54,7 +53,7 @@ void paintRefusal(QPrinter& printer, const QString& message)
     font.setPointSize(14);
     painter.setFont(font);
     painter.drawText(page.adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Nothing to print.\n\n%1").arg(message));
+                     OutputTexts::tr("Nothing to print.\n\n%1").arg(message));
 }
 
 } // namespace
@@ -65,7 +64,7 @@ TemplateDialog::TemplateDialog(const QString& sectionName, const std::vector<Sec
       prompts_(prompts)
 {
     setObjectName(QStringLiteral("TemplateDialog"));
-    setWindowTitle(QStringLiteral("Print template"));
+    setWindowTitle(tr("Print template"));
     buildControls();
     applyChoices(readTemplateChoices(SettingsStore()));
     setUpPrinter();
@@ -78,11 +77,11 @@ TemplateDialog::~TemplateDialog() = default;
 void TemplateDialog::buildControls()
 {
     chord_ = millimetreSpin(this, QStringLiteral("ChordSpin"), minimumChordMm, maximumChordMm, 1);
-    chordLine_ = new QCheckBox(QStringLiteral("Chord line"), this);
+    chordLine_ = new QCheckBox(tr("Chord line"), this);
     chordLine_->setObjectName(QStringLiteral("ChordLineCheck"));
-    grid_ = new QCheckBox(QStringLiteral("10 mm grid"), this);
+    grid_ = new QCheckBox(tr("10 mm grid"), this);
     grid_->setObjectName(QStringLiteral("GridCheck"));
-    skinInset_ = new QCheckBox(QStringLiteral("Skin inset"), this);
+    skinInset_ = new QCheckBox(tr("Skin inset"), this);
     skinInset_->setObjectName(QStringLiteral("SkinInsetCheck"));
     skin_ = millimetreSpin(this, QStringLiteral("SkinSpin"), 0, 50, 2);
     paper_ = new QComboBox(this);
@@ -91,10 +90,10 @@ void TemplateDialog::buildControls()
         paper_->addItem(QPageSize::name(id), QPageSize::key(id));
     orientation_ = new QComboBox(this);
     orientation_->setObjectName(QStringLiteral("OrientationCombo"));
-    orientation_->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    orientation_->addItems({tr("Portrait"), tr("Landscape")});
     destination_ = new QComboBox(this);
     destination_->setObjectName(QStringLiteral("DestinationCombo"));
-    destination_->addItem(saveAsPdfText, QString());
+    destination_->addItem(tr("Save as PDF"), QString());
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         destination_->addItem(name, name);
 
@@ -106,17 +105,17 @@ void TemplateDialog::buildControls()
     status_->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Chord:"), chord_);
+    form->addRow(tr("&Chord:"), chord_);
     form->addRow(chordLine_);
     form->addRow(grid_);
     form->addRow(skinInset_, skin_);
-    form->addRow(QStringLiteral("P&aper:"), paper_);
-    form->addRow(QStringLiteral("&Orientation:"), orientation_);
-    form->addRow(QStringLiteral("P&rint to:"), destination_);
+    form->addRow(tr("P&aper:"), paper_);
+    form->addRow(tr("&Orientation:"), orientation_);
+    form->addRow(tr("P&rint to:"), destination_);
     form->addRow(status_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    printButton_ = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::AcceptRole);
+    printButton_ = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     printButton_->setObjectName(QStringLiteral("PrintButton"));
     connect(printButton_, &QPushButton::clicked, this, &TemplateDialog::printOrSave);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -181,8 +180,7 @@ int TemplateDialog::previewPageCount() const
 void TemplateDialog::choicesChanged()
 {
     skin_->setEnabled(skinInset_->isChecked());
-    printButton_->setText(destination_->currentData().toString().isEmpty() ? QStringLiteral("&Save PDF...")
-                                                                            : QStringLiteral("&Print..."));
+    printButton_->setText(destination_->currentData().toString().isEmpty() ? tr("&Save PDF...") : tr("&Print..."));
     preview_->updatePreview();
     preview_->fitInView(); // every page in sight, also after the page count changed
 }
@@ -219,8 +217,7 @@ void TemplateDialog::paintPreview(QPrinter* printer)
         const SectionTemplate sectionTemplate = makeTemplate();
         const TemplateLayout layout = templateLayout(sectionTemplate, printer->pageLayout());
         paintTemplate(*printer, sectionTemplate);
-        status_->setText(layout.pageCount() == 1 ? QStringLiteral("1 page")
-                                                 : QStringLiteral("%1 pages").arg(layout.pageCount()));
+        status_->setText(layout.pageCount() == 1 ? tr("1 page") : tr("%1 pages").arg(layout.pageCount()));
         printButton_->setEnabled(true);
     } catch (const VendrelError& error) {
         status_->setText(error.message());
@@ -253,9 +250,9 @@ bool TemplateDialog::printOnPrinter(const SectionTemplate& sectionTemplate)
 
 bool TemplateDialog::saveAsPdf(const SectionTemplate& sectionTemplate)
 {
-    const QString fileName = askOutputFile(prompts_, QStringLiteral("Save template as PDF"),
-                                           suggestedOutputPath(sectionName_, QStringLiteral("pdf")),
-                                           {QStringLiteral("PDF files (*.pdf)")});
+    const QString fileName =
+        askOutputFile(prompts_, tr("Save template as PDF"), suggestedOutputPath(sectionName_, QStringLiteral("pdf")),
+                      {tr("PDF files (*.pdf)")});
     if (fileName.isEmpty())
         return false;
     writeFileAtomically(NativePath::fromText(fileName), templatePdf(sectionTemplate, printer_.pageLayout()));

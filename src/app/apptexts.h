@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The application's texts outside a QObject class, translated in the context "App".
+class AppTexts {
+    Q_DECLARE_TR_FUNCTIONS(App)
+};
