@@ -1,82 +1,1657 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
-<context>
-    <name>FiguresFinder</name>
-    <message>
-        <source>Find by figures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to compare (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 position %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camber</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name or file contains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: &apos;from&apos; lies above &apos;to&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 sections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measuring the library: %1 of %2 sections</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FiguresModel</name>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+    <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>Vendrel Version 1.3</source>
+            <translation>Vendrel Version 1.3</translation>
+        </message>
+        <message>
+            <source>Kelfarn Version 1.3.</source>
+            <translation>Kelfarn Version 1.3.</translation>
+        </message>
+        <message>
+            <source>   Program Kelfarn free. If you like our program you may pay $10. Your money will be used on the most further development of program Kelfarn. You can contribute an amount of $10 for Kelfarn at the following URL:</source>
+            <translation>   Das Programm Kelfarn ist kostenlos. Wenn Ihnen unser Programm gefällt, können Sie 10 $ zahlen. Ihr Geld fließt in die Weiterentwicklung von Kelfarn. Einen Beitrag von 10 $ für Kelfarn können Sie unter folgender Adresse leisten:</translation>
+        </message>
+        <message>
+            <source>  More info our project :</source>
+            <translation>  Mehr über unser Projekt:</translation>
+        </message>
+        <message>
+            <source>  Plese send mail to : %1</source>
+            <translation>  E-Mail bitte an: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>App</name>
+        <message>
+            <source>Save changed?</source>
+            <translation>Änderungen speichern?</translation>
+        </message>
+        <message>
+            <source>Kelfarn Name</source>
+            <translation>Kelfarn-Name</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Neuer Name</translation>
+        </message>
+        <message>
+            <source>Relative thickness (%)</source>
+            <translation>Relative Dicke (%)</translation>
+        </message>
+        <message>
+            <source>Save to normal</source>
+            <translation>In Normal speichern</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Add sections</source>
+            <translation>Profile hinzufügen</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Section files (*.dat *.txt *.csv *.cor *.epr)</source>
+            <translation>Profildateien (*.dat *.txt *.csv *.cor *.epr)</translation>
+        </message>
+    </context>
+    <context>
+        <name>BaseTexts</name>
+        <message>
+            <source>Cannot save "%1": %2</source>
+            <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>Filename refers to a directory</source>
+            <translation>Der Dateiname bezeichnet einen Ordner</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Keine reguläre Datei</translation>
+        </message>
+        <message>
+            <source>Link to a missing file</source>
+            <translation>Verweis auf eine fehlende Datei</translation>
+        </message>
+        <message>
+            <source>Link leads outside the library folder</source>
+            <translation>Der Verweis führt aus dem Bibliotheksordner hinaus</translation>
+        </message>
+        <message>
+            <source>Existing file %1 is not writable</source>
+            <translation>Die vorhandene Datei %1 ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>This section was read only in part: its file has an error after the points shown. Saving replaces the whole file with the points shown, and the rest of the file is lost.
+
+Save anyway?</source>
+            <translation>Dieses Profil wurde nur zum Teil gelesen: Seine Datei enthält nach den angezeigten Punkten einen Fehler. Beim Speichern wird die ganze Datei durch die angezeigten Punkte ersetzt, der Rest der Datei geht verloren.
+
+Trotzdem speichern?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorComboBox</name>
+        <message>
+            <source>Black</source>
+            <translation>Schwarz</translation>
+        </message>
+        <message>
+            <source>Maroon</source>
+            <translation>Kastanienbraun</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>Oliv</translation>
+        </message>
+        <message>
+            <source>Navy</source>
+            <translation>Marineblau</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Purpur</translation>
+        </message>
+        <message>
+            <source>Teal</source>
+            <translation>Blaugrün</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Grau</translation>
+        </message>
+        <message>
+            <source>Silver</source>
+            <translation>Silber</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rot</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>Hellgrün</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Gelb</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Fuchsia</source>
+            <translation>Fuchsia</translation>
+        </message>
+        <message>
+            <source>Aqua</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Weiß</translation>
+        </message>
+    </context>
+    <context>
+        <name>Compare</name>
+        <message>
+            <source>“%1” names no picture format: use .png, .svg or .pdf.</source>
+            <translation>„%1“ nennt kein Bildformat: bitte .png, .svg oder .pdf verwenden.</translation>
+        </message>
+        <message>
+            <source>Cannot make the PNG picture.</source>
+            <translation>Das PNG-Bild lässt sich nicht erzeugen.</translation>
+        </message>
+        <message>
+            <source>Cannot make the SVG picture.</source>
+            <translation>Das SVG-Bild lässt sich nicht erzeugen.</translation>
+        </message>
+        <message>
+            <source>Cannot make the PDF picture.</source>
+            <translation>Das PDF-Bild lässt sich nicht erzeugen.</translation>
+        </message>
+        <message>
+            <source>%1 It was taken out of the comparison.</source>
+            <translation>%1 Es wurde aus dem Vergleich genommen.</translation>
+        </message>
+        <message>
+            <source>%1 base @ %2 %</source>
+            <translation>%1 Basis @ %2 %</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>“%1” is no longer in the %2 library.</source>
+            <translation>„%1“ ist nicht mehr in der Bibliothek %2.</translation>
+        </message>
+        <message>
+            <source>The relative thickness must be above 0.</source>
+            <translation>Die relative Profildicke muss größer als 0 sein.</translation>
+        </message>
+        <message>
+            <source>“%1” holds no section outline.</source>
+            <translation>„%1“ enthält keinen Profilumriss.</translation>
+        </message>
+        <message>
+            <source>The kept comparison could not be read; it starts empty.</source>
+            <translation>Der gespeicherte Vergleich ließ sich nicht lesen; er beginnt leer.</translation>
+        </message>
+        <message>
+            <source>Entry %1 of the kept comparison could not be read and was left out.</source>
+            <translation>Eintrag %1 des gespeicherten Vergleichs ließ sich nicht lesen und wurde ausgelassen.</translation>
+        </message>
+        <message>
+            <source>%1 %2 at %3 %</source>
+            <translation>%1 %2 bei %3 %</translation>
+        </message>
+        <message>
+            <source>%1 at %2</source>
+            <translation>%1 bei %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Compare</source>
+            <translation>Vergleichen</translation>
+        </message>
+        <message>
+            <source>Section</source>
+            <translation>Profil</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Dicke</translation>
+        </message>
+        <message>
+            <source>Camber</source>
+            <translation>Wölbung</translation>
+        </message>
+        <message>
+            <source>Nose radius</source>
+            <translation>Nasenradius</translation>
+        </message>
+        <message>
+            <source>TE gap</source>
+            <translation>Endleistendicke</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>Unterschied</translation>
+        </message>
+        <message>
+            <source>As listed</source>
+            <translation>Wie aufgelistet</translation>
+        </message>
+        <message>
+            <source>Normalised</source>
+            <translation>Normiert</translation>
+        </message>
+        <message>
+            <source>&amp;Sections:</source>
+            <translation>&amp;Profile:</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>&amp;Ganz zeigen</translation>
+        </message>
+        <message>
+            <source>Export &amp;picture…</source>
+            <translation>Bild e&amp;xportieren…</translation>
+        </message>
+        <message>
+            <source>Export &amp;table…</source>
+            <translation>&amp;Tabelle exportieren…</translation>
+        </message>
+        <message>
+            <source>%1 (on show)</source>
+            <translation>%1 (angezeigt)</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Take this section out of the comparison</source>
+            <translation>Dieses Profil aus dem Vergleich nehmen</translation>
+        </message>
+        <message>
+            <source>The comparison could not be kept for the next run: %1</source>
+            <translation>Der Vergleich ließ sich nicht für den nächsten Start speichern: %1</translation>
+        </message>
+        <message>
+            <source>Export picture</source>
+            <translation>Bild exportieren</translation>
+        </message>
+        <message>
+            <source>PNG picture (*.png)</source>
+            <translation>PNG-Bild (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>SVG-Zeichnung (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <translation>PDF-Dokument (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Export table</source>
+            <translation>Tabelle exportieren</translation>
+        </message>
+        <message>
+            <source>CSV table (*.csv)</source>
+            <translation>CSV-Tabelle (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CurvaturePlot</name>
+        <message>
+            <source>|curvature| × chord against x/c</source>
+            <translation>|Krümmung| × Profiltiefe über x/c</translation>
+        </message>
+        <message>
+            <source>curvature × chord against x/c</source>
+            <translation>Krümmung × Profiltiefe über x/c</translation>
+        </message>
+        <message>
+            <source>upper</source>
+            <translation>oben</translation>
+        </message>
+        <message>
+            <source>lower</source>
+            <translation>unten</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailsStatus</name>
+        <message>
+            <source>Measuring %1 points…</source>
+            <translation>%1 Punkte werden vermessen…</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditTexts</name>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Umbenennen</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Ändern</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiguresFinder</name>
+        <message>
+            <source>Find by figures</source>
+            <translation>Nach Kennwerten suchen</translation>
+        </message>
+        <message>
+            <source>Add to compare (Ctrl+K)</source>
+            <translation>Zum Vergleich hinzufügen (Strg+K)</translation>
+        </message>
+        <message>
+            <source>Add to compare</source>
+            <translation>Zum Vergleich hinzufügen</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>von</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>bis</translation>
+        </message>
+        <message>
+            <source>%1 position %</source>
+            <translation>%1rücklage %</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Dicken</translation>
+        </message>
+        <message>
+            <source>Camber</source>
+            <translation>Wölbungs</translation>
+        </message>
+        <message>
+            <source>Name or file contains</source>
+            <translation>Name oder Datei enthält</translation>
+        </message>
+        <message>
+            <source>'%1' is not a number</source>
+            <translation>„%1“ ist keine Zahl</translation>
+        </message>
+        <message>
+            <source>%1: 'from' lies above 'to'</source>
+            <translation>%1: „von“ liegt über „bis“</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sections</source>
+            <translation>%1 von %2 Profilen</translation>
+        </message>
+        <message>
+            <source>Measuring the library: %1 of %2 sections</source>
+            <translation>Bibliothek wird vermessen: %1 von %2 Profilen</translation>
+        </message>
+        <message>
+            <source>Analyse these…</source>
+            <translation>Diese analysieren…</translation>
+        </message>
+        <message>
+            <source>Compute the polars of the Normal sections listed, at the Polars window's settings</source>
+            <translation>Die Polaren der aufgeführten Normal-Profile mit den Einstellungen des Polarenfensters berechnen</translation>
+        </message>
+        <message>
+            <source>Polars at Re</source>
+            <translation>Polaren bei Re</translation>
+        </message>
+        <message>
+            <source>e.g. 150000</source>
+            <translation>z. B. 150000</translation>
+        </message>
+        <message>
+            <source>The polars of the Polars window's settings at this Reynolds number, for the sections analysed already</source>
+            <translation>Die Polaren mit den Einstellungen des Polarenfensters bei dieser Reynolds-Zahl, für die schon analysierten Profile</translation>
+        </message>
+        <message>
+            <source>Looking up the polars at Re %1 in the polar cache</source>
+            <translation>Die Polaren bei Re %1 werden im Polaren-Zwischenspeicher gesucht</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sections · polars at Re %3 for %4 of them (from the polar cache)</source>
+            <translation>%1 von %2 Profilen · Polaren bei Re %3 für %4 davon (aus dem Polaren-Zwischenspeicher)</translation>
+        </message>
+        <message>
+            <source>No Normal section listed to analyse</source>
+            <translation>Kein Normal-Profil zum Analysieren aufgeführt</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiguresModel</name>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Library</source>
+            <translation>Bibliothek</translation>
+        </message>
+    </context>
+    <context>
+        <name>FindDialog</name>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Find in foil name</source>
+            <translation>Im Profilnamen</translation>
+        </message>
+        <message>
+            <source>Find in file name</source>
+            <translation>Im Dateinamen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Geometry</name>
+        <message>
+            <source>The blend ratio must be from 0 to 100 %, not %1 %.</source>
+            <translation>Der Mischanteil muss zwischen 0 und 100 % liegen, nicht bei %1 %.</translation>
+        </message>
+        <message>
+            <source>The blend of the two sections at %1 % crosses itself.</source>
+            <translation>Die Mischung der beiden Profile bei %1 % überschneidet sich selbst.</translation>
+        </message>
+        <message>
+            <source>The section has no chord to shape it on: too few points, values that are not numbers, or an outline without a rounded nose.</source>
+            <translation>Das Profil hat keine Profilsehne, an der es sich formen ließe: zu wenige Punkte, Werte, die keine Zahlen sind, oder ein Umriss ohne gerundete Nasenleiste.</translation>
+        </message>
+        <message>
+            <source>The section has too few points to shape.</source>
+            <translation>Das Profil hat zu wenige Punkte, um es zu formen.</translation>
+        </message>
+        <message>
+            <source>The section's chord has no length.</source>
+            <translation>Die Profilsehne hat keine Länge.</translation>
+        </message>
+        <message>
+            <source>The section's leading edge lies at its trailing edge.</source>
+            <translation>Die Nasenleiste des Profils liegt auf seiner Endleiste.</translation>
+        </message>
+        <message>
+            <source>The section has no chord to measure its curvature along.</source>
+            <translation>Das Profil hat keine Profilsehne, entlang der sich seine Krümmung messen ließe.</translation>
+        </message>
+        <message>
+            <source>is a folder</source>
+            <translation>ist ein Ordner</translation>
+        </message>
+        <message>
+            <source>is not a regular file</source>
+            <translation>ist keine gewöhnliche Datei</translation>
+        </message>
+        <message>
+            <source>vendrel --details: no section file given</source>
+            <translation>vendrel --details: keine Profildatei angegeben</translation>
+        </message>
+        <message>
+            <source>vendrel --details: cannot read %1: %2</source>
+            <translation>vendrel --details: %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>The hinge must lie between 0 and 100 % of the chord, not at %1 %.</source>
+            <translation>Die Klappendrehachse muss zwischen 0 und 100 % der Profiltiefe liegen, nicht bei %1 %.</translation>
+        </message>
+        <message>
+            <source>The hinge height must be from 0 to 100 % of the thickness, not %1 %.</source>
+            <translation>Die Höhe der Drehachse muss zwischen 0 und 100 % der Profildicke liegen, nicht bei %1 %.</translation>
+        </message>
+        <message>
+            <source>The flap angle must be from -%1 to %1°, not %2°.</source>
+            <translation>Der Klappenausschlag muss zwischen -%1 und %1° liegen, nicht bei %2°.</translation>
+        </message>
+        <message>
+            <source>The hinge line at %1 % of the chord misses a surface of the section.</source>
+            <translation>Die Drehachse bei %1 % der Profiltiefe verfehlt eine Seite des Profils.</translation>
+        </message>
+        <message>
+            <source>A flap of %1° at %2 % of the chord would make the outline cross itself; try a smaller angle or a hinge further forward.</source>
+            <translation>Eine Klappe mit %1° bei %2 % der Profiltiefe ließe den Umriss sich selbst überschneiden; bitte einen kleineren Ausschlag oder eine weiter vorn liegende Drehachse wählen.</translation>
+        </message>
+        <message>
+            <source>Cannot read the section file '%1'.</source>
+            <translation>Die Profildatei „%1“ kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>'%1' holds no section outline.</source>
+            <translation>„%1“ enthält keinen Profilumriss.</translation>
+        </message>
+        <message>
+            <source>The nose radius factor must be from %1 to %2, not %3.</source>
+            <translation>Der Faktor für den Nasenradius muss zwischen %1 und %2 liegen, nicht bei %3.</translation>
+        </message>
+        <message>
+            <source>The nose blending distance must be more than 0 and at most 1 chord, not %1.</source>
+            <translation>Die Übergangslänge an der Nase muss größer als 0 und höchstens 1 Profiltiefe sein, nicht %1.</translation>
+        </message>
+        <message>
+            <source>Scaling the nose radius by %1 would make the surfaces cross.</source>
+            <translation>Den Nasenradius mit %1 zu skalieren ließe Ober- und Unterseite sich kreuzen.</translation>
+        </message>
+        <message>
+            <source>The number of points must lie between %1 and %2.</source>
+            <translation>Die Anzahl der Punkte muss zwischen %1 und %2 liegen.</translation>
+        </message>
+        <message>
+            <source>The bunching of the points must lie between 0 and %1.</source>
+            <translation>Die Verdichtung der Punkte muss zwischen 0 und %1 liegen.</translation>
+        </message>
+        <message>
+            <source>The section has too few points, or values that are not numbers, to respace.</source>
+            <translation>Das Profil hat zu wenige Punkte oder Werte, die keine Zahlen sind, um die Punkte neu zu verteilen.</translation>
+        </message>
+        <message>
+            <source>The section has no leading edge apart from its trailing edge, so it cannot be respaced.</source>
+            <translation>Das Profil hat keine von der Endleiste getrennte Nasenleiste; seine Punkte lassen sich nicht neu verteilen.</translation>
+        </message>
+        <message>
+            <source>1 point</source>
+            <translation>1 Punkt</translation>
+        </message>
+        <message>
+            <source>%1 points</source>
+            <translation>%1 Punkte</translation>
+        </message>
+        <message>
+            <source>t %1 at %2   f %3 at %4   r %5   TE %6   %7</source>
+            <translation>d %1 bei %2   f %3 bei %4   r %5   EL %6   %7</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3%4, not %5</source>
+            <translation>%1 muss zwischen %2 und %3%4 liegen, nicht bei %5</translation>
+        </message>
+        <message>
+            <source>The number of points</source>
+            <translation>Die Anzahl der Punkte</translation>
+        </message>
+        <message>
+            <source>The leading-edge bunching</source>
+            <translation>Die Verdichtung an der Nasenleiste</translation>
+        </message>
+        <message>
+            <source>The trailing-edge bunching</source>
+            <translation>Die Verdichtung an der Endleiste</translation>
+        </message>
+        <message>
+            <source>The thickness</source>
+            <translation>Die Profildicke</translation>
+        </message>
+        <message>
+            <source>The place of the largest thickness</source>
+            <translation>Die Dickenrücklage</translation>
+        </message>
+        <message>
+            <source>The camber</source>
+            <translation>Die Wölbung</translation>
+        </message>
+        <message>
+            <source>The place of the largest camber</source>
+            <translation>Die Wölbungsrücklage</translation>
+        </message>
+        <message>
+            <source>The trailing-edge gap</source>
+            <translation>Die Endleistendicke</translation>
+        </message>
+        <message>
+            <source>The trailing-edge blending distance</source>
+            <translation>Die Übergangslänge an der Endleiste</translation>
+        </message>
+        <message>
+            <source> of the chord</source>
+            <translation> der Profiltiefe</translation>
+        </message>
+        <message>
+            <source>The nose radius factor</source>
+            <translation>Der Faktor für den Nasenradius</translation>
+        </message>
+        <message>
+            <source>The nose blending distance</source>
+            <translation>Die Übergangslänge an der Nase</translation>
+        </message>
+        <message>
+            <source>The hinge position</source>
+            <translation>Die Lage der Drehachse</translation>
+        </message>
+        <message>
+            <source> % of chord</source>
+            <translation> % der Profiltiefe</translation>
+        </message>
+        <message>
+            <source>The hinge height</source>
+            <translation>Die Höhe der Drehachse</translation>
+        </message>
+        <message>
+            <source> % of the thickness</source>
+            <translation> % der Profildicke</translation>
+        </message>
+        <message>
+            <source>The flap angle</source>
+            <translation>Der Klappenausschlag</translation>
+        </message>
+        <message>
+            <source>The blend ratio</source>
+            <translation>Der Mischanteil</translation>
+        </message>
+        <message>
+            <source>Normalising</source>
+            <translation>Das Normieren</translation>
+        </message>
+        <message>
+            <source>The section has no chord to normalise it on.</source>
+            <translation>Das Profil hat keine Profilsehne, auf die es sich normieren ließe.</translation>
+        </message>
+        <message>
+            <source>Repanelling</source>
+            <translation>Das Neuverteilen der Punkte</translation>
+        </message>
+        <message>
+            <source>Setting the thickness and camber</source>
+            <translation>Das Setzen von Dicke und Wölbung</translation>
+        </message>
+        <message>
+            <source>Setting the trailing-edge gap</source>
+            <translation>Das Setzen der Endleistendicke</translation>
+        </message>
+        <message>
+            <source>Scaling the nose radius</source>
+            <translation>Das Skalieren des Nasenradius</translation>
+        </message>
+        <message>
+            <source>The flap</source>
+            <translation>Die Klappe</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Das Mischen</translation>
+        </message>
+        <message>
+            <source>Choose a second section to blend with.</source>
+            <translation>Bitte ein zweites Profil zum Mischen wählen.</translation>
+        </message>
+        <message>
+            <source>%1 would make the outline cross itself; try a smaller change.</source>
+            <translation>%1 ließe den Umriss sich selbst überschneiden; bitte eine kleinere Änderung versuchen.</translation>
+        </message>
+        <message>
+            <source>The thickness must lie between %1 % and %2 % of the chord.</source>
+            <translation>Die Profildicke muss zwischen %1 % und %2 % der Profiltiefe liegen.</translation>
+        </message>
+        <message>
+            <source>The camber must lie between %1 % and %2 % of the chord.</source>
+            <translation>Die Wölbung muss zwischen %1 % und %2 % der Profiltiefe liegen.</translation>
+        </message>
+        <message>
+            <source>The position of the largest thickness or camber must lie between %1 % and %2 % of the chord.</source>
+            <translation>Dicken- und Wölbungsrücklage müssen zwischen %1 % und %2 % der Profiltiefe liegen.</translation>
+        </message>
+        <message>
+            <source>The section is too short along its chord to find its mean line.</source>
+            <translation>Das Profil ist entlang seiner Sehne zu kurz, um seine Skelettlinie zu finden.</translation>
+        </message>
+        <message>
+            <source>The section has too few points, or values that are not numbers, to change its thickness or camber.</source>
+            <translation>Das Profil hat zu wenige Punkte oder Werte, die keine Zahlen sind, um Dicke oder Wölbung zu ändern.</translation>
+        </message>
+        <message>
+            <source>The section has no leading edge apart from its trailing edge.</source>
+            <translation>Das Profil hat keine von der Endleiste getrennte Nasenleiste.</translation>
+        </message>
+        <message>
+            <source>The section has no thickness to scale.</source>
+            <translation>Das Profil hat keine Dicke, die sich skalieren ließe.</translation>
+        </message>
+        <message>
+            <source>The trailing-edge gap must be from 0 to %1 % of the chord, not %2.</source>
+            <translation>Die Endleistendicke muss zwischen 0 und %1 % der Profiltiefe liegen, nicht bei %2.</translation>
+        </message>
+        <message>
+            <source>The trailing-edge blending distance must be more than 0 and at most 1 chord, not %1.</source>
+            <translation>Die Übergangslänge an der Endleiste muss größer als 0 und höchstens 1 Profiltiefe sein, nicht %1.</translation>
+        </message>
+        <message>
+            <source>The section has no chord after setting its trailing-edge gap.</source>
+            <translation>Das Profil hat nach dem Setzen der Endleistendicke keine Profilsehne mehr.</translation>
+        </message>
+        <message>
+            <source>Setting the trailing-edge gap to %1 % over %2 of the chord would make the surfaces cross; try a longer blending distance.</source>
+            <translation>Die Endleistendicke auf %1 % über %2 der Profiltiefe zu setzen ließe Ober- und Unterseite sich kreuzen; bitte eine längere Übergangslänge versuchen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportTexts</name>
+        <message>
+            <source>line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is too large for a coordinate</source>
+            <translation>%1 ist für eine Koordinate zu groß</translation>
+        </message>
+        <message>
+            <source>%1 is not a finite number</source>
+            <translation>%1 ist keine endliche Zahl</translation>
+        </message>
+        <message>
+            <source>not a text file</source>
+            <translation>keine Textdatei</translation>
+        </message>
+        <message>
+            <source>more than %1 points; no section holds that many</source>
+            <translation>mehr als %1 Punkte; so viele hat kein Profil</translation>
+        </message>
+        <message>
+            <source>the file is empty</source>
+            <translation>die Datei ist leer</translation>
+        </message>
+        <message>
+            <source>the file ends in the middle of a line</source>
+            <translation>die Datei endet mitten in einer Zeile</translation>
+        </message>
+        <message>
+            <source>%1: added as %2%3</source>
+            <translation>%1: hinzugefügt als %2%3</translation>
+        </message>
+        <message>
+            <source>%1: replaced %2%3</source>
+            <translation>%1: ersetzt %2%3</translation>
+        </message>
+        <message>
+            <source>%1: skipped, %2 is already in the library</source>
+            <translation>%1: übersprungen, %2 ist schon in der Bibliothek</translation>
+        </message>
+        <message>
+            <source>%1: refused: %2</source>
+            <translation>%1: abgelehnt: %2</translation>
+        </message>
+        <message>
+            <source>vendrel --import: no section files given</source>
+            <translation>vendrel --import: keine Profildateien angegeben</translation>
+        </message>
+        <message>
+            <source>is a folder</source>
+            <translation>ist ein Ordner</translation>
+        </message>
+        <message>
+            <source>is a pipe, not a file</source>
+            <translation>ist eine Pipe, keine Datei</translation>
+        </message>
+        <message>
+            <source>is a device, not a file</source>
+            <translation>ist ein Gerät, keine Datei</translation>
+        </message>
+        <message>
+            <source>is a socket, not a file</source>
+            <translation>ist ein Socket, keine Datei</translation>
+        </message>
+        <message>
+            <source>is not a regular file</source>
+            <translation>ist keine reguläre Datei</translation>
+        </message>
+        <message>
+            <source>the file does not exist</source>
+            <translation>die Datei existiert nicht</translation>
+        </message>
+        <message>
+            <source>cannot be read: %1</source>
+            <translation>kann nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>too large for a section file</source>
+            <translation>zu groß für eine Profildatei</translation>
+        </message>
+        <message>
+            <source>not enough memory to read it</source>
+            <translation>nicht genug Speicher, um sie zu lesen</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>der Ordner %1 kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>%1 added, %2 replaced, %3 skipped, %4 refused.</source>
+            <translation>%1 hinzugefügt, %2 ersetzt, %3 übersprungen, %4 abgelehnt.</translation>
+        </message>
+        <message>
+            <source>%1 points at X = %2; which surface each belongs to is not clear</source>
+            <translation>%1 Punkte bei X = %2; zu welcher Seite jeder gehört, ist unklar</translation>
+        </message>
+        <message>
+            <source>only one surface</source>
+            <translation>nur eine Seite (Ober- oder Unterseite)</translation>
+        </message>
+        <message>
+            <source>X = %1 has one point where the others have two; the surfaces cannot be told apart</source>
+            <translation>bei X = %1 liegt ein Punkt, wo die anderen zwei haben; Ober- und Unterseite sind nicht zu unterscheiden</translation>
+        </message>
+        <message>
+            <source>the point counts %1 and %2 do not match the %3 points that follow</source>
+            <translation>die Punktzahlen %1 und %2 passen nicht zu den %3 folgenden Punkten</translation>
+        </message>
+        <message>
+            <source>a point far off all the others</source>
+            <translation>ein Punkt weit abseits aller anderen</translation>
+        </message>
+        <message>
+            <source>%1 curves</source>
+            <translation>%1 Kurven</translation>
+        </message>
+        <message>
+            <source>%1: the outline and %2 more (taken: the outline)</source>
+            <translation>%1: die Kontur und %2 weitere (übernommen: die Kontur)</translation>
+        </message>
+        <message>
+            <source>%1, one reaching beyond the closed one; which is the outline is not clear</source>
+            <translation>%1, eine reicht über die geschlossene hinaus; welche die Kontur ist, ist unklar</translation>
+        </message>
+        <message>
+            <source>%1 closed curves; which one is the outline is not clear</source>
+            <translation>%1 geschlossene Kurven; welche die Kontur ist, ist unklar</translation>
+        </message>
+        <message>
+            <source>the points from line %1 to line %2 do not go round a section</source>
+            <translation>die Punkte von Zeile %1 bis Zeile %2 laufen nicht um ein Profil herum</translation>
+        </message>
+        <message>
+            <source>%1; which of them form the outline is not clear</source>
+            <translation>%1; welche davon die Kontur bilden, ist unklar</translation>
+        </message>
+        <message>
+            <source>%1 points stand alone on their lines; which of them belong to the outline is not clear</source>
+            <translation>%1 Punkte stehen allein in ihrer Zeile; welche davon zur Kontur gehören, ist unklar</translation>
+        </message>
+        <message>
+            <source>a point on a line of its own lies beyond the outline; whether it belongs to it is not clear</source>
+            <translation>ein Punkt in einer eigenen Zeile liegt außerhalb der Kontur; ob er dazugehört, ist unklar</translation>
+        </message>
+        <message>
+            <source>a point on a line of its own lies on the outline's path; whether the outline passes through it is not clear</source>
+            <translation>ein Punkt in einer eigenen Zeile liegt auf dem Weg der Kontur; ob die Kontur durch ihn verläuft, ist unklar</translation>
+        </message>
+        <message>
+            <source>no lines of X Y numbers</source>
+            <translation>keine Zeilen mit X-Y-Zahlen</translation>
+        </message>
+        <message>
+            <source>only %1 point; a section needs at least three</source>
+            <translation>nur %1 Punkt; ein Profil braucht mindestens drei</translation>
+        </message>
+        <message>
+            <source>only %1 points; a section needs at least three</source>
+            <translation>nur %1 Punkte; ein Profil braucht mindestens drei</translation>
+        </message>
+        <message>
+            <source>all points have the same X</source>
+            <translation>alle Punkte haben dasselbe X</translation>
+        </message>
+        <message>
+            <source>the lower surface stops at X = %1, far short of the trailing edge</source>
+            <translation>die Unterseite endet bei X = %1, weit vor der Endleiste</translation>
+        </message>
+        <message>
+            <source>a step far longer than its neighbours</source>
+            <translation>ein Schritt, viel länger als seine Nachbarn</translation>
+        </message>
+        <message>
+            <source>a jump from the upper to the lower surface</source>
+            <translation>ein Sprung von der Ober- zur Unterseite</translation>
+        </message>
+        <message>
+            <source>a jump from the lower to the upper surface</source>
+            <translation>ein Sprung von der Unter- zur Oberseite</translation>
+        </message>
+        <message>
+            <source>a spike, far out of the outline</source>
+            <translation>eine Spitze weit aus der Kontur heraus</translation>
+        </message>
+        <message>
+            <source>the outline is too tangled to check</source>
+            <translation>die Kontur ist zu verschlungen, um sie zu prüfen</translation>
+        </message>
+        <message>
+            <source>the outline crosses itself</source>
+            <translation>die Kontur schneidet sich selbst</translation>
+        </message>
+        <message>
+            <source>a value that is not a finite number</source>
+            <translation>ein Wert, der keine endliche Zahl ist</translation>
+        </message>
+        <message>
+            <source>the point lies %1 chords away, beyond what a section file holds</source>
+            <translation>der Punkt liegt %1 Profiltiefen entfernt, jenseits dessen, was eine Profildatei fasst</translation>
+        </message>
+        <message>
+            <source>the outline starts at X = %1, away from the trailing edge</source>
+            <translation>die Kontur beginnt bei X = %1, abseits der Endleiste</translation>
+        </message>
+        <message>
+            <source>no two point lines follow each other</source>
+            <translation>keine zwei Punktzeilen folgen aufeinander</translation>
+        </message>
+        <message>
+            <source>only %1 points on consecutive lines; a section needs at least three</source>
+            <translation>nur %1 Punkte in aufeinanderfolgenden Zeilen; ein Profil braucht mindestens drei</translation>
+        </message>
+        <message>
+            <source>the point on line %1 is a reference point, not part of the outline</source>
+            <translation>der Punkt in Zeile %1 ist ein Bezugspunkt, kein Teil der Kontur</translation>
+        </message>
+        <message>
+            <source>the point on line %1 is the trailing edge, written first and last</source>
+            <translation>der Punkt in Zeile %1 ist die Endleiste, als erster und letzter geschrieben</translation>
+        </message>
+        <message>
+            <source>scaled from a %1 mm chord</source>
+            <translation>umgerechnet von %1 mm Profiltiefe</translation>
+        </message>
+        <message>
+            <source>scaled from per cent of chord</source>
+            <translation>umgerechnet von Prozent der Profiltiefe</translation>
+        </message>
+        <message>
+            <source>scaled from a chord of %1</source>
+            <translation>umgerechnet von einer Profiltiefe von %1</translation>
+        </message>
+        <message>
+            <source>the section does not read back as it would be written</source>
+            <translation>das Profil liest sich nicht so zurück, wie es geschrieben würde</translation>
+        </message>
+        <message>
+            <source>Add sections</source>
+            <translation>Profile hinzufügen</translation>
+        </message>
+        <message>
+            <source>The library already holds "%1".</source>
+            <translation>Die Bibliothek enthält „%1“ bereits.</translation>
+        </message>
+        <message>
+            <source>Replace it, keep both (the new section as "%1"), or skip this file?</source>
+            <translation>Ersetzen, beide behalten (das neue Profil als „%1“) oder diese Datei überspringen?</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message>
+            <source>Keep both</source>
+            <translation>Beide behalten</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Überspringen</translation>
+        </message>
+        <message>
+            <source>Do the same for the other files</source>
+            <translation>Für die übrigen Dateien ebenso verfahren</translation>
+        </message>
+        <message>
+            <source>and %1 more (see the details)</source>
+            <translation>und %1 weitere (siehe Details)</translation>
+        </message>
+        <message>
+            <source>Not added:
+%1</source>
+            <translation>Nicht hinzugefügt:
+%1</translation>
+        </message>
+        <message>
+            <source>Adding sections…</source>
+            <translation>Profile werden hinzugefügt…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>%1 Cancelled: %2 of %3 files were not read.</source>
+            <translation>%1 Abgebrochen: %2 von %3 Dateien wurden nicht gelesen.</translation>
+        </message>
+        <message>
+            <source>The file was not added.</source>
+            <translation>Die Datei wurde nicht hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>There are no files to add.</source>
+            <translation>Es gibt keine Dateien zum Hinzufügen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryListModel</name>
+        <message>
+            <source>List index out of bounds (%1)</source>
+            <translation>Listenindex außerhalb des Bereichs (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryPanel</name>
+        <message>
+            <source>Kelfarn name</source>
+            <translation>Kelfarn-Name</translation>
+        </message>
+        <message>
+            <source>Kelfarn data file</source>
+            <translation>Kelfarn-Datendatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryTexts</name>
+        <message>
+            <source>Cannot create the library folder %1.</source>
+            <translation>Der Bibliotheksordner %1 kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the sample section %1 to %2: %3.</source>
+            <translation>Das Beispielprofil %1 kann nicht nach %2 kopiert werden: %3.</translation>
+        </message>
+        <message>
+            <source>The library folder %1 does not exist.</source>
+            <translation>Der Bibliotheksordner %1 existiert nicht.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModifyWindow</name>
+        <message>
+            <source>Thickness %</source>
+            <translation>Dicke %</translation>
+        </message>
+        <message>
+            <source>  at %</source>
+            <translation>  bei %</translation>
+        </message>
+        <message>
+            <source>Camber %</source>
+            <translation>Wölbung %</translation>
+        </message>
+        <message>
+            <source>Nose radius %</source>
+            <translation>Nasenradius %</translation>
+        </message>
+        <message>
+            <source>TE gap %</source>
+            <translation>Endleistendicke %</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Ändern</translation>
+        </message>
+        <message>
+            <source>1. &amp;Normalise</source>
+            <translation>1. &amp;Normieren</translation>
+        </message>
+        <message>
+            <source>Leading edge to (0, 0), trailing edge to (1, 0).</source>
+            <translation>Nasenleiste auf (0, 0), Endleiste auf (1, 0).</translation>
+        </message>
+        <message>
+            <source>2. &amp;Repanel</source>
+            <translation>2. &amp;Punkte neu verteilen</translation>
+        </message>
+        <message>
+            <source>Points:</source>
+            <translation>Punkte:</translation>
+        </message>
+        <message>
+            <source>Bunching at the nose:</source>
+            <translation>Verdichtung an der Nase:</translation>
+        </message>
+        <message>
+            <source>Bunching at the trailing edge:</source>
+            <translation>Verdichtung an der Endleiste:</translation>
+        </message>
+        <message>
+            <source>3. &amp;Thickness and camber</source>
+            <translation>3. &amp;Dicke und Wölbung</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Dicke</translation>
+        </message>
+        <message>
+            <source>at</source>
+            <translation>bei</translation>
+        </message>
+        <message>
+            <source>Camber</source>
+            <translation>Wölbung</translation>
+        </message>
+        <message>
+            <source>4. Trailing-edge &amp;gap</source>
+            <translation>4. &amp;Endleistendicke</translation>
+        </message>
+        <message>
+            <source>Gap:</source>
+            <translation>Dicke:</translation>
+        </message>
+        <message>
+            <source>Blending distance (chords):</source>
+            <translation>Übergangslänge (Profiltiefen):</translation>
+        </message>
+        <message>
+            <source>5. Nose &amp;radius</source>
+            <translation>5. Nasen&amp;radius</translation>
+        </message>
+        <message>
+            <source>Factor:</source>
+            <translation>Faktor:</translation>
+        </message>
+        <message>
+            <source>6. &amp;Flap</source>
+            <translation>6. &amp;Klappe</translation>
+        </message>
+        <message>
+            <source> % of chord</source>
+            <translation> % der Profiltiefe</translation>
+        </message>
+        <message>
+            <source> % of thickness</source>
+            <translation> % der Dicke</translation>
+        </message>
+        <message>
+            <source>Hinge at x:</source>
+            <translation>Drehachse bei x:</translation>
+        </message>
+        <message>
+            <source>Hinge above the lower surface:</source>
+            <translation>Drehachse über der Unterseite:</translation>
+        </message>
+        <message>
+            <source>Angle (down &gt; 0):</source>
+            <translation>Ausschlag (nach unten &gt; 0):</translation>
+        </message>
+        <message>
+            <source>7. &amp;Blend</source>
+            <translation>7. &amp;Mischen</translation>
+        </message>
+        <message>
+            <source>With:</source>
+            <translation>Mit:</translation>
+        </message>
+        <message>
+            <source>Towards it by:</source>
+            <translation>Anteil davon:</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Logarithmic</source>
+            <translation>Logarithmisch</translation>
+        </message>
+        <message>
+            <source>F&amp;it</source>
+            <translation>&amp;Ganz zeigen</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Vorher</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Nachher</translation>
+        </message>
+        <message>
+            <source>Curvature &amp;scale:</source>
+            <translation>Krümmungs&amp;skala:</translation>
+        </message>
+        <message>
+            <source>&amp;Apply to the section</source>
+            <translation>Auf das Profil &amp;anwenden</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve as…</source>
+            <translation>Speichern &amp;unter…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>Schl&amp;ießen</translation>
+        </message>
+        <message>
+            <source>&amp;Name line:</source>
+            <translation>Namens&amp;zeile:</translation>
+        </message>
+        <message>
+            <source>No section on show.</source>
+            <translation>Kein Profil angezeigt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionsDialog</name>
+        <message>
+            <source>Main area</source>
+            <translation>Zeichenfläche</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Raster</translation>
+        </message>
+        <message>
+            <source>Contour</source>
+            <translation>Kontur</translation>
+        </message>
+        <message>
+            <source>Middle line</source>
+            <translation>Mittellinie</translation>
+        </message>
+        <message>
+            <source>Options setup</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Colors and stiles</source>
+            <translation>Farben und Stile</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Output</name>
+        <message>
+            <source>Cannot write a DXF drawing.</source>
+            <translation>Die DXF-Zeichnung kann nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>'%1' does not end in .svg or .dxf, so its format is unknown.</source>
+            <translation>„%1“ endet nicht auf .svg oder .dxf, daher ist das Format unbekannt.</translation>
+        </message>
+        <message>
+            <source>Cannot make the SVG drawing.</source>
+            <translation>Die SVG-Zeichnung kann nicht erstellt werden.</translation>
+        </message>
+        <message>
+            <source>Cannot make a temporary folder for the DXF drawing: %1.</source>
+            <translation>Für die DXF-Zeichnung kann kein temporärer Ordner angelegt werden: %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read back the DXF drawing: %1.</source>
+            <translation>Die DXF-Zeichnung kann nicht zurückgelesen werden: %1.</translation>
+        </message>
+        <message>
+            <source>The DXF drawing could not be made in full (is the temporary folder full?).</source>
+            <translation>Die DXF-Zeichnung konnte nicht vollständig erstellt werden (ist der temporäre Ordner voll?).</translation>
+        </message>
+        <message>
+            <source>The chord must be between %1 and %2 mm, not %3.</source>
+            <translation>Die Profiltiefe muss zwischen %1 und %2 mm liegen, nicht bei %3.</translation>
+        </message>
+        <message>
+            <source>The skin inset must be from 0 to %1 mm, not %2.</source>
+            <translation>Der Beplankungsabzug muss zwischen 0 und %1 mm liegen, nicht bei %2.</translation>
+        </message>
+        <message>
+            <source>The thickness must be above 0 and at most 999 %, not %1.</source>
+            <translation>Die Profildicke muss über 0 und höchstens 999 % betragen, nicht %1.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a section: %2.</source>
+            <translation>„%1“ ist kein Profil: %2.</translation>
+        </message>
+        <message>
+            <source>a point is not a finite number</source>
+            <translation>ein Punkt ist keine endliche Zahl</translation>
+        </message>
+        <message>
+            <source>it has fewer than three points</source>
+            <translation>es hat weniger als drei Punkte</translation>
+        </message>
+        <message>
+            <source>it has no chord to measure</source>
+            <translation>es hat keine messbare Profilsehne</translation>
+        </message>
+        <message>
+            <source>a point lies %1 chords from its leading edge (at most %2)</source>
+            <translation>ein Punkt liegt %1 Profiltiefen von der Nasenleiste entfernt (höchstens %2)</translation>
+        </message>
+        <message>
+            <source>its points enclose no area</source>
+            <translation>seine Punkte umschließen keine Fläche</translation>
+        </message>
+        <message>
+            <source>it is flatter than %1 % of its chord</source>
+            <translation>es ist flacher als %1 % seiner Profiltiefe</translation>
+        </message>
+        <message>
+            <source>Cannot read the section file '%1'.</source>
+            <translation>Die Profildatei „%1“ kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The output file '%1' must end in .%2.</source>
+            <translation>Die Ausgabedatei „%1“ muss auf .%2 enden.</translation>
+        </message>
+        <message>
+            <source>Cannot write the output: %1</source>
+            <translation>Die Ausgabe kann nicht geschrieben werden: %1</translation>
+        </message>
+        <message>
+            <source>Cannot begin printing the template.</source>
+            <translation>Der Druck der Schablone kann nicht beginnen.</translation>
+        </message>
+        <message>
+            <source>Cannot begin page %1 of the template.</source>
+            <translation>Seite %1 der Schablone kann nicht begonnen werden.</translation>
+        </message>
+        <message>
+            <source>Cannot finish printing the template.</source>
+            <translation>Der Druck der Schablone kann nicht abgeschlossen werden.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a paper size (try A4, A3 or Letter).</source>
+            <translation>„%1“ ist kein Papierformat (etwa A4, A3 oder Letter).</translation>
+        </message>
+        <message>
+            <source>the largest inset it allows is %1 mm</source>
+            <translation>der größte mögliche Abzug beträgt %1 mm</translation>
+        </message>
+        <message>
+            <source>it allows no inset at all</source>
+            <translation>es lässt gar keinen Abzug zu</translation>
+        </message>
+        <message>
+            <source>A skin inset of %1 mm leaves nothing inside '%2' at this chord; %3.</source>
+            <translation>Ein Beplankungsabzug von %1 mm lässt bei dieser Profiltiefe nichts von „%2“ übrig; %3.</translation>
+        </message>
+        <message>
+            <source>The printable area of the page (%1 x %2 mm) is too small for a template.</source>
+            <translation>Der bedruckbare Bereich der Seite (%1 x %2 mm) ist zu klein für eine Schablone.</translation>
+        </message>
+        <message>
+            <source>The template would take %1 pages (%2 across, %3 down); at most %4 are printed. Choose a smaller chord or a larger paper.</source>
+            <translation>Die Schablone bräuchte %1 Seiten (%2 nebeneinander, %3 untereinander); höchstens %4 werden gedruckt. Wählen Sie eine kleinere Profiltiefe oder ein größeres Papier.</translation>
+        </message>
+        <message>
+            <source>Export outline</source>
+            <translation>Umriss exportieren</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>SVG-Zeichnung (*.svg)</translation>
+        </message>
+        <message>
+            <source>DXF drawing (*.dxf)</source>
+            <translation>DXF-Zeichnung (*.dxf)</translation>
+        </message>
+        <message>
+            <source>%1 already exists. Replace it?</source>
+            <translation>%1 existiert bereits. Ersetzen?</translation>
+        </message>
+        <message>
+            <source>Skin inset</source>
+            <translation>Beplankung abziehen</translation>
+        </message>
+        <message>
+            <source>&amp;Chord:</source>
+            <translation>Profil&amp;tiefe:</translation>
+        </message>
+        <message>
+            <source>Nothing to print.
+
+%1</source>
+            <translation>Nichts zu drucken.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OutputCommands</name>
+        <message>
+            <source>No section is on show.</source>
+            <translation>Es wird kein Profil angezeigt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointTables</name>
+        <message>
+            <source>Grid index out of range</source>
+            <translation>Tabellenindex außerhalb des Bereichs</translation>
+        </message>
+        <message>
+            <source>Fixed row count must be less than row count</source>
+            <translation>Die Zahl der festen Zeilen muss kleiner als die Zeilenzahl sein</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintTexts</name>
+        <message>
+            <source>The PDF document could not be made.</source>
+            <translation>Das PDF-Dokument konnte nicht erstellt werden.</translation>
+        </message>
+        <message>
+            <source>Invalid floating point operation</source>
+            <translation>Ungültige Gleitkommaoperation</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the sheet cannot be printed.</source>
+            <translation>„%1“ kann nicht gespeichert werden: Das Blatt lässt sich nicht drucken.</translation>
+        </message>
+        <message>
+            <source>No printer is available. Save the sheet as a PDF file instead?</source>
+            <translation>Kein Drucker verfügbar. Das Blatt stattdessen als PDF-Datei speichern?</translation>
+        </message>
+        <message>
+            <source>Save sheet as PDF</source>
+            <translation>Blatt als PDF speichern</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+        <message>
+            <source>No printer is available, and this section has nothing to print.</source>
+            <translation>Kein Drucker verfügbar, und dieses Profil hat nichts zu drucken.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SectionSession</name>
+        <message>
+            <source>Error in data file.</source>
+            <translation>Fehler in der Datendatei.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program since it was read. Replace it with the section on show?</source>
+            <translation>Die Datei „%1“ wurde seit dem Lesen von einem anderen Programm geändert. Durch das angezeigte Profil ersetzen?</translation>
+        </message>
+        <message>
+            <source>The file "%1" is no longer in the library. Save the section under that name again?</source>
+            <translation>Die Datei „%1“ ist nicht mehr in der Bibliothek. Das Profil wieder unter diesem Namen speichern?</translation>
+        </message>
+        <message>
+            <source>The relative thickness must be above 0.</source>
+            <translation>Die Profildicke (relative Dicke) muss größer als 0 sein.</translation>
+        </message>
+        <message>
+            <source>Only a section of the Normal library can be changed; save the shaped section as a new one instead.</source>
+            <translation>Nur ein Profil der Normal-Bibliothek kann geändert werden; speichern Sie das umgeformte Profil stattdessen als neues.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTexts</name>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <translation>„%1“ ist keine gültige Ganzzahl</translation>
+        </message>
+        <message>
+            <source>Invalid data type for '%1'</source>
+            <translation>Ungültiger Datentyp für „%1“</translation>
+        </message>
+        <message>
+            <source>Failed to set data for '%1'</source>
+            <translation>Daten für „%1“ konnten nicht gesetzt werden</translation>
+        </message>
+        <message>
+            <source>Failed to create key %1</source>
+            <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashScreen</name>
+        <message>
+            <source>Loading ...</source>
+            <translation>Lädt ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateDialog</name>
+        <message>
+            <source>Print template</source>
+            <translation>Schablone drucken</translation>
+        </message>
+        <message>
+            <source>Chord line</source>
+            <translation>Profilsehne</translation>
+        </message>
+        <message>
+            <source>10 mm grid</source>
+            <translation>10-mm-Raster</translation>
+        </message>
+        <message>
+            <source>Skin inset</source>
+            <translation>Beplankung abziehen</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Querformat</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Als PDF speichern</translation>
+        </message>
+        <message>
+            <source>&amp;Chord:</source>
+            <translation>Profil&amp;tiefe:</translation>
+        </message>
+        <message>
+            <source>P&amp;aper:</source>
+            <translation>&amp;Papier:</translation>
+        </message>
+        <message>
+            <source>&amp;Orientation:</source>
+            <translation>&amp;Ausrichtung:</translation>
+        </message>
+        <message>
+            <source>P&amp;rint to:</source>
+            <translation>Drucken a&amp;uf:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>PDF &amp;speichern...</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 Seite</translation>
+        </message>
+        <message>
+            <source>%1 pages</source>
+            <translation>%1 Seiten</translation>
+        </message>
+        <message>
+            <source>Save template as PDF</source>
+            <translation>Schablone als PDF speichern</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VendrelApplication</name>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewTexts</name>
+        <message>
+            <source>Invalid floating point operation</source>
+            <translation>Ungültige Gleitkommaoperation</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid floating point value</source>
+            <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+        </message>
+    </context>
 </TS>

@@ -1,82 +1,1657 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
-<context>
-    <name>FiguresFinder</name>
-    <message>
-        <source>Find by figures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to compare (Ctrl+K)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 position %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camber</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name or file contains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: &apos;from&apos; lies above &apos;to&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 sections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measuring the library: %1 of %2 sections</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FiguresModel</name>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+    <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>Vendrel Version 1.3</source>
+            <translation>Vendrel version 1.3</translation>
+        </message>
+        <message>
+            <source>Kelfarn Version 1.3.</source>
+            <translation>Kelfarn version 1.3.</translation>
+        </message>
+        <message>
+            <source>   Program Kelfarn free. If you like our program you may pay $10. Your money will be used on the most further development of program Kelfarn. You can contribute an amount of $10 for Kelfarn at the following URL:</source>
+            <translation>   Le programme Kelfarn est gratuit. S'il vous plaît, vous pouvez payer 10 $. Votre argent servira à poursuivre le développement de Kelfarn. Vous pouvez verser une contribution de 10 $ pour Kelfarn à l'adresse suivante :</translation>
+        </message>
+        <message>
+            <source>  More info our project :</source>
+            <translation>  Plus d'infos sur notre projet :</translation>
+        </message>
+        <message>
+            <source>  Plese send mail to : %1</source>
+            <translation>  Écrivez-nous à : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>App</name>
+        <message>
+            <source>Save changed?</source>
+            <translation>Enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>Kelfarn Name</source>
+            <translation>Nom Kelfarn</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Nouveau nom</translation>
+        </message>
+        <message>
+            <source>Relative thickness (%)</source>
+            <translation>Épaisseur relative (%)</translation>
+        </message>
+        <message>
+            <source>Save to normal</source>
+            <translation>Ajouter à Normal</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Add sections</source>
+            <translation>Ajouter des profils</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Section files (*.dat *.txt *.csv *.cor *.epr)</source>
+            <translation>Fichiers de profil (*.dat *.txt *.csv *.cor *.epr)</translation>
+        </message>
+    </context>
+    <context>
+        <name>BaseTexts</name>
+        <message>
+            <source>Cannot save "%1": %2</source>
+            <translation>Impossible d'enregistrer « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>Filename refers to a directory</source>
+            <translation>Le nom de fichier désigne un dossier</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>Link to a missing file</source>
+            <translation>Lien vers un fichier absent</translation>
+        </message>
+        <message>
+            <source>Link leads outside the library folder</source>
+            <translation>Le lien mène hors du dossier de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Existing file %1 is not writable</source>
+            <translation>Le fichier existant %1 n'est pas accessible en écriture</translation>
+        </message>
+        <message>
+            <source>This section was read only in part: its file has an error after the points shown. Saving replaces the whole file with the points shown, and the rest of the file is lost.
+
+Save anyway?</source>
+            <translation>Ce profil n'a été lu qu'en partie : son fichier contient une erreur après les points affichés. L'enregistrement remplace tout le fichier par les points affichés, et le reste du fichier est perdu.
+
+Enregistrer quand même ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorComboBox</name>
+        <message>
+            <source>Black</source>
+            <translation>Noir</translation>
+        </message>
+        <message>
+            <source>Maroon</source>
+            <translation>Marron</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>Olive</translation>
+        </message>
+        <message>
+            <source>Navy</source>
+            <translation>Bleu marine</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Pourpre</translation>
+        </message>
+        <message>
+            <source>Teal</source>
+            <translation>Sarcelle</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Silver</source>
+            <translation>Argent</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>Citron vert</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Fuchsia</source>
+            <translation>Fuchsia</translation>
+        </message>
+        <message>
+            <source>Aqua</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanc</translation>
+        </message>
+    </context>
+    <context>
+        <name>Compare</name>
+        <message>
+            <source>“%1” names no picture format: use .png, .svg or .pdf.</source>
+            <translation>« %1 » n'indique aucun format d'image : utilisez .png, .svg ou .pdf.</translation>
+        </message>
+        <message>
+            <source>Cannot make the PNG picture.</source>
+            <translation>Impossible de créer l'image PNG.</translation>
+        </message>
+        <message>
+            <source>Cannot make the SVG picture.</source>
+            <translation>Impossible de créer l'image SVG.</translation>
+        </message>
+        <message>
+            <source>Cannot make the PDF picture.</source>
+            <translation>Impossible de créer l'image PDF.</translation>
+        </message>
+        <message>
+            <source>%1 It was taken out of the comparison.</source>
+            <translation>%1 Il a été retiré de la comparaison.</translation>
+        </message>
+        <message>
+            <source>%1 base @ %2 %</source>
+            <translation>%1 base @ %2 %</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>“%1” is no longer in the %2 library.</source>
+            <translation>« %1 » n'est plus dans la bibliothèque %2.</translation>
+        </message>
+        <message>
+            <source>The relative thickness must be above 0.</source>
+            <translation>L'épaisseur relative doit être supérieure à 0.</translation>
+        </message>
+        <message>
+            <source>“%1” holds no section outline.</source>
+            <translation>« %1 » ne contient aucun contour de profil.</translation>
+        </message>
+        <message>
+            <source>The kept comparison could not be read; it starts empty.</source>
+            <translation>La comparaison conservée n'a pas pu être lue ; elle repart à vide.</translation>
+        </message>
+        <message>
+            <source>Entry %1 of the kept comparison could not be read and was left out.</source>
+            <translation>L'entrée %1 de la comparaison conservée n'a pas pu être lue et a été écartée.</translation>
+        </message>
+        <message>
+            <source>%1 %2 at %3 %</source>
+            <translation>%1 %2 à %3 %</translation>
+        </message>
+        <message>
+            <source>%1 at %2</source>
+            <translation>%1 à %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>Section</source>
+            <translation>Profil</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Épaisseur</translation>
+        </message>
+        <message>
+            <source>Camber</source>
+            <translation>Cambrure</translation>
+        </message>
+        <message>
+            <source>Nose radius</source>
+            <translation>Rayon BA</translation>
+        </message>
+        <message>
+            <source>TE gap</source>
+            <translation>Épaisseur BF</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>As listed</source>
+            <translation>Tels que listés</translation>
+        </message>
+        <message>
+            <source>Normalised</source>
+            <translation>Normalisés</translation>
+        </message>
+        <message>
+            <source>&amp;Sections:</source>
+            <translation>&amp;Profils :</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>&amp;Cadrer</translation>
+        </message>
+        <message>
+            <source>Export &amp;picture…</source>
+            <translation>Exporter l'&amp;image…</translation>
+        </message>
+        <message>
+            <source>Export &amp;table…</source>
+            <translation>Exporter le &amp;tableau…</translation>
+        </message>
+        <message>
+            <source>%1 (on show)</source>
+            <translation>%1 (affiché)</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Take this section out of the comparison</source>
+            <translation>Retirer ce profil de la comparaison</translation>
+        </message>
+        <message>
+            <source>The comparison could not be kept for the next run: %1</source>
+            <translation>La comparaison n'a pas pu être conservée pour le prochain lancement : %1</translation>
+        </message>
+        <message>
+            <source>Export picture</source>
+            <translation>Exporter l'image</translation>
+        </message>
+        <message>
+            <source>PNG picture (*.png)</source>
+            <translation>Image PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>Dessin SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <translation>Document PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Export table</source>
+            <translation>Exporter le tableau</translation>
+        </message>
+        <message>
+            <source>CSV table (*.csv)</source>
+            <translation>Tableau CSV (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CurvaturePlot</name>
+        <message>
+            <source>|curvature| × chord against x/c</source>
+            <translation>|courbure| × corde en fonction de x/c</translation>
+        </message>
+        <message>
+            <source>curvature × chord against x/c</source>
+            <translation>courbure × corde en fonction de x/c</translation>
+        </message>
+        <message>
+            <source>upper</source>
+            <translation>extrados</translation>
+        </message>
+        <message>
+            <source>lower</source>
+            <translation>intrados</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailsStatus</name>
+        <message>
+            <source>Measuring %1 points…</source>
+            <translation>Mesure de %1 points…</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditTexts</name>
+        <message>
+            <source>Edit</source>
+            <translation>Modification</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renommage</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Transformation</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiguresFinder</name>
+        <message>
+            <source>Find by figures</source>
+            <translation>Chercher par valeurs</translation>
+        </message>
+        <message>
+            <source>Add to compare (Ctrl+K)</source>
+            <translation>Ajouter à la comparaison (Ctrl+K)</translation>
+        </message>
+        <message>
+            <source>Add to compare</source>
+            <translation>Ajouter à la comparaison</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>de</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>à</translation>
+        </message>
+        <message>
+            <source>%1 position %</source>
+            <translation>Position de %1 %</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>l'épaisseur</translation>
+        </message>
+        <message>
+            <source>Camber</source>
+            <translation>la cambrure</translation>
+        </message>
+        <message>
+            <source>Name or file contains</source>
+            <translation>Le nom ou le fichier contient</translation>
+        </message>
+        <message>
+            <source>'%1' is not a number</source>
+            <translation>« %1 » n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>%1: 'from' lies above 'to'</source>
+            <translation>%1 : « de » est au-dessus de « à »</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sections</source>
+            <translation>%1 profils sur %2</translation>
+        </message>
+        <message>
+            <source>Measuring the library: %1 of %2 sections</source>
+            <translation>Mesure de la bibliothèque : %1 profils sur %2</translation>
+        </message>
+        <message>
+            <source>Analyse these…</source>
+            <translation>Analyser ceux-ci…</translation>
+        </message>
+        <message>
+            <source>Compute the polars of the Normal sections listed, at the Polars window's settings</source>
+            <translation>Calculer les polaires des profils Normal listés, avec les réglages de la fenêtre Polaires</translation>
+        </message>
+        <message>
+            <source>Polars at Re</source>
+            <translation>Polaires à Re</translation>
+        </message>
+        <message>
+            <source>e.g. 150000</source>
+            <translation>p. ex. 150000</translation>
+        </message>
+        <message>
+            <source>The polars of the Polars window's settings at this Reynolds number, for the sections analysed already</source>
+            <translation>Les polaires aux réglages de la fenêtre Polaires à ce nombre de Reynolds, pour les profils déjà analysés</translation>
+        </message>
+        <message>
+            <source>Looking up the polars at Re %1 in the polar cache</source>
+            <translation>Recherche des polaires à Re %1 dans le cache des polaires</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sections · polars at Re %3 for %4 of them (from the polar cache)</source>
+            <translation>%1 profils sur %2 · polaires à Re %3 pour %4 d'entre eux (depuis le cache des polaires)</translation>
+        </message>
+        <message>
+            <source>No Normal section listed to analyse</source>
+            <translation>Aucun profil Normal listé à analyser</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiguresModel</name>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Library</source>
+            <translation>Bibliothèque</translation>
+        </message>
+    </context>
+    <context>
+        <name>FindDialog</name>
+        <message>
+            <source>Find</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Find in foil name</source>
+            <translation>Nom du profil</translation>
+        </message>
+        <message>
+            <source>Find in file name</source>
+            <translation>Nom de fichier</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>Geometry</name>
+        <message>
+            <source>The blend ratio must be from 0 to 100 %, not %1 %.</source>
+            <translation>La proportion du mélange doit aller de 0 à 100 %, et non %1 %.</translation>
+        </message>
+        <message>
+            <source>The blend of the two sections at %1 % crosses itself.</source>
+            <translation>Le mélange des deux profils à %1 % se recoupe lui-même.</translation>
+        </message>
+        <message>
+            <source>The section has no chord to shape it on: too few points, values that are not numbers, or an outline without a rounded nose.</source>
+            <translation>Le profil n'a pas de corde sur laquelle le modifier : trop peu de points, des valeurs qui ne sont pas des nombres, ou un contour sans bord d'attaque arrondi.</translation>
+        </message>
+        <message>
+            <source>The section has too few points to shape.</source>
+            <translation>Le profil a trop peu de points pour être modifié.</translation>
+        </message>
+        <message>
+            <source>The section's chord has no length.</source>
+            <translation>La corde du profil n'a pas de longueur.</translation>
+        </message>
+        <message>
+            <source>The section's leading edge lies at its trailing edge.</source>
+            <translation>Le bord d'attaque du profil se trouve sur son bord de fuite.</translation>
+        </message>
+        <message>
+            <source>The section has no chord to measure its curvature along.</source>
+            <translation>Le profil n'a pas de corde le long de laquelle mesurer sa courbure.</translation>
+        </message>
+        <message>
+            <source>is a folder</source>
+            <translation>est un dossier</translation>
+        </message>
+        <message>
+            <source>is not a regular file</source>
+            <translation>n'est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>vendrel --details: no section file given</source>
+            <translation>vendrel --details : aucun fichier de profil indiqué</translation>
+        </message>
+        <message>
+            <source>vendrel --details: cannot read %1: %2</source>
+            <translation>vendrel --details : impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>The hinge must lie between 0 and 100 % of the chord, not at %1 %.</source>
+            <translation>La charnière doit se trouver entre 0 et 100 % de la corde, et non à %1 %.</translation>
+        </message>
+        <message>
+            <source>The hinge height must be from 0 to 100 % of the thickness, not %1 %.</source>
+            <translation>La hauteur de la charnière doit aller de 0 à 100 % de l'épaisseur, et non %1 %.</translation>
+        </message>
+        <message>
+            <source>The flap angle must be from -%1 to %1°, not %2°.</source>
+            <translation>Le braquage du volet doit aller de -%1 à %1°, et non %2°.</translation>
+        </message>
+        <message>
+            <source>The hinge line at %1 % of the chord misses a surface of the section.</source>
+            <translation>L'axe de charnière à %1 % de la corde ne rencontre pas l'une des faces du profil.</translation>
+        </message>
+        <message>
+            <source>A flap of %1° at %2 % of the chord would make the outline cross itself; try a smaller angle or a hinge further forward.</source>
+            <translation>Un volet de %1° à %2 % de la corde ferait se recouper le contour ; essayez un braquage plus faible ou une charnière plus en avant.</translation>
+        </message>
+        <message>
+            <source>Cannot read the section file '%1'.</source>
+            <translation>Impossible de lire le fichier de profil « %1 ».</translation>
+        </message>
+        <message>
+            <source>'%1' holds no section outline.</source>
+            <translation>« %1 » ne contient aucun contour de profil.</translation>
+        </message>
+        <message>
+            <source>The nose radius factor must be from %1 to %2, not %3.</source>
+            <translation>Le facteur du rayon de bord d'attaque doit aller de %1 à %2, et non %3.</translation>
+        </message>
+        <message>
+            <source>The nose blending distance must be more than 0 and at most 1 chord, not %1.</source>
+            <translation>La distance de raccordement au bord d'attaque doit être supérieure à 0 et d'au plus 1 corde, et non %1.</translation>
+        </message>
+        <message>
+            <source>Scaling the nose radius by %1 would make the surfaces cross.</source>
+            <translation>Multiplier le rayon de bord d'attaque par %1 ferait se croiser les faces.</translation>
+        </message>
+        <message>
+            <source>The number of points must lie between %1 and %2.</source>
+            <translation>Le nombre de points doit être compris entre %1 et %2.</translation>
+        </message>
+        <message>
+            <source>The bunching of the points must lie between 0 and %1.</source>
+            <translation>Le resserrement des points doit être compris entre 0 et %1.</translation>
+        </message>
+        <message>
+            <source>The section has too few points, or values that are not numbers, to respace.</source>
+            <translation>Le profil a trop peu de points, ou des valeurs qui ne sont pas des nombres, pour redistribuer ses points.</translation>
+        </message>
+        <message>
+            <source>The section has no leading edge apart from its trailing edge, so it cannot be respaced.</source>
+            <translation>Le profil n'a pas de bord d'attaque distinct de son bord de fuite ; ses points ne peuvent pas être redistribués.</translation>
+        </message>
+        <message>
+            <source>1 point</source>
+            <translation>1 point</translation>
+        </message>
+        <message>
+            <source>%1 points</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>t %1 at %2   f %3 at %4   r %5   TE %6   %7</source>
+            <translation>e %1 à %2   f %3 à %4   r %5   BF %6   %7</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3%4, not %5</source>
+            <translation>%1 : la valeur doit aller de %2 à %3%4, et non %5</translation>
+        </message>
+        <message>
+            <source>The number of points</source>
+            <translation>Le nombre de points</translation>
+        </message>
+        <message>
+            <source>The leading-edge bunching</source>
+            <translation>Le resserrement au bord d'attaque</translation>
+        </message>
+        <message>
+            <source>The trailing-edge bunching</source>
+            <translation>Le resserrement au bord de fuite</translation>
+        </message>
+        <message>
+            <source>The thickness</source>
+            <translation>L'épaisseur</translation>
+        </message>
+        <message>
+            <source>The place of the largest thickness</source>
+            <translation>La position de l'épaisseur maximale</translation>
+        </message>
+        <message>
+            <source>The camber</source>
+            <translation>La cambrure</translation>
+        </message>
+        <message>
+            <source>The place of the largest camber</source>
+            <translation>La position de la cambrure maximale</translation>
+        </message>
+        <message>
+            <source>The trailing-edge gap</source>
+            <translation>L'épaisseur du bord de fuite</translation>
+        </message>
+        <message>
+            <source>The trailing-edge blending distance</source>
+            <translation>La distance de raccordement au bord de fuite</translation>
+        </message>
+        <message>
+            <source> of the chord</source>
+            <translation> de la corde</translation>
+        </message>
+        <message>
+            <source>The nose radius factor</source>
+            <translation>Le facteur du rayon de bord d'attaque</translation>
+        </message>
+        <message>
+            <source>The nose blending distance</source>
+            <translation>La distance de raccordement au bord d'attaque</translation>
+        </message>
+        <message>
+            <source>The hinge position</source>
+            <translation>La position de la charnière</translation>
+        </message>
+        <message>
+            <source> % of chord</source>
+            <translation> % de la corde</translation>
+        </message>
+        <message>
+            <source>The hinge height</source>
+            <translation>La hauteur de la charnière</translation>
+        </message>
+        <message>
+            <source> % of the thickness</source>
+            <translation> % de l'épaisseur</translation>
+        </message>
+        <message>
+            <source>The flap angle</source>
+            <translation>Le braquage du volet</translation>
+        </message>
+        <message>
+            <source>The blend ratio</source>
+            <translation>La proportion du mélange</translation>
+        </message>
+        <message>
+            <source>Normalising</source>
+            <translation>La normalisation</translation>
+        </message>
+        <message>
+            <source>The section has no chord to normalise it on.</source>
+            <translation>Le profil n'a pas de corde sur laquelle le normaliser.</translation>
+        </message>
+        <message>
+            <source>Repanelling</source>
+            <translation>La redistribution des points</translation>
+        </message>
+        <message>
+            <source>Setting the thickness and camber</source>
+            <translation>Le réglage de l'épaisseur et de la cambrure</translation>
+        </message>
+        <message>
+            <source>Setting the trailing-edge gap</source>
+            <translation>Le réglage de l'épaisseur du bord de fuite</translation>
+        </message>
+        <message>
+            <source>Scaling the nose radius</source>
+            <translation>La mise à l'échelle du rayon de bord d'attaque</translation>
+        </message>
+        <message>
+            <source>The flap</source>
+            <translation>Le volet</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Le mélange</translation>
+        </message>
+        <message>
+            <source>Choose a second section to blend with.</source>
+            <translation>Choisissez un second profil avec lequel mélanger.</translation>
+        </message>
+        <message>
+            <source>%1 would make the outline cross itself; try a smaller change.</source>
+            <translation>%1 ferait se recouper le contour ; essayez une modification plus petite.</translation>
+        </message>
+        <message>
+            <source>The thickness must lie between %1 % and %2 % of the chord.</source>
+            <translation>L'épaisseur doit être comprise entre %1 % et %2 % de la corde.</translation>
+        </message>
+        <message>
+            <source>The camber must lie between %1 % and %2 % of the chord.</source>
+            <translation>La cambrure doit être comprise entre %1 % et %2 % de la corde.</translation>
+        </message>
+        <message>
+            <source>The position of the largest thickness or camber must lie between %1 % and %2 % of the chord.</source>
+            <translation>La position de l'épaisseur ou de la cambrure maximale doit être comprise entre %1 % et %2 % de la corde.</translation>
+        </message>
+        <message>
+            <source>The section is too short along its chord to find its mean line.</source>
+            <translation>Le profil est trop court le long de sa corde pour trouver sa ligne moyenne.</translation>
+        </message>
+        <message>
+            <source>The section has too few points, or values that are not numbers, to change its thickness or camber.</source>
+            <translation>Le profil a trop peu de points, ou des valeurs qui ne sont pas des nombres, pour changer son épaisseur ou sa cambrure.</translation>
+        </message>
+        <message>
+            <source>The section has no leading edge apart from its trailing edge.</source>
+            <translation>Le profil n'a pas de bord d'attaque distinct de son bord de fuite.</translation>
+        </message>
+        <message>
+            <source>The section has no thickness to scale.</source>
+            <translation>Le profil n'a pas d'épaisseur à mettre à l'échelle.</translation>
+        </message>
+        <message>
+            <source>The trailing-edge gap must be from 0 to %1 % of the chord, not %2.</source>
+            <translation>L'épaisseur du bord de fuite doit aller de 0 à %1 % de la corde, et non %2.</translation>
+        </message>
+        <message>
+            <source>The trailing-edge blending distance must be more than 0 and at most 1 chord, not %1.</source>
+            <translation>La distance de raccordement au bord de fuite doit être supérieure à 0 et d'au plus 1 corde, et non %1.</translation>
+        </message>
+        <message>
+            <source>The section has no chord after setting its trailing-edge gap.</source>
+            <translation>Le profil n'a plus de corde après le réglage de l'épaisseur de son bord de fuite.</translation>
+        </message>
+        <message>
+            <source>Setting the trailing-edge gap to %1 % over %2 of the chord would make the surfaces cross; try a longer blending distance.</source>
+            <translation>Régler l'épaisseur du bord de fuite à %1 % sur %2 de la corde ferait se croiser les faces ; essayez une distance de raccordement plus longue.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportTexts</name>
+        <message>
+            <source>line %1: %2</source>
+            <translation>ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 is too large for a coordinate</source>
+            <translation>%1 est trop grand pour une coordonnée</translation>
+        </message>
+        <message>
+            <source>%1 is not a finite number</source>
+            <translation>%1 n'est pas un nombre fini</translation>
+        </message>
+        <message>
+            <source>not a text file</source>
+            <translation>pas un fichier texte</translation>
+        </message>
+        <message>
+            <source>more than %1 points; no section holds that many</source>
+            <translation>plus de %1 points ; aucun profil n'en compte autant</translation>
+        </message>
+        <message>
+            <source>the file is empty</source>
+            <translation>le fichier est vide</translation>
+        </message>
+        <message>
+            <source>the file ends in the middle of a line</source>
+            <translation>le fichier se termine au milieu d'une ligne</translation>
+        </message>
+        <message>
+            <source>%1: added as %2%3</source>
+            <translation>%1 : ajouté sous %2%3</translation>
+        </message>
+        <message>
+            <source>%1: replaced %2%3</source>
+            <translation>%1 : remplace %2%3</translation>
+        </message>
+        <message>
+            <source>%1: skipped, %2 is already in the library</source>
+            <translation>%1 : ignoré, %2 est déjà dans la bibliothèque</translation>
+        </message>
+        <message>
+            <source>%1: refused: %2</source>
+            <translation>%1 : refusé : %2</translation>
+        </message>
+        <message>
+            <source>vendrel --import: no section files given</source>
+            <translation>vendrel --import : aucun fichier de profil indiqué</translation>
+        </message>
+        <message>
+            <source>is a folder</source>
+            <translation>est un dossier</translation>
+        </message>
+        <message>
+            <source>is a pipe, not a file</source>
+            <translation>est un tube, pas un fichier</translation>
+        </message>
+        <message>
+            <source>is a device, not a file</source>
+            <translation>est un périphérique, pas un fichier</translation>
+        </message>
+        <message>
+            <source>is a socket, not a file</source>
+            <translation>est un socket, pas un fichier</translation>
+        </message>
+        <message>
+            <source>is not a regular file</source>
+            <translation>n'est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>the file does not exist</source>
+            <translation>le fichier n'existe pas</translation>
+        </message>
+        <message>
+            <source>cannot be read: %1</source>
+            <translation>illisible : %1</translation>
+        </message>
+        <message>
+            <source>too large for a section file</source>
+            <translation>trop grand pour un fichier de profil</translation>
+        </message>
+        <message>
+            <source>not enough memory to read it</source>
+            <translation>pas assez de mémoire pour le lire</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>impossible de créer le dossier %1</translation>
+        </message>
+        <message>
+            <source>%1 added, %2 replaced, %3 skipped, %4 refused.</source>
+            <translation>%1 ajouté(s), %2 remplacé(s), %3 ignoré(s), %4 refusé(s).</translation>
+        </message>
+        <message>
+            <source>%1 points at X = %2; which surface each belongs to is not clear</source>
+            <translation>%1 points en X = %2 ; on ne sait pas à quelle face chacun appartient</translation>
+        </message>
+        <message>
+            <source>only one surface</source>
+            <translation>une seule face</translation>
+        </message>
+        <message>
+            <source>X = %1 has one point where the others have two; the surfaces cannot be told apart</source>
+            <translation>X = %1 a un point là où les autres en ont deux ; impossible de distinguer les faces</translation>
+        </message>
+        <message>
+            <source>the point counts %1 and %2 do not match the %3 points that follow</source>
+            <translation>les nombres de points %1 et %2 ne correspondent pas aux %3 points qui suivent</translation>
+        </message>
+        <message>
+            <source>a point far off all the others</source>
+            <translation>un point très éloigné de tous les autres</translation>
+        </message>
+        <message>
+            <source>%1 curves</source>
+            <translation>%1 courbes</translation>
+        </message>
+        <message>
+            <source>%1: the outline and %2 more (taken: the outline)</source>
+            <translation>%1 : le contour et %2 autres (retenu : le contour)</translation>
+        </message>
+        <message>
+            <source>%1, one reaching beyond the closed one; which is the outline is not clear</source>
+            <translation>%1, dont une dépasse la courbe fermée ; on ne sait pas laquelle est le contour</translation>
+        </message>
+        <message>
+            <source>%1 closed curves; which one is the outline is not clear</source>
+            <translation>%1 courbes fermées ; on ne sait pas laquelle est le contour</translation>
+        </message>
+        <message>
+            <source>the points from line %1 to line %2 do not go round a section</source>
+            <translation>les points de la ligne %1 à la ligne %2 ne font pas le tour d'un profil</translation>
+        </message>
+        <message>
+            <source>%1; which of them form the outline is not clear</source>
+            <translation>%1 ; on ne sait pas lesquelles forment le contour</translation>
+        </message>
+        <message>
+            <source>%1 points stand alone on their lines; which of them belong to the outline is not clear</source>
+            <translation>%1 points sont seuls sur leur ligne ; on ne sait pas lesquels appartiennent au contour</translation>
+        </message>
+        <message>
+            <source>a point on a line of its own lies beyond the outline; whether it belongs to it is not clear</source>
+            <translation>un point seul sur sa ligne est hors du contour ; on ne sait pas s'il en fait partie</translation>
+        </message>
+        <message>
+            <source>a point on a line of its own lies on the outline's path; whether the outline passes through it is not clear</source>
+            <translation>un point seul sur sa ligne est sur le tracé du contour ; on ne sait pas si le contour y passe</translation>
+        </message>
+        <message>
+            <source>no lines of X Y numbers</source>
+            <translation>aucune ligne de nombres X Y</translation>
+        </message>
+        <message>
+            <source>only %1 point; a section needs at least three</source>
+            <translation>un seul point (%1) ; un profil en demande au moins trois</translation>
+        </message>
+        <message>
+            <source>only %1 points; a section needs at least three</source>
+            <translation>seulement %1 points ; un profil en demande au moins trois</translation>
+        </message>
+        <message>
+            <source>all points have the same X</source>
+            <translation>tous les points ont le même X</translation>
+        </message>
+        <message>
+            <source>the lower surface stops at X = %1, far short of the trailing edge</source>
+            <translation>l'intrados s'arrête en X = %1, loin avant le bord de fuite</translation>
+        </message>
+        <message>
+            <source>a step far longer than its neighbours</source>
+            <translation>un pas bien plus long que ses voisins</translation>
+        </message>
+        <message>
+            <source>a jump from the upper to the lower surface</source>
+            <translation>un saut de l'extrados à l'intrados</translation>
+        </message>
+        <message>
+            <source>a jump from the lower to the upper surface</source>
+            <translation>un saut de l'intrados à l'extrados</translation>
+        </message>
+        <message>
+            <source>a spike, far out of the outline</source>
+            <translation>une pointe loin hors du contour</translation>
+        </message>
+        <message>
+            <source>the outline is too tangled to check</source>
+            <translation>le contour est trop enchevêtré pour être vérifié</translation>
+        </message>
+        <message>
+            <source>the outline crosses itself</source>
+            <translation>le contour se recoupe</translation>
+        </message>
+        <message>
+            <source>a value that is not a finite number</source>
+            <translation>une valeur qui n'est pas un nombre fini</translation>
+        </message>
+        <message>
+            <source>the point lies %1 chords away, beyond what a section file holds</source>
+            <translation>le point est à %1 cordes, au-delà de ce que contient un fichier de profil</translation>
+        </message>
+        <message>
+            <source>the outline starts at X = %1, away from the trailing edge</source>
+            <translation>le contour commence en X = %1, loin du bord de fuite</translation>
+        </message>
+        <message>
+            <source>no two point lines follow each other</source>
+            <translation>aucune ligne de points n'en suit une autre</translation>
+        </message>
+        <message>
+            <source>only %1 points on consecutive lines; a section needs at least three</source>
+            <translation>seulement %1 points sur des lignes consécutives ; un profil en demande au moins trois</translation>
+        </message>
+        <message>
+            <source>the point on line %1 is a reference point, not part of the outline</source>
+            <translation>le point de la ligne %1 est un point de référence, pas une partie du contour</translation>
+        </message>
+        <message>
+            <source>the point on line %1 is the trailing edge, written first and last</source>
+            <translation>le point de la ligne %1 est le bord de fuite, écrit en premier et en dernier</translation>
+        </message>
+        <message>
+            <source>scaled from a %1 mm chord</source>
+            <translation>mis à l'échelle depuis une corde de %1 mm</translation>
+        </message>
+        <message>
+            <source>scaled from per cent of chord</source>
+            <translation>mis à l'échelle depuis des pourcentages de la corde</translation>
+        </message>
+        <message>
+            <source>scaled from a chord of %1</source>
+            <translation>mis à l'échelle depuis une corde de %1</translation>
+        </message>
+        <message>
+            <source>the section does not read back as it would be written</source>
+            <translation>le profil ne se relit pas tel qu'il serait écrit</translation>
+        </message>
+        <message>
+            <source>Add sections</source>
+            <translation>Ajouter des profils</translation>
+        </message>
+        <message>
+            <source>The library already holds "%1".</source>
+            <translation>La bibliothèque contient déjà « %1 ».</translation>
+        </message>
+        <message>
+            <source>Replace it, keep both (the new section as "%1"), or skip this file?</source>
+            <translation>Le remplacer, garder les deux (le nouveau profil sous « %1 ») ou ignorer ce fichier ?</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Keep both</source>
+            <translation>Garder les deux</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Do the same for the other files</source>
+            <translation>Faire de même pour les autres fichiers</translation>
+        </message>
+        <message>
+            <source>and %1 more (see the details)</source>
+            <translation>et %1 de plus (voir les détails)</translation>
+        </message>
+        <message>
+            <source>Not added:
+%1</source>
+            <translation>Non ajoutés :
+%1</translation>
+        </message>
+        <message>
+            <source>Adding sections…</source>
+            <translation>Ajout des profils…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>%1 Cancelled: %2 of %3 files were not read.</source>
+            <translation>%1 Annulé : %2 fichier(s) sur %3 n'ont pas été lus.</translation>
+        </message>
+        <message>
+            <source>The file was not added.</source>
+            <translation>Le fichier n'a pas été ajouté.</translation>
+        </message>
+        <message>
+            <source>There are no files to add.</source>
+            <translation>Il n'y a aucun fichier à ajouter.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryListModel</name>
+        <message>
+            <source>List index out of bounds (%1)</source>
+            <translation>Indice de liste hors limites (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryPanel</name>
+        <message>
+            <source>Kelfarn name</source>
+            <translation>Nom Kelfarn</translation>
+        </message>
+        <message>
+            <source>Kelfarn data file</source>
+            <translation>Fichier de données Kelfarn</translation>
+        </message>
+    </context>
+    <context>
+        <name>LibraryTexts</name>
+        <message>
+            <source>Cannot create the library folder %1.</source>
+            <translation>Impossible de créer le dossier de la bibliothèque %1.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the sample section %1 to %2: %3.</source>
+            <translation>Impossible de copier le profil d'exemple %1 vers %2 : %3.</translation>
+        </message>
+        <message>
+            <source>The library folder %1 does not exist.</source>
+            <translation>Le dossier de la bibliothèque %1 n'existe pas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModifyWindow</name>
+        <message>
+            <source>Thickness %</source>
+            <translation>Épaisseur %</translation>
+        </message>
+        <message>
+            <source>  at %</source>
+            <translation>  à %</translation>
+        </message>
+        <message>
+            <source>Camber %</source>
+            <translation>Cambrure %</translation>
+        </message>
+        <message>
+            <source>Nose radius %</source>
+            <translation>Rayon BA %</translation>
+        </message>
+        <message>
+            <source>TE gap %</source>
+            <translation>Épaisseur BF %</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>1. &amp;Normalise</source>
+            <translation>1. &amp;Normaliser</translation>
+        </message>
+        <message>
+            <source>Leading edge to (0, 0), trailing edge to (1, 0).</source>
+            <translation>Bord d'attaque en (0, 0), bord de fuite en (1, 0).</translation>
+        </message>
+        <message>
+            <source>2. &amp;Repanel</source>
+            <translation>2. &amp;Redistribuer les points</translation>
+        </message>
+        <message>
+            <source>Points:</source>
+            <translation>Points :</translation>
+        </message>
+        <message>
+            <source>Bunching at the nose:</source>
+            <translation>Resserrement au bord d'attaque :</translation>
+        </message>
+        <message>
+            <source>Bunching at the trailing edge:</source>
+            <translation>Resserrement au bord de fuite :</translation>
+        </message>
+        <message>
+            <source>3. &amp;Thickness and camber</source>
+            <translation>3. É&amp;paisseur et cambrure</translation>
+        </message>
+        <message>
+            <source>Thickness</source>
+            <translation>Épaisseur</translation>
+        </message>
+        <message>
+            <source>at</source>
+            <translation>à</translation>
+        </message>
+        <message>
+            <source>Camber</source>
+            <translation>Cambrure</translation>
+        </message>
+        <message>
+            <source>4. Trailing-edge &amp;gap</source>
+            <translation>4. Épaisseur du bord de &amp;fuite</translation>
+        </message>
+        <message>
+            <source>Gap:</source>
+            <translation>Épaisseur :</translation>
+        </message>
+        <message>
+            <source>Blending distance (chords):</source>
+            <translation>Distance de raccordement (cordes) :</translation>
+        </message>
+        <message>
+            <source>5. Nose &amp;radius</source>
+            <translation>5. Ra&amp;yon de bord d'attaque</translation>
+        </message>
+        <message>
+            <source>Factor:</source>
+            <translation>Facteur :</translation>
+        </message>
+        <message>
+            <source>6. &amp;Flap</source>
+            <translation>6. &amp;Volet</translation>
+        </message>
+        <message>
+            <source> % of chord</source>
+            <translation> % de la corde</translation>
+        </message>
+        <message>
+            <source> % of thickness</source>
+            <translation> % de l'épaisseur</translation>
+        </message>
+        <message>
+            <source>Hinge at x:</source>
+            <translation>Charnière en x :</translation>
+        </message>
+        <message>
+            <source>Hinge above the lower surface:</source>
+            <translation>Charnière au-dessus de l'intrados :</translation>
+        </message>
+        <message>
+            <source>Angle (down &gt; 0):</source>
+            <translation>Braquage (vers le bas &gt; 0) :</translation>
+        </message>
+        <message>
+            <source>7. &amp;Blend</source>
+            <translation>7. &amp;Mélanger</translation>
+        </message>
+        <message>
+            <source>With:</source>
+            <translation>Avec :</translation>
+        </message>
+        <message>
+            <source>Towards it by:</source>
+            <translation>Proportion de celui-ci :</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>Logarithmic</source>
+            <translation>Logarithmique</translation>
+        </message>
+        <message>
+            <source>F&amp;it</source>
+            <translation>&amp;Cadrer</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Après</translation>
+        </message>
+        <message>
+            <source>Curvature &amp;scale:</source>
+            <translation>Échelle de c&amp;ourbure :</translation>
+        </message>
+        <message>
+            <source>&amp;Apply to the section</source>
+            <translation>&amp;Appliquer au profil</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve as…</source>
+            <translation>Enregistrer &amp;sous…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>F&amp;ermer</translation>
+        </message>
+        <message>
+            <source>&amp;Name line:</source>
+            <translation>&amp;Ligne du nom :</translation>
+        </message>
+        <message>
+            <source>No section on show.</source>
+            <translation>Aucun profil affiché.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionsDialog</name>
+        <message>
+            <source>Main area</source>
+            <translation>Zone principale</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Grille</translation>
+        </message>
+        <message>
+            <source>Contour</source>
+            <translation>Contour</translation>
+        </message>
+        <message>
+            <source>Middle line</source>
+            <translation>Ligne médiane</translation>
+        </message>
+        <message>
+            <source>Options setup</source>
+            <translation>Réglages des options</translation>
+        </message>
+        <message>
+            <source>Colors and stiles</source>
+            <translation>Couleurs et styles</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>Output</name>
+        <message>
+            <source>Cannot write a DXF drawing.</source>
+            <translation>Impossible d'écrire le dessin DXF.</translation>
+        </message>
+        <message>
+            <source>'%1' does not end in .svg or .dxf, so its format is unknown.</source>
+            <translation>« %1 » ne se termine pas par .svg ou .dxf ; son format est donc inconnu.</translation>
+        </message>
+        <message>
+            <source>Cannot make the SVG drawing.</source>
+            <translation>Impossible de créer le dessin SVG.</translation>
+        </message>
+        <message>
+            <source>Cannot make a temporary folder for the DXF drawing: %1.</source>
+            <translation>Impossible de créer un dossier temporaire pour le dessin DXF : %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read back the DXF drawing: %1.</source>
+            <translation>Impossible de relire le dessin DXF : %1.</translation>
+        </message>
+        <message>
+            <source>The DXF drawing could not be made in full (is the temporary folder full?).</source>
+            <translation>Le dessin DXF n'a pas pu être créé en entier (le dossier temporaire est-il plein ?).</translation>
+        </message>
+        <message>
+            <source>The chord must be between %1 and %2 mm, not %3.</source>
+            <translation>La corde doit être comprise entre %1 et %2 mm, et non %3.</translation>
+        </message>
+        <message>
+            <source>The skin inset must be from 0 to %1 mm, not %2.</source>
+            <translation>Le retrait du coffrage doit être compris entre 0 et %1 mm, et non %2.</translation>
+        </message>
+        <message>
+            <source>The thickness must be above 0 and at most 999 %, not %1.</source>
+            <translation>L'épaisseur relative doit être supérieure à 0 et d'au plus 999 %, et non %1.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a section: %2.</source>
+            <translation>« %1 » n'est pas un profil : %2.</translation>
+        </message>
+        <message>
+            <source>a point is not a finite number</source>
+            <translation>un point n'est pas un nombre fini</translation>
+        </message>
+        <message>
+            <source>it has fewer than three points</source>
+            <translation>il a moins de trois points</translation>
+        </message>
+        <message>
+            <source>it has no chord to measure</source>
+            <translation>il n'a pas de corde mesurable</translation>
+        </message>
+        <message>
+            <source>a point lies %1 chords from its leading edge (at most %2)</source>
+            <translation>un point se trouve à %1 cordes de son bord d'attaque (au plus %2)</translation>
+        </message>
+        <message>
+            <source>its points enclose no area</source>
+            <translation>ses points n'enferment aucune surface</translation>
+        </message>
+        <message>
+            <source>it is flatter than %1 % of its chord</source>
+            <translation>il est plus plat que %1 % de sa corde</translation>
+        </message>
+        <message>
+            <source>Cannot read the section file '%1'.</source>
+            <translation>Impossible de lire le fichier de profil « %1 ».</translation>
+        </message>
+        <message>
+            <source>The output file '%1' must end in .%2.</source>
+            <translation>Le fichier de sortie « %1 » doit se terminer par .%2.</translation>
+        </message>
+        <message>
+            <source>Cannot write the output: %1</source>
+            <translation>Impossible d'écrire la sortie : %1</translation>
+        </message>
+        <message>
+            <source>Cannot begin printing the template.</source>
+            <translation>Impossible de commencer l'impression du gabarit.</translation>
+        </message>
+        <message>
+            <source>Cannot begin page %1 of the template.</source>
+            <translation>Impossible de commencer la page %1 du gabarit.</translation>
+        </message>
+        <message>
+            <source>Cannot finish printing the template.</source>
+            <translation>Impossible de terminer l'impression du gabarit.</translation>
+        </message>
+        <message>
+            <source>'%1' is not a paper size (try A4, A3 or Letter).</source>
+            <translation>« %1 » n'est pas un format de papier (essayez A4, A3 ou Letter).</translation>
+        </message>
+        <message>
+            <source>the largest inset it allows is %1 mm</source>
+            <translation>le plus grand retrait possible est de %1 mm</translation>
+        </message>
+        <message>
+            <source>it allows no inset at all</source>
+            <translation>il n'admet aucun retrait</translation>
+        </message>
+        <message>
+            <source>A skin inset of %1 mm leaves nothing inside '%2' at this chord; %3.</source>
+            <translation>Un retrait de coffrage de %1 mm ne laisse rien à l'intérieur de « %2 » à cette corde ; %3.</translation>
+        </message>
+        <message>
+            <source>The printable area of the page (%1 x %2 mm) is too small for a template.</source>
+            <translation>La zone imprimable de la page (%1 x %2 mm) est trop petite pour un gabarit.</translation>
+        </message>
+        <message>
+            <source>The template would take %1 pages (%2 across, %3 down); at most %4 are printed. Choose a smaller chord or a larger paper.</source>
+            <translation>Le gabarit occuperait %1 pages (%2 en largeur, %3 en hauteur) ; %4 au plus sont imprimées. Choisissez une corde plus petite ou un papier plus grand.</translation>
+        </message>
+        <message>
+            <source>Export outline</source>
+            <translation>Exporter le contour</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>Dessin SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>DXF drawing (*.dxf)</source>
+            <translation>Dessin DXF (*.dxf)</translation>
+        </message>
+        <message>
+            <source>%1 already exists. Replace it?</source>
+            <translation>%1 existe déjà. Le remplacer ?</translation>
+        </message>
+        <message>
+            <source>Skin inset</source>
+            <translation>Retrait du coffrage</translation>
+        </message>
+        <message>
+            <source>&amp;Chord:</source>
+            <translation>&amp;Corde :</translation>
+        </message>
+        <message>
+            <source>Nothing to print.
+
+%1</source>
+            <translation>Rien à imprimer.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OutputCommands</name>
+        <message>
+            <source>No section is on show.</source>
+            <translation>Aucun profil n'est affiché.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointTables</name>
+        <message>
+            <source>Grid index out of range</source>
+            <translation>Indice de grille hors limites</translation>
+        </message>
+        <message>
+            <source>Fixed row count must be less than row count</source>
+            <translation>Le nombre de lignes fixes doit être inférieur au nombre de lignes</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintTexts</name>
+        <message>
+            <source>The PDF document could not be made.</source>
+            <translation>Le document PDF n'a pas pu être créé.</translation>
+        </message>
+        <message>
+            <source>Invalid floating point operation</source>
+            <translation>Opération en virgule flottante non valide</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the sheet cannot be printed.</source>
+            <translation>Impossible d'enregistrer « %1 » : la feuille ne peut pas être imprimée.</translation>
+        </message>
+        <message>
+            <source>No printer is available. Save the sheet as a PDF file instead?</source>
+            <translation>Aucune imprimante n'est disponible. Enregistrer la feuille dans un fichier PDF à la place ?</translation>
+        </message>
+        <message>
+            <source>Save sheet as PDF</source>
+            <translation>Enregistrer la feuille en PDF</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Fichiers PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>No printer is available, and this section has nothing to print.</source>
+            <translation>Aucune imprimante n'est disponible, et ce profil n'a rien à imprimer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SectionSession</name>
+        <message>
+            <source>Error in data file.</source>
+            <translation>Erreur dans le fichier de données.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program since it was read. Replace it with the section on show?</source>
+            <translation>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Le remplacer par le profil affiché ?</translation>
+        </message>
+        <message>
+            <source>The file "%1" is no longer in the library. Save the section under that name again?</source>
+            <translation>Le fichier « %1 » n'est plus dans la bibliothèque. Enregistrer de nouveau le profil sous ce nom ?</translation>
+        </message>
+        <message>
+            <source>The relative thickness must be above 0.</source>
+            <translation>L'épaisseur relative doit être supérieure à 0.</translation>
+        </message>
+        <message>
+            <source>Only a section of the Normal library can be changed; save the shaped section as a new one instead.</source>
+            <translation>Seul un profil de la bibliothèque Normal peut être modifié ; enregistrez plutôt le profil transformé comme un nouveau.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTexts</name>
+        <message>
+            <source>'%1' is not a valid integer value</source>
+            <translation>« %1 » n'est pas un nombre entier valide</translation>
+        </message>
+        <message>
+            <source>Invalid data type for '%1'</source>
+            <translation>Type de données non valide pour « %1 »</translation>
+        </message>
+        <message>
+            <source>Failed to set data for '%1'</source>
+            <translation>Impossible d'écrire les données de « %1 »</translation>
+        </message>
+        <message>
+            <source>Failed to create key %1</source>
+            <translation>Impossible de créer la clé %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashScreen</name>
+        <message>
+            <source>Loading ...</source>
+            <translation>Démarrage…</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateDialog</name>
+        <message>
+            <source>Print template</source>
+            <translation>Imprimer le gabarit</translation>
+        </message>
+        <message>
+            <source>Chord line</source>
+            <translation>Ligne de corde</translation>
+        </message>
+        <message>
+            <source>10 mm grid</source>
+            <translation>Grille de 10 mm</translation>
+        </message>
+        <message>
+            <source>Skin inset</source>
+            <translation>Retrait du coffrage</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Enregistrer en PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Chord:</source>
+            <translation>&amp;Corde :</translation>
+        </message>
+        <message>
+            <source>P&amp;aper:</source>
+            <translation>&amp;Papier :</translation>
+        </message>
+        <message>
+            <source>&amp;Orientation:</source>
+            <translation>&amp;Orientation :</translation>
+        </message>
+        <message>
+            <source>P&amp;rint to:</source>
+            <translation>&amp;Imprimer vers :</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>Imp&amp;rimer...</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>&amp;Enregistrer le PDF...</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 page</translation>
+        </message>
+        <message>
+            <source>%1 pages</source>
+            <translation>%1 pages</translation>
+        </message>
+        <message>
+            <source>Save template as PDF</source>
+            <translation>Enregistrer le gabarit en PDF</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Fichiers PDF (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>VendrelApplication</name>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewTexts</name>
+        <message>
+            <source>Invalid floating point operation</source>
+            <translation>Opération en virgule flottante non valide</translation>
+        </message>
+        <message>
+            <source>'%1' is not a valid floating point value</source>
+            <translation>« %1 » n'est pas un nombre à virgule flottante valide</translation>
+        </message>
+    </context>
 </TS>
