@@ -1,13 +1,17 @@
 // The program in German and French: the texts change with the language,
 // the files it writes do not, and the German texts fit the windows.
 
+#include "about/ui/aboutdialog.h"
 #include "app/language.h"
 #include "app/mainmenu.h"
-#include "compare/compareexport.h"
 #include "geometry/ui/modifywindow.h"
 #include "library/sectionfile.h"
+#include "library/ui/finddialog.h"
 #include "output/outlinefiles.h"
-#include "settings/settingsstore.h"
+#include "output/ui/templatedialog.h"
+#include "settings/ui/optionsdialog.h"
+#include "support/mainwindowfixture.h"
+#include "support/scriptedprompts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -19,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -98,6 +103,98 @@ TEST(Language, FilesAreWrittenTheSameInEveryLanguage)
     EXPECT_EQ(filesWritten(QStringLiteral("de")), inC);
     EXPECT_EQ(filesWritten(QStringLiteral("fr")), inC);
     qputenv("XDG_CONFIG_HOME", settingsHome);
+}
+
+// The main window's menus speak the language chosen, the kept misspelling
+// mended in the translations, the name "Kelfarn" kept.
+TEST(Language, MenusSpeakTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* sectionMenu;
+        const char* about;
+    } cases[] = {
+        {"de", "&Information", "Ü&ber"},
+        {"fr", "&Informations", "À &propos"},
+        {"en", "&Informatoin", "&About"},
+    };
+    for (const auto& c : cases) {
+        const Speaking speaking(QString::fromUtf8(c.language));
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(speaking.chosen(), QString::fromUtf8(c.language));
+        QMenuBar bar;
+        const MainMenu menu = buildMainMenu(bar);
+        EXPECT_EQ(menu.fileMenu->title(), QStringLiteral("Kel&farn"));
+        EXPECT_EQ(menu.sectionMenu->title(), QString::fromUtf8(c.sectionMenu));
+        EXPECT_EQ(menu.about->text(), QString::fromUtf8(c.about));
+        EXPECT_EQ(menu.sectionMenu->objectName(), QStringLiteral("Change1")); // names are not texts
+    }
+}
+
+// Labels, buttons and group titles squeezed below the width their text
+// needs, named with that text.
+QStringList cutTexts(const QWidget& window)
+{
+    QStringList cut;
+    const auto check = [&](const QWidget* widget, const QString& text) {
+        if (widget->isVisibleTo(&window) && !text.isEmpty() && widget->minimumSizeHint().width() > widget->width())
+            cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)")
+                       .arg(widget->metaObject()->className(), text)
+                       .arg(widget->width())
+                       .arg(widget->minimumSizeHint().width());
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (!label->wordWrap())
+            check(label, label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        check(group, group->title());
+    return cut;
+}
+
+QStringList cutTextsShown(QWidget& window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QStringList cut = cutTexts(window);
+    window.close();
+    return cut;
+}
+
+class GermanLayout : public MainWindowFixture {};
+
+// Every window at its default size under German shows its labels and
+// buttons whole (German texts run longest).
+TEST_F(GermanLayout, EveryWindowShowsItsTextsWhole)
+{
+    const Speaking speaking(QStringLiteral("de"));
+    MainWindow& main = open();
+    EXPECT_EQ(cutTexts(main), QStringList());
+    for (const char* command : {"Modify1", "Compare1", "Findbyfigures1", "Polars1"}) {
+        SCOPED_TRACE(command);
+        QAction* shows = action(command);
+        ASSERT_NE(shows, nullptr);
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        shows->trigger();
+        QCoreApplication::processEvents();
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (!before.contains(shown) || (shown != &main && shown->isVisible())) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+                EXPECT_EQ(cutTexts(*shown), QStringList()) << shown->objectName().toStdString();
+                shown->close();
+            }
+    }
+    OptionsDialog options;
+    EXPECT_EQ(cutTextsShown(options), QStringList());
+    AboutDialog about;
+    EXPECT_EQ(cutTextsShown(about), QStringList());
+    FindDialog find;
+    EXPECT_EQ(cutTextsShown(find), QStringList());
+    ScriptedPrompts::Log answers;
+    ScriptedPrompts prompts(&answers);
+    TemplateDialog templateDialog(QStringLiteral("NACA 2412"), kSection, std::nullopt, prompts);
+    EXPECT_EQ(cutTextsShown(templateDialog), QStringList());
 }
 
 } // namespace
