@@ -61,6 +61,8 @@ void reportLine(QTextStream& err, QString message)
     err << message << Qt::endl;
 }
 
+} // namespace
+
 int runReporting(QTextStream& err, const std::function<void()>& work)
 {
     try {
@@ -73,8 +75,6 @@ int runReporting(QTextStream& err, const std::function<void()>& work)
     }
     return 1;
 }
-
-} // namespace
 
 int writeTemplateCommand(const OutputRequest& request, QTextStream& err)
 {
