@@ -118,7 +118,10 @@ const QHash<QString, Reader>& readers()
         {QStringLiteral("span"), [](WingPanel& p, const QString& v) { p.spanMm = numberIn(v, "span"); }},
         {QStringLiteral("ribs"), [](WingPanel& p, const QString& v) { p.ribCount = wholeNumberIn(v, "ribs"); }},
         {QStringLiteral("stations"),
-         [](WingPanel& p, const QString& v) { p.stationsMm = numbersIn(v, "stations", 2, std::size_t(PanelLimits::maximumRibs)); }},
+         [](WingPanel& p, const QString& v) {
+             p.stationsMm = numbersIn(v, "stations", 2, std::size_t(PanelLimits::maximumRibs));
+             p.ribCount = int(p.stationsMm.size());
+         }},
         {QStringLiteral("sweep"), [](WingPanel& p, const QString& v) { p.sweepMm = numberIn(v, "sweep"); }},
         {QStringLiteral("washout"), [](WingPanel& p, const QString& v) { p.washoutDegrees = numberIn(v, "washout"); }},
         {QStringLiteral("washout_pivot"),

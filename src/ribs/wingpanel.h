@@ -68,7 +68,8 @@ struct WingPanel {
     double tipChordMm = 200;
     double spanMm = 500;
     int ribCount = 10;                // evenly spaced from root to tip, both included
-    std::vector<double> stationsMm{}; // when given, the ribs stand here instead
+    std::vector<double> stationsMm{}; // when given, the ribs stand here instead (a panel file then sets
+                                      // ribCount to their number)
     double sweepMm = 0;               // the tip's leading edge aft of the root's
     double washoutDegrees = 0;        // at the tip (trailing edge up), growing linearly from 0 at the root
     double washoutPivotPercent = 25;  // the point of the chord the washout turns each rib about
