@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -64,7 +65,8 @@ Spar sparIn(const QString& text)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() != 5)
-        throw LineError{QStringLiteral("spar takes root %, tip %, width, depth and top or bottom, not '%1'").arg(text.trimmed())};
+        throw LineError{
+            QStringLiteral("spar takes root %, tip %, width, depth and top or bottom, not '%1'").arg(text.trimmed())};
     Spar spar;
     spar.rootPercent = numberIn(parts[0], QStringLiteral("spar"));
     spar.tipPercent = numberIn(parts[1], QStringLiteral("spar"));
@@ -84,7 +86,8 @@ LeadingEdgeStock leadingEdgeIn(const QString& text)
     if (word == QLatin1String("none") && !size)
         return stock;
     if ((word == QLatin1String("square") || word == QLatin1String("round")) && size) {
-        stock.shape = word == QLatin1String("square") ? LeadingEdgeStock::Shape::Square : LeadingEdgeStock::Shape::Round;
+        stock.shape =
+            word == QLatin1String("square") ? LeadingEdgeStock::Shape::Square : LeadingEdgeStock::Shape::Round;
         stock.sizeMm = *size;
         return stock;
     }
@@ -113,7 +116,8 @@ const QHash<QString, Reader>& readers()
     static const QHash<QString, Reader> table{
         {QStringLiteral("root_section"), [](WingPanel& p, const QString& v) { p.rootSection = v.trimmed(); }},
         {QStringLiteral("tip_section"), [](WingPanel& p, const QString& v) { p.tipSection = v.trimmed(); }},
-        {QStringLiteral("root_chord"), [](WingPanel& p, const QString& v) { p.rootChordMm = numberIn(v, "root_chord"); }},
+        {QStringLiteral("root_chord"),
+         [](WingPanel& p, const QString& v) { p.rootChordMm = numberIn(v, "root_chord"); }},
         {QStringLiteral("tip_chord"), [](WingPanel& p, const QString& v) { p.tipChordMm = numberIn(v, "tip_chord"); }},
         {QStringLiteral("span"), [](WingPanel& p, const QString& v) { p.spanMm = numberIn(v, "span"); }},
         {QStringLiteral("ribs"), [](WingPanel& p, const QString& v) { p.ribCount = wholeNumberIn(v, "ribs"); }},
@@ -139,15 +143,16 @@ const QHash<QString, Reader>& readers()
     return table;
 }
 
-bool repeatable(const QString& key)
+// A "#" at the start of a line or after a blank starts a comment.
+QString withoutComment(const QString& line)
 {
-    return key == QLatin1String("spar") || key == QLatin1String("hole");
+    static const QRegularExpression comment(QStringLiteral("(^|\\s)#.*$"));
+    return QString(line).remove(comment);
 }
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 12);
-}
+bool repeatable(const QString& key) { return key == QLatin1String("spar") || key == QLatin1String("hole"); }
+
+QString number(double value) { return QString::number(value, 'g', 12); }
 
 QString numberList(const std::vector<double>& values)
 {
@@ -165,8 +170,8 @@ WingPanel parsePanelText(const QByteArray& text, const QString& fileName)
     QHash<QString, int> seen; // key -> the line it was first given on
     const QStringList lines = QString::fromUtf8(text).split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
+        const QString line = withoutComment(lines[i]).trimmed();
+        if (line.isEmpty())
             continue;
         try {
             const qsizetype equals = line.indexOf(u'=');
@@ -222,20 +227,31 @@ QByteArray panelFileText(const WingPanel& panel)
         lines << QStringLiteral("ribs = %1").arg(panel.ribCount);
     else
         lines << QStringLiteral("stations = ") + numberList(panel.stationsMm);
-    lines << QStringLiteral("sweep = ") + number(panel.sweepMm) << QStringLiteral("washout = ") + number(panel.washoutDegrees)
+    lines << QStringLiteral("sweep = ") + number(panel.sweepMm)
+          << QStringLiteral("washout = ") + number(panel.washoutDegrees)
           << QStringLiteral("washout_pivot = ") + number(panel.washoutPivotPercent);
     for (const Spar& spar : panel.spars)
         lines << QStringLiteral("spar = %1, %2")
                      .arg(numberList({spar.rootPercent, spar.tipPercent, spar.widthMm, spar.depthMm}),
                           spar.side == SparSide::Top ? QStringLiteral("top") : QStringLiteral("bottom"));
     switch (panel.leadingEdge.shape) {
-    case LeadingEdgeStock::Shape::None: lines << QStringLiteral("le_stock = none"); break;
-    case LeadingEdgeStock::Shape::Square: lines << QStringLiteral("le_stock = square ") + number(panel.leadingEdge.sizeMm); break;
-    case LeadingEdgeStock::Shape::Round: lines << QStringLiteral("le_stock = round ") + number(panel.leadingEdge.sizeMm); break;
+    case LeadingEdgeStock::Shape::None:
+        lines << QStringLiteral("le_stock = none");
+        break;
+    case LeadingEdgeStock::Shape::Square:
+        lines << QStringLiteral("le_stock = square ") + number(panel.leadingEdge.sizeMm);
+        break;
+    case LeadingEdgeStock::Shape::Round:
+        lines << QStringLiteral("le_stock = round ") + number(panel.leadingEdge.sizeMm);
+        break;
     }
     switch (panel.trailingEdge.cut) {
-    case TrailingEdgeStock::Cut::None: lines << QStringLiteral("te_stock = none"); break;
-    case TrailingEdgeStock::Cut::Depth: lines << QStringLiteral("te_stock = depth ") + number(panel.trailingEdge.value); break;
+    case TrailingEdgeStock::Cut::None:
+        lines << QStringLiteral("te_stock = none");
+        break;
+    case TrailingEdgeStock::Cut::Depth:
+        lines << QStringLiteral("te_stock = depth ") + number(panel.trailingEdge.value);
+        break;
     case TrailingEdgeStock::Cut::Position:
         lines << QStringLiteral("te_stock = position ") + number(panel.trailingEdge.value);
         break;

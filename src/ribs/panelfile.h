@@ -6,7 +6,8 @@
 #include <QString>
 
 // The panel file (.vpanel): plain UTF-8 text, one "key = value" a line;
-// blank lines and lines starting with "#" are left out. Lengths in mm,
+// a "#" at the start of a line or after a blank starts a comment, and blank
+// lines are left out. Lengths in mm,
 // angles in degrees, positions in % of chord, numbers with a "." for the
 // decimals. Keys:
 //

@@ -15,13 +15,10 @@
 namespace {
 
 constexpr int circleSegments = 72;
-constexpr double reachMm = 10;           // how far a cut-out reaches beyond the rib
+constexpr double reachMm = 10;              // how far a cut-out reaches beyond the rib
 constexpr double largestSliverShare = 0.02; // pieces left beside the rib, as a share of its area
 
-QString number(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
+QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 bool sameSection(const PanelSections& sections)
 {
@@ -30,7 +27,8 @@ bool sameSection(const PanelSections& sections)
 
 QString ribLabel(const Rib& rib, const PanelSections& sections)
 {
-    const QString head = QStringLiteral("Rib %1 / %2 — %3 mm — ").arg(rib.number).arg(rib.count).arg(number(rib.chordMm, 1));
+    const QString head =
+        QStringLiteral("Rib %1 / %2 — %3 mm — ").arg(rib.number).arg(rib.count).arg(number(rib.chordMm, 1));
     if (sameSection(sections))
         return head + sections.root.name;
     return head + QStringLiteral("%1→%2 %3 %").arg(sections.root.name, sections.tip.name, number(rib.blendPercent, 0));
@@ -52,10 +50,7 @@ Polygon circle(QPointF centre, double radius)
     return points;
 }
 
-double areaOf(const ClipperLib::Path& path)
-{
-    return std::abs(ClipperLib::Area(path));
-}
+double areaOf(const ClipperLib::Path& path) { return std::abs(ClipperLib::Area(path)); }
 
 // The piece of the rib the cut-outs leave: the largest area. Slivers of the
 // trailing edge beyond where the sheeting meets are dropped; a second piece
@@ -63,13 +58,15 @@ double areaOf(const ClipperLib::Path& path)
 Polygon largestPiece(const ClipperLib::Paths& pieces, int ribNumber)
 {
     if (pieces.empty())
-        throw RibsError(QStringLiteral("Nothing is left of rib %1 once the skin and the cut-outs are taken off.").arg(ribNumber));
+        throw RibsError(
+            QStringLiteral("Nothing is left of rib %1 once the skin and the cut-outs are taken off.").arg(ribNumber));
     const auto largest = std::max_element(pieces.begin(), pieces.end(),
                                           [](const auto& a, const auto& b) { return areaOf(a) < areaOf(b); });
     for (const ClipperLib::Path& piece : pieces)
         if (&piece != &*largest && areaOf(piece) > largestSliverShare * areaOf(*largest))
             throw RibsError(QStringLiteral("The cut-outs cut rib %1 in pieces (a notch too deep, or the stock "
-                                           "cut too far?).").arg(ribNumber));
+                                           "cut too far?).")
+                                .arg(ribNumber));
     return fromClipper(*largest);
 }
 
@@ -86,8 +83,7 @@ ClipperLib::Paths difference(const ClipperLib::Paths& subject, const ClipperLib:
 // Builds one rib: the section as the board holds it, then each cut-out.
 class RibCutter {
 public:
-    RibCutter(const WingPanel& panel, Rib& rib)
-        : panel_(panel), rib_(rib), bounds_(boundsOf({rib.section}))
+    RibCutter(const WingPanel& panel, Rib& rib) : panel_(panel), rib_(rib), bounds_(boundsOf({rib.section}))
     {
         const double chord = rib.chordMm;
         const QPointF pivot(panel.washoutPivotPercent / 100 * chord, 0);
@@ -170,9 +166,10 @@ private:
             return span ? span->high - span->low : 0.0;
         };
         if (depthAt(deep) < depthMm)
-            throw RibsError(QStringLiteral("Rib %1 is nowhere aft of mid-chord as deep as the trailing-edge stock (%2 mm).")
-                                .arg(rib_.number)
-                                .arg(depthMm));
+            throw RibsError(
+                QStringLiteral("Rib %1 is nowhere aft of mid-chord as deep as the trailing-edge stock (%2 mm).")
+                    .arg(rib_.number)
+                    .arg(depthMm));
         for (int i = 0; i < 60; ++i) {
             const double middle = (deep + shallow) / 2;
             (depthAt(middle) >= depthMm ? deep : shallow) = middle;
@@ -185,10 +182,10 @@ private:
         const TrailingEdgeStock& stock = panel_.trailingEdge;
         if (stock.cut == TrailingEdgeStock::Cut::None)
             return;
-        const double x = stock.cut == TrailingEdgeStock::Cut::Position ? onChord(stock.value / 100).x()
-                                                                       : depthCutX(stock.value);
-        clips.push_back(toClipper(rectangle(x, bounds_.right() + reachMm, bounds_.top() - reachMm,
-                                            bounds_.bottom() + reachMm)));
+        const double x =
+            stock.cut == TrailingEdgeStock::Cut::Position ? onChord(stock.value / 100).x() : depthCutX(stock.value);
+        clips.push_back(
+            toClipper(rectangle(x, bounds_.right() + reachMm, bounds_.top() - reachMm, bounds_.bottom() + reachMm)));
     }
 
     Polygon hole(const LighteningHole& hole, int holeNumber) const
@@ -199,7 +196,9 @@ private:
         const Polygon result = circle(QPointF(x, (span.low + span.high) / 2), radius);
         if (!difference({toClipper(result)}, {toClipper(rib_.outline)}).empty())
             throw RibsError(QStringLiteral("Lightening hole %1 of rib %2 does not fit inside the rib (a notch or "
-                                           "the stock is in the way).").arg(holeNumber).arg(rib_.number));
+                                           "the stock is in the way).")
+                                .arg(holeNumber)
+                                .arg(rib_.number));
         return result;
     }
 
@@ -228,7 +227,8 @@ QString findSectionFile(const QString& name, const QString& panelFolder, const Q
     }
     QStringList places{panelFolder};
     for (const QString& root : libraryRoots)
-        places << root << QDir(root).filePath(QStringLiteral("Data")) << QDir(root).filePath(QStringLiteral("Original"));
+        places << root << QDir(root).filePath(QStringLiteral("Data"))
+               << QDir(root).filePath(QStringLiteral("Original"));
     for (const QString& place : places) {
         const QString candidate = QDir(place).filePath(name);
         if (QFileInfo(candidate).isFile())
@@ -237,7 +237,8 @@ QString findSectionFile(const QString& name, const QString& panelFolder, const Q
     QStringList shown;
     for (const QString& place : places)
         shown << QDir::toNativeSeparators(place);
-    throw RibsError(QStringLiteral("The section file '%1' is in none of: %2.").arg(name, shown.join(QStringLiteral(", "))));
+    throw RibsError(
+        QStringLiteral("The section file '%1' is in none of: %2.").arg(name, shown.join(QStringLiteral(", "))));
 }
 
 PanelSection loadPanelSection(const QString& file)
@@ -249,7 +250,8 @@ PanelSection loadPanelSection(const QString& file)
     PanelSection section{file, decodeSectionName(read.name).trimmed(), pointsAsShown(file, read.points)};
     if (section.name.isEmpty())
         section.name = info.completeBaseName();
-    outlineAtChord(section.points, minimumChordMm, QDir::toNativeSeparators(file)); // names the file when it is no outline
+    outlineAtChord(section.points, minimumChordMm,
+                   QDir::toNativeSeparators(file)); // names the file when it is no outline
     return section;
 }
 

@@ -38,16 +38,16 @@ PanelSections loadPanelSections(const WingPanel& panel, const QString& panelFold
 // building board: x along the board from where the rib's leading edge lies
 // without washout, so that every notch lies at its spar's plan position.
 struct Rib {
-    int number = 1;              // from 1 at the root
-    int count = 1;               // ribs in the panel
+    int number = 1; // from 1 at the root
+    int count = 1;  // ribs in the panel
     double stationMm = 0;
     double chordMm = 0;
-    double blendPercent = 0;     // 0: the root section, 100: the tip's
+    double blendPercent = 0; // 0: the root section, 100: the tip's
     double washoutDegrees = 0;
-    QString label;               // "Rib 3 / 12 — 231.5 mm — E387→NACA 2412 62 %"
-    Polygon section;             // the blended section at the chord, turned by the washout, before any cut
-    Polygon outline;             // the rib: skin taken off, notches and stock cut out (one simple closed outline)
-    std::vector<Polygon> holes;  // the lightening holes, each inside the outline
+    QString label;              // "Rib 3 / 12 — 231.5 mm — E387→NACA 2412 62 %"
+    Polygon section;            // the blended section at the chord, turned by the washout, before any cut
+    Polygon outline;            // the rib: skin taken off, notches and stock cut out (one simple closed outline)
+    std::vector<Polygon> holes; // the lightening holes, each inside the outline
 };
 
 // The rib at the index (0 at the root) of ribStations(panel). Checks nothing

@@ -22,8 +22,7 @@ QRectF paddedBounds(const Rib& rib)
 
 } // namespace
 
-RibPageLayout::RibPageLayout(QSizeF printableMm, const std::vector<Rib>& ribs)
-    : frame_(printableMm, QRectF(0, 0, 1, 1))
+RibPageLayout::RibPageLayout(QSizeF printableMm, const std::vector<Rib>& ribs) : frame_(printableMm, QRectF(0, 0, 1, 1))
 {
     const QRectF area = frame_.drawingArea();
     QPointF cursor = area.topLeft();
@@ -113,7 +112,8 @@ void paintPiece(QPainter& painter, const RibPageLayout& layout, const RibPageLay
 
 // The header: the title and, for a page of a tiled rib, that rib's label;
 // the page number at the right.
-void paintHeader(QPainter& painter, const RibPageLayout& layout, int page, const QString& title, const QString& ribLabel)
+void paintHeader(QPainter& painter, const RibPageLayout& layout, int page, const QString& title,
+                 const QString& ribLabel)
 {
     const QRectF header = layout.frame().headerArea();
     const QRectF top(header.left(), header.top(), header.width(), header.height() / 2);

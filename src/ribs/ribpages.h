@@ -28,8 +28,8 @@ public:
         int tile = 0;
     };
 
-    static constexpr double marginMm = 2;  // room for the strokes around a rib
-    static constexpr double labelMm = 5;   // the band above a rib for its label
+    static constexpr double marginMm = 2;      // room for the strokes around a rib
+    static constexpr double labelMm = 5;       // the band above a rib for its label
     static constexpr double labelWidthMm = 80; // a box is never narrower, so labels never run into each other
 
     // Throws OutputError when the page is too small for the check bar, or

@@ -28,11 +28,13 @@ int writeRibsCommand(const RibsRequest& request, QTextStream& err)
     return runReporting(err, [&] {
         const QString suffix = QFileInfo(request.outputPath).suffix().toLower();
         if (suffix != QLatin1String("pdf") && suffix != QLatin1String("dxf") && suffix != QLatin1String("svg"))
-            throw RibsError(QStringLiteral("The output file '%1' must end in .pdf, .dxf or .svg.").arg(request.outputPath));
+            throw RibsError(
+                QStringLiteral("The output file '%1' must end in .pdf, .dxf or .svg.").arg(request.outputPath));
         const WingPanel panel = readPanelFile(request.panelFile);
         const QFileInfo panelInfo(request.panelFile);
         const PanelSections sections = loadPanelSections(panel, panelInfo.absolutePath(), request.libraryRoots);
         const std::vector<Rib> ribs = makeRibs(panel, sections);
-        writeFileAtomically(NativePath::fromText(request.outputPath), ribsFile(request, ribs, panelInfo.completeBaseName()));
+        writeFileAtomically(NativePath::fromText(request.outputPath),
+                            ribsFile(request, ribs, panelInfo.completeBaseName()));
     });
 }

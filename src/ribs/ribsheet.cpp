@@ -12,18 +12,20 @@
 
 namespace {
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 10);
-}
+QString number(double value) { return QString::number(value, 'g', 10); }
 
-// DXF text of this version is 8-bit: every other character is written as
-// the \U+XXXX escape that CAD programs read back.
+// DXF text of this version is 8-bit. The dash and arrow of the labels become
+// "-" and "->", which every cutter's program shows; any other character is
+// written as the \U+XXXX escape that CAD programs read back.
 std::string dxfText(const QString& text)
 {
     std::string result;
     for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+        if (c == QChar(0x2014))
+            result += '-';
+        else if (c == QChar(0x2192))
+            result += "->";
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
             result += char(c.unicode());
         else if (c.unicode() >= 0x80)
             result += QStringLiteral("\\U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().toStdString();
@@ -31,15 +33,20 @@ std::string dxfText(const QString& text)
     return result;
 }
 
-} // namespace
-
-RibSheetLayout::RibSheetLayout(QSizeF sheetMm, const std::vector<Rib>& ribs)
-    : sheet_(sheetMm)
+void checkSheetSize(QSizeF sheetMm)
 {
     for (double side : {sheetMm.width(), sheetMm.height()})
-        if (!(side >= minimumSheetMm && side <= maximumSheetMm))
-            throw RibsError(QStringLiteral("A sheet side must be from %1 to %2 mm, not %3.")
-                                .arg(number(minimumSheetMm), number(maximumSheetMm), number(side)));
+        if (!(side >= RibSheetLayout::minimumSheetMm && side <= RibSheetLayout::maximumSheetMm))
+            throw RibsError(
+                QStringLiteral("A sheet side must be from %1 to %2 mm, not %3.")
+                    .arg(number(RibSheetLayout::minimumSheetMm), number(RibSheetLayout::maximumSheetMm), number(side)));
+}
+
+} // namespace
+
+RibSheetLayout::RibSheetLayout(QSizeF sheetMm, const std::vector<Rib>& ribs) : sheet_(sheetMm)
+{
+    checkSheetSize(sheetMm);
     const double left = edgeMm;
     const double right = sheetMm.width() - edgeMm;
     const double top = sheetMm.height() - edgeMm;
@@ -91,15 +98,12 @@ QSizeF parseSheetSize(const QString& text)
     const QRegularExpressionMatch match = pattern.match(text);
     bool widthOk = false;
     bool heightOk = false;
-    const QSizeF size = match.hasMatch() ? QSizeF(match.captured(1).toDouble(&widthOk), match.captured(2).toDouble(&heightOk))
-                                         : QSizeF();
+    const QSizeF size = match.hasMatch()
+        ? QSizeF(match.captured(1).toDouble(&widthOk), match.captured(2).toDouble(&heightOk))
+        : QSizeF();
     if (!widthOk || !heightOk)
         throw RibsError(QStringLiteral("A sheet size is WIDTHxHEIGHT in mm, such as 600x400, not '%1'.").arg(text));
-    for (double side : {size.width(), size.height()})
-        if (!(side >= RibSheetLayout::minimumSheetMm && side <= RibSheetLayout::maximumSheetMm))
-            throw RibsError(QStringLiteral("A sheet side must be from %1 to %2 mm, not %3.")
-                                .arg(number(RibSheetLayout::minimumSheetMm), number(RibSheetLayout::maximumSheetMm),
-                                     number(side)));
+    checkSheetSize(size);
     return size;
 }
 
@@ -114,7 +118,8 @@ Polygon placed(const Polygon& polygon, const RibSheetLayout::Placement& placemen
 
 QByteArray ribsDxf(const std::vector<Rib>& ribs, const RibSheetLayout& layout)
 {
-    const std::vector<DxfLayer> layers{{"CUT", DL_Codes::black}, {"LABEL", DL_Codes::blue}, {"SHEET", DL_Codes::l_gray}};
+    const std::vector<DxfLayer> layers{
+        {"CUT", DL_Codes::black}, {"LABEL", DL_Codes::blue}, {"SHEET", DL_Codes::l_gray}};
     return dxfDrawing(layers, [&](DL_Dxf& dxf, DL_WriterA& out) {
         for (int sheet = 0; sheet < layout.sheetCount(); ++sheet) {
             const QRectF r = layout.sheetRect(sheet);
@@ -168,7 +173,8 @@ QByteArray ribsSvg(const std::vector<Rib>& ribs, const RibSheetLayout& layout, c
     xml.writeAttribute(QStringLiteral("width"), width + QStringLiteral("mm"));
     xml.writeAttribute(QStringLiteral("height"), height + QStringLiteral("mm"));
     // One unit one millimetre, y downwards: a point (x, y) of the drawing is at (x, -y).
-    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 %1 %2 %3").arg(number(-all.height()), width, height));
+    xml.writeAttribute(QStringLiteral("viewBox"),
+                       QStringLiteral("0 %1 %2 %3").arg(number(-all.height()), width, height));
     xml.writeTextElement(QStringLiteral("title"), xmlText(title));
     startSvgGroup(xml, QStringLiteral("SHEET"), QStringLiteral("#c0c0c0"));
     for (int sheet = 0; sheet < layout.sheetCount(); ++sheet) {

@@ -17,7 +17,7 @@ class RibSheetLayout {
 public:
     static constexpr double edgeMm = 5;
     static constexpr double gapMm = 4;
-    static constexpr double labelMm = 5;      // the band above a rib for its label
+    static constexpr double labelMm = 5;       // the band above a rib for its label
     static constexpr double labelHeightMm = 3; // the label text's height
     static constexpr double sheetGapMm = 20;
     static constexpr double minimumSheetMm = 50;
@@ -27,8 +27,8 @@ public:
     struct Placement {
         std::size_t rib = 0;
         int sheet = 0;
-        QPointF shift;     // added to every point of the rib
-        QPointF labelAt;   // the label's base line start
+        QPointF shift;   // added to every point of the rib
+        QPointF labelAt; // the label's base line start
     };
 
     // Throws RibsError for a sheet size out of range, a rib (with its label
@@ -52,9 +52,9 @@ private:
 QSizeF parseSheetSize(const QString& text);
 
 // The layout's ribs as drawings. DXF: each rib and each hole a closed
-// polyline on layer CUT, each label a text on layer LABEL, each sheet's
-// border on layer SHEET. SVG: the same in groups with those ids, one unit
-// one millimetre. Both name the title.
+// polyline on layer CUT, each label a text on layer LABEL (its dash and
+// arrow as "-" and "->"), each sheet's border on layer SHEET. SVG: the same
+// in groups with those ids, one unit one millimetre. Both name the title.
 QByteArray ribsDxf(const std::vector<Rib>& ribs, const RibSheetLayout& layout);
 QByteArray ribsSvg(const std::vector<Rib>& ribs, const RibSheetLayout& layout, const QString& title);
 

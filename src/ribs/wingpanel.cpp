@@ -7,10 +7,7 @@
 
 namespace {
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 10);
-}
+QString number(double value) { return QString::number(value, 'g', 10); }
 
 void checkRange(double value, double minimum, double maximum, const QString& what)
 {
@@ -22,8 +19,8 @@ void checkRange(double value, double minimum, double maximum, const QString& wha
 void checkPositive(double value, double maximum, const QString& what)
 {
     if (!(value > 0 && value <= maximum))
-        throw RibsError(QStringLiteral("The %1 must be above 0 and at most %2, not %3.")
-                            .arg(what, number(maximum), number(value)));
+        throw RibsError(
+            QStringLiteral("The %1 must be above 0 and at most %2, not %3.").arg(what, number(maximum), number(value)));
 }
 
 void checkStations(const WingPanel& panel)
@@ -89,8 +86,10 @@ void checkPanel(const WingPanel& panel)
         throw RibsError(QStringLiteral("The panel names no root section."));
     if (panel.tipSection.trimmed().isEmpty())
         throw RibsError(QStringLiteral("The panel names no tip section."));
-    checkRange(panel.rootChordMm, PanelLimits::minimumChordMm, PanelLimits::maximumChordMm, QStringLiteral("root chord (mm)"));
-    checkRange(panel.tipChordMm, PanelLimits::minimumChordMm, PanelLimits::maximumChordMm, QStringLiteral("tip chord (mm)"));
+    checkRange(panel.rootChordMm, PanelLimits::minimumChordMm, PanelLimits::maximumChordMm,
+               QStringLiteral("root chord (mm)"));
+    checkRange(panel.tipChordMm, PanelLimits::minimumChordMm, PanelLimits::maximumChordMm,
+               QStringLiteral("tip chord (mm)"));
     checkPositive(panel.spanMm, PanelLimits::maximumSpanMm, QStringLiteral("span (mm)"));
     checkStations(panel);
     checkRange(panel.sweepMm, -PanelLimits::maximumSweepMm, PanelLimits::maximumSweepMm, QStringLiteral("sweep (mm)"));

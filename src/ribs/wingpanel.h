@@ -63,7 +63,7 @@ struct WingPanel {
     // A section file: a path (relative to the panel file's folder) or a file
     // of the libraries ("Data/naca2412.dat" or just "naca2412.dat").
     QString rootSection;
-    QString tipSection;      // the same as rootSection for a straight-section wing
+    QString tipSection; // the same as rootSection for a straight-section wing
     double rootChordMm = 200;
     double tipChordMm = 200;
     double spanMm = 500;
@@ -77,7 +77,7 @@ struct WingPanel {
     LeadingEdgeStock leadingEdge{};
     TrailingEdgeStock trailingEdge{};
     std::vector<LighteningHole> holes{};
-    double skinMm = 0;                // sheeting thickness taken off every rib
+    double skinMm = 0; // sheeting thickness taken off every rib
 
     friend bool operator==(const WingPanel&, const WingPanel&) = default;
 };

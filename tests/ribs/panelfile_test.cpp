@@ -71,8 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PanelFileErrorTest,
     ::testing::Values(
         BadPanel{"UnknownKey", "ribs = 5\nwingspan = 3\n", "wing.vpanel:5: unknown key 'wingspan'."},
-        BadPanel{"NotANumber", "ribs = 5\ntip_chord = 12 cm\n", "wing.vpanel:5: '12 cm' is not a number for tip_chord."},
-        BadPanel{"NoEquals", "ribs = 5\n\n# a comment\nspar 30\n", "wing.vpanel:7: 'spar 30' is no \"key = value\" line."},
+        BadPanel{"NotANumber", "ribs = 5\ntip_chord = 12 cm\n",
+                 "wing.vpanel:5: '12 cm' is not a number for tip_chord."},
+        BadPanel{"NoEquals", "ribs = 5\n\n# a comment\nspar 30\n",
+                 "wing.vpanel:7: 'spar 30' is no \"key = value\" line."},
         BadPanel{"GivenTwice", "ribs = 5\nspan = 400\n", "wing.vpanel:5: span is given twice (first on line 3)."},
         BadPanel{"RibsNotWhole", "ribs = 5.5\n", "wing.vpanel:4: ribs must be a whole number, not '5.5'."},
         BadPanel{"SparSide", "ribs = 5\nspar = 30, 30, 6, 6, middle\n",
@@ -89,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadPanel{"ChordOutOfRange", "ribs = 5\ntip_chord = 5\n",
                  "wing.vpanel: The tip chord (mm) must be from 10 to 2000, not 5."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PanelFileTest, CommentsAreLeftOut)
+{
+    const WingPanel panel = parsePanelText("# a wing\nroot_section = a#1.dat  # the root\nroot_chord = 200 # mm\n"
+                                           "  # indented comment\nspan = 500\nribs = 4\n",
+                                           "wing.vpanel");
+    EXPECT_EQ(panel.rootSection, QStringLiteral("a#1.dat"));
+    EXPECT_EQ(panel.rootChordMm, 200);
+    EXPECT_EQ(panel.tipSection, QStringLiteral("a#1.dat"));
+}
 
 TEST(PanelFileTest, MissingKeyAndMissingFileAreNamed)
 {

@@ -1,5 +1,5 @@
-#include "ribfixtures.h"
 #include "output/sectiontemplate.h"
+#include "ribfixtures.h"
 #include "ribs/ribpages.h"
 #include "ribs/ribserror.h"
 #include "ribs/ribsheet.h"
@@ -12,8 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -39,10 +39,10 @@ QRectF inkIn(const QString& pdf, int page, const QRectF& paperMm, const QString&
     const int x = int(std::floor(paperMm.left() / mmPerPixel));
     const int y = int(std::floor(paperMm.top() / mmPerPixel));
     const QString prefix = folder + "/piece";
-    run(PdfToPpm, {"-f", QString::number(page), "-l", QString::number(page), "-r", QString::number(dpi), "-x",
-                   QString::number(x), "-y", QString::number(y), "-W",
-                   QString::number(int(std::ceil(paperMm.width() / mmPerPixel))), "-H",
-                   QString::number(int(std::ceil(paperMm.height() / mmPerPixel))), "-gray", "-singlefile", pdf, prefix});
+    run(PdfToPpm,
+        {"-f", QString::number(page), "-l", QString::number(page), "-r", QString::number(dpi), "-x", QString::number(x),
+         "-y", QString::number(y), "-W", QString::number(int(std::ceil(paperMm.width() / mmPerPixel))), "-H",
+         QString::number(int(std::ceil(paperMm.height() / mmPerPixel))), "-gray", "-singlefile", pdf, prefix});
     const QImage image(prefix + ".pgm");
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int row = 0; row < image.height(); ++row)
@@ -132,23 +132,23 @@ TEST_F(RibFilesTest, OnlyARibLongerThanThePageIsTiled)
 
 struct DxfReadBack {
     std::map<QString, std::vector<Polygon>> polylines; // by layer
-    std::map<QString, int> texts;                     // by layer
+    std::map<QString, int> texts;                      // by layer
     bool allClosed = true;
 };
 
 DxfReadBack readDxf(const QString& path)
 {
-    const QString script = QStringLiteral(
-        "import ezdxf, json, sys\n"
-        "doc = ezdxf.readfile(sys.argv[1])\n"
-        "out = {'lines': [], 'texts': []}\n"
-        "for e in doc.modelspace():\n"
-        "    if e.dxftype() == 'LWPOLYLINE':\n"
-        "        out['lines'].append({'layer': e.dxf.layer, 'closed': e.closed,\n"
-        "                             'points': [[p[0], p[1]] for p in e.get_points('xy')]})\n"
-        "    elif e.dxftype() == 'TEXT':\n"
-        "        out['texts'].append(e.dxf.layer)\n"
-        "print(json.dumps(out))\n");
+    const QString script =
+        QStringLiteral("import ezdxf, json, sys\n"
+                       "doc = ezdxf.readfile(sys.argv[1])\n"
+                       "out = {'lines': [], 'texts': []}\n"
+                       "for e in doc.modelspace():\n"
+                       "    if e.dxftype() == 'LWPOLYLINE':\n"
+                       "        out['lines'].append({'layer': e.dxf.layer, 'closed': e.closed,\n"
+                       "                             'points': [[p[0], p[1]] for p in e.get_points('xy')]})\n"
+                       "    elif e.dxftype() == 'TEXT':\n"
+                       "        out['texts'].append(e.dxf.layer)\n"
+                       "print(json.dumps(out))\n");
     const QJsonObject json = QJsonDocument::fromJson(run(Python, {"-c", script, path})).object();
     DxfReadBack result;
     for (const QJsonValue& line : json["lines"].toArray()) {

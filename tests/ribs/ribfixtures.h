@@ -9,15 +9,9 @@
 
 // The repository's example panel and its sections, for the rib tests.
 
-inline QString panelsDir()
-{
-    return QDir::cleanPath(samplesDir() + QStringLiteral("/Panels"));
-}
+inline QString panelsDir() { return QDir::cleanPath(samplesDir() + QStringLiteral("/Panels")); }
 
-inline QString examplePanelFile()
-{
-    return panelsDir() + QStringLiteral("/tapered-wing.vpanel");
-}
+inline QString examplePanelFile() { return panelsDir() + QStringLiteral("/tapered-wing.vpanel"); }
 
 // E387 at the root to NACA 2412 at the tip, as the example panel has them.
 inline PanelSections taperedSections()

@@ -1,5 +1,5 @@
-#include "ribfixtures.h"
 #include "geometry/simpleoutline.h"
+#include "ribfixtures.h"
 #include "ribs/ribserror.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +116,8 @@ TEST_P(SparNotchTest, NotchesFitTheStraightSpar)
             // The spar line in the plan, minus the rib's leading edge there.
             const double rootY = spar.rootPercent / 100 * panel.rootChordMm;
             const double tipY = panel.sweepMm + spar.tipPercent / 100 * panel.tipChordMm;
-            const double middle = rootY + (tipY - rootY) * station / panel.spanMm - panel.sweepMm * station / panel.spanMm;
+            const double middle =
+                rootY + (tipY - rootY) * station / panel.spanMm - panel.sweepMm * station / panel.spanMm;
             const std::optional<VerticalSpan> surface = verticalSpanAt(plain[r].outline, middle);
             ASSERT_TRUE(surface);
             const bool top = spar.side == SparSide::Top;
