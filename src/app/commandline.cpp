@@ -134,9 +134,10 @@ struct Options {
 QList<QCommandLineOption> allOptions(const Options& o)
 {
     return {o.help,      o.version,    o.library,  o.details, o.templatePdf, o.outline,  o.import,
-            o.find,      o.sort,       o.modify,   o.ribs,    o.sheet,       o.normalize, o.repanel,   o.thicknessAt, o.camber,
-            o.camberAt,  o.teGap,      o.teBlend,  o.noseFactor, o.flap,     o.blend,   o.chord,
-            o.inset,     o.thickness,  o.pdf,      o.output,  o.paper,       o.landscape, o.replace};
+            o.find,      o.sort,       o.modify,   o.ribs,    o.sheet,       o.normalize, o.repanel,
+            o.thicknessAt, o.camber,   o.camberAt, o.teGap,   o.teBlend,     o.noseFactor, o.flap,
+            o.blend,     o.chord,      o.inset,    o.thickness, o.pdf,       o.output,  o.paper,
+            o.landscape, o.replace};
 }
 
 QString actionText(Action action)
@@ -468,7 +469,8 @@ void readRibs(const QCommandLineParser& parser, const Options& o, CommandLine& l
     line.outputPath = pathValue(parser, o.output);
     const QString suffix = QFileInfo(line.outputPath).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("dxf") && suffix != QLatin1String("svg"))
-        throw UsageError{QStringLiteral("-o must name a file ending in .pdf, .dxf or .svg, not '%1'.").arg(line.outputPath)};
+        throw UsageError{
+            QStringLiteral("-o must name a file ending in .pdf, .dxf or .svg, not '%1'.").arg(line.outputPath)};
     if (parser.isSet(o.sheet)) {
         if (suffix == QLatin1String("pdf"))
             throw UsageError{QStringLiteral("--sheet goes only with a .dxf or .svg output; a .pdf takes --paper.")};

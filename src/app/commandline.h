@@ -17,7 +17,8 @@ struct CommandLine {
     double chordMm = 200;                   // --chord MM, 10 to 2000
     double insetMm = 0;                     // --inset MM, the skin thickness taken off the outline
     std::optional<double> thicknessPercent{}; // --thickness T, scales Y as the Original tab does (--modify: modifyOptions)
-    QString outputPath{};                   // --pdf OUT.pdf for --template, -o OUT.svg|OUT.dxf for --outline, -o OUT.dat for --modify, -o OUT.pdf|dxf|svg for --ribs
+    QString outputPath{};                   // --pdf OUT.pdf for --template, -o OUT.svg|OUT.dxf for --outline, -o OUT.dat for --modify
+                                            // and -o OUT.pdf|OUT.dxf|OUT.svg for --ribs
     QString paper = QStringLiteral("A4");   // --paper NAME, a standard page size name
     bool landscape = false;                 // --landscape
     bool replace = false;                   // --replace: --import may replace a section of the same name

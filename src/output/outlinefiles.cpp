@@ -53,7 +53,6 @@ void writeDxfTables(DL_Dxf& dxf, DL_WriterA& out, const std::vector<DxfLayer>& l
     out.sectionEnd();
 }
 
-
 // A margin around the outline, so that its stroke lies wholly inside.
 constexpr double svgMarginMm = 2;
 constexpr double svgStrokeMm = 0.1;

@@ -153,7 +153,8 @@ private:
         painter_.setPen(Qt::black);
         const QRectF top(header.left(), header.top(), header.width(), header.height() / 2);
         const QRectF below = top.translated(0, header.height() / 2);
-        drawTemplateText(painter_, top, Qt::AlignLeft | Qt::AlignVCenter, template_.sectionName, templateFont(12, true));
+        drawTemplateText(painter_, top, Qt::AlignLeft | Qt::AlignVCenter, template_.sectionName,
+                         templateFont(12, true));
         drawTemplateText(painter_, below, Qt::AlignLeft | Qt::AlignTop, details(), templateFont(9));
         drawTemplateText(painter_, header, Qt::AlignRight | Qt::AlignTop, pageNumber(), templateFont(12, true));
     }
@@ -207,11 +208,11 @@ void paintTemplateCheckBar(QPainter& painter, const TemplateLayout& layout)
         painter.drawLine(QLineF(x, bar.y1(), x, bar.y1() - (major ? 4 : 2.5)));
         if (major)
             drawTemplateText(painter, QRectF(x - 10, bar.y1() + 0.5, 20, 4), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::number(i * tick, 'f', 0), labelFont);
+                             QString::number(i * tick, 'f', 0), labelFont);
     }
     const QRectF caption(bar.x2() + 6, bar.y1() - 4, layout.printableSize().width() - bar.x2() - 6, 8);
     drawTemplateText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-             QStringLiteral("Check bar: 100 mm when printed at true scale"), labelFont);
+                     QStringLiteral("Check bar: 100 mm when printed at true scale"), labelFont);
 }
 
 QRectF SectionTemplate::contentBounds() const

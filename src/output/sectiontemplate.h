@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
-#include <QPen>
 #include <QPageLayout>
+#include <QPen>
 #include <QString>
 #include <optional>
 #include <vector>
