@@ -2,6 +2,8 @@
 
 #include "app/language.h"
 #include "figures/findreport.h"
+#include "ribs/ribserror.h"
+#include "ribs/ribsheet.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -54,6 +56,15 @@ struct Options {
                                              "listed here), write the result to the section file named by -o "
                                              "and exit."),
                               QStringLiteral("FILE")};
+    QCommandLineOption ribs{QStringLiteral("ribs"),
+                            QStringLiteral("Write the rib set of the wing panel file PANEL (.vpanel) to the file "
+                                           "named by -o: pages for a .pdf, ribs laid out on --sheet for a .dxf or "
+                                           ".svg; and exit."),
+                            QStringLiteral("PANEL")};
+    QCommandLineOption sheet{QStringLiteral("sheet"),
+                             QStringLiteral("--ribs: the cutter's sheet for a .dxf or .svg, WIDTHxHEIGHT in mm "
+                                            "(default 600x400)."),
+                             QStringLiteral("WxH")};
     QCommandLineOption normalize{QStringLiteral("normalize"),
                                  QStringLiteral("--modify: put the leading edge at (0, 0) and the trailing "
                                                 "edge at (1, 0).")};
@@ -144,10 +155,10 @@ struct Options {
 QList<QCommandLineOption> allOptions(const Options& o)
 {
     return {o.help,      o.version,    o.lang,     o.library,  o.details, o.templatePdf, o.outline,  o.import,
-            o.find,      o.sort,       o.modify,   o.normalize, o.repanel,   o.thicknessAt, o.camber,
-            o.camberAt,  o.teGap,      o.teBlend,  o.noseFactor, o.flap,     o.blend,   o.chord,
-            o.inset,     o.thickness,  o.pdf,      o.output,  o.paper,       o.landscape, o.replace,
-            o.polar,     o.reynolds,   o.mach,     o.ncrit,   o.alpha};
+            o.find,      o.sort,       o.modify,   o.ribs,    o.sheet,       o.normalize, o.repanel,
+            o.thicknessAt, o.camber,   o.camberAt, o.teGap,   o.teBlend,     o.noseFactor, o.flap,
+            o.blend,     o.chord,      o.inset,    o.thickness, o.pdf,       o.output,  o.paper,
+            o.landscape, o.replace,    o.polar,    o.reynolds, o.mach,       o.ncrit,   o.alpha};
 }
 
 QString actionText(Action action)
@@ -161,6 +172,7 @@ QString actionText(Action action)
     case Action::Find: return QStringLiteral("--find");
     case Action::Modify: return QStringLiteral("--modify");
     case Action::Polar: return QStringLiteral("--polar");
+    case Action::Ribs: return QStringLiteral("--ribs");
     case Action::Help:
     case Action::Version:
     case Action::Error: break;
@@ -195,19 +207,20 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
         const QCommandLineOption& option;
         std::initializer_list<Action> actions;
     } uses[] = {
-        {o.library, {Action::OpenWindow, Action::Import, Action::Find}},
+        {o.library, {Action::OpenWindow, Action::Import, Action::Find, Action::Ribs}},
         {o.chord, {Action::Template, Action::Outline}},
         {o.inset, {Action::Template, Action::Outline}},
         {o.thickness, {Action::Details, Action::Template, Action::Outline, Action::Find, Action::Modify}},
         {o.sort, {Action::Find}},
         {o.pdf, {Action::Template}},
-        {o.paper, {Action::Template}},
+        {o.paper, {Action::Template, Action::Ribs}},
         {o.landscape, {Action::Template}},
-        {o.output, {Action::Outline, Action::Modify, Action::Polar}},
+        {o.output, {Action::Outline, Action::Modify, Action::Polar, Action::Ribs}},
         {o.reynolds, {Action::Polar}},
         {o.mach, {Action::Polar}},
         {o.ncrit, {Action::Polar}},
         {o.alpha, {Action::Polar}},
+        {o.sheet, {Action::Ribs}},
         {o.replace, {Action::Import}},
         {o.normalize, {Action::Modify}},
         {o.repanel, {Action::Modify}},
@@ -256,6 +269,7 @@ Action chosenAction(const QCommandLineParser& parser, const Options& o)
         {o.find, Action::Find},
         {o.modify, Action::Modify},
         {o.polar, Action::Polar},
+        {o.ribs, Action::Ribs},
     };
     Action action = Action::OpenWindow;
     QStringList given;
@@ -527,6 +541,32 @@ void readPolar(const QCommandLineParser& parser, const Options& o, CommandLine& 
     }
 }
 
+void readRibs(const QCommandLineParser& parser, const Options& o, CommandLine& line)
+{
+    line.files = {pathValue(parser, o.ribs)};
+    if (!parser.isSet(o.output))
+        throw UsageError{QStringLiteral("--ribs needs -o OUT.pdf, -o OUT.dxf or -o OUT.svg.")};
+    line.outputPath = pathValue(parser, o.output);
+    const QString suffix = QFileInfo(line.outputPath).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("dxf") && suffix != QLatin1String("svg"))
+        throw UsageError{
+            QStringLiteral("-o must name a file ending in .pdf, .dxf or .svg, not '%1'.").arg(line.outputPath)};
+    if (parser.isSet(o.sheet)) {
+        if (suffix == QLatin1String("pdf"))
+            throw UsageError{QStringLiteral("--sheet goes only with a .dxf or .svg output; a .pdf takes --paper.")};
+        try {
+            line.sheetMm = parseSheetSize(parser.value(o.sheet));
+        } catch (const RibsError& error) {
+            throw UsageError{QStringLiteral("--sheet: %1").arg(error.message())};
+        }
+    }
+    if (parser.isSet(o.paper)) {
+        if (suffix != QLatin1String("pdf"))
+            throw UsageError{QStringLiteral("--paper goes only with a .pdf output; a .dxf or .svg takes --sheet.")};
+        line.paper = paperValue(parser, o.paper);
+    }
+}
+
 void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     checkNoOptionRepeated(parser, o);
@@ -567,6 +607,11 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
         if (!positional.isEmpty())
             throw UsageError{QStringLiteral("--modify takes one FILE; '%1' is one too many.").arg(positional.first())};
         readModify(parser, o, line);
+        return;
+    case Action::Ribs:
+        if (!positional.isEmpty())
+            throw UsageError{QStringLiteral("--ribs takes one PANEL; '%1' is one too many.").arg(positional.first())};
+        readRibs(parser, o, line);
         return;
     case Action::Find:
         if (!positional.isEmpty())

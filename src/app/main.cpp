@@ -8,6 +8,7 @@
 #include "geometry/modifycommand.h"
 #include "import/importcommand.h"
 #include "output/outputcommand.h"
+#include "ribs/ribscommand.h"
 #include "library/librarylocation.h"
 #include "polars/polarcommand.h"
 #include "base/nativepath.h"
@@ -89,6 +90,19 @@ OutputRequest outputRequest(const CommandLine& line)
     return request;
 }
 
+// The panel's sections are looked for beside it, then in this run's libraries
+// (found as the window finds them; nothing is created for a command).
+RibsRequest ribsRequest(const CommandLine& line)
+{
+    RibsRequest request;
+    request.panelFile = line.files.value(0);
+    request.outputPath = line.outputPath;
+    request.sheetMm = line.sheetMm;
+    request.paper = line.paper;
+    request.libraryRoots = {resolveLibraryRoot(QCoreApplication::applicationDirPath(), line.libraryDir).path};
+    return request;
+}
+
 int findCommand(const CommandLine& line, const QString& libraryRoot, QTextStream& out, QTextStream& err)
 {
     FiguresSearch search;
@@ -117,6 +131,7 @@ int runCommand(const CommandLine& line, const QString& libraryRoot)
     case CommandLine::Action::Modify:
         return modifyCommand({line.files.value(0), line.modifyOptions, line.blendFile, line.outputPath}, err);
     case CommandLine::Action::Polar: return polarCommand(line.files, line.polarSettings, line.outputPath, out, err);
+    case CommandLine::Action::Ribs: return writeRibsCommand(ribsRequest(line), err);
     default: return 1;
     }
 }
@@ -225,6 +240,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Find:
     case CommandLine::Action::Modify:
     case CommandLine::Action::Polar:
+    case CommandLine::Action::Ribs:
         return runWithoutWindow(line);
     }
     return 1;

@@ -18,6 +18,42 @@
 
 namespace {
 
+// Every dxflib entity needs the tables and blocks a CAD reader expects in a
+// drawing of this version, even when they hold only the defaults.
+void writeDxfTables(DL_Dxf& dxf, DL_WriterA& out, const std::vector<DxfLayer>& layers)
+{
+    out.sectionTables();
+    dxf.writeVPort(out);
+    out.tableLinetypes(3);
+    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    out.tableEnd();
+    out.tableLayers(static_cast<int>(layers.size()) + 1);
+    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    for (const DxfLayer& layer : layers)
+        dxf.writeLayer(out, DL_LayerData(layer.name, 0), DL_Attributes("", layer.colour, 100, "CONTINUOUS", 1.0));
+    out.tableEnd();
+    out.tableStyle(1);
+    dxf.writeStyle(out, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(out);
+    out.tableEnd();
+    out.sectionEnd();
+    out.sectionBlocks();
+    for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(out, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(out, block);
+    }
+    out.sectionEnd();
+}
+
 // A margin around the outline, so that its stroke lies wholly inside.
 constexpr double svgMarginMm = 2;
 constexpr double svgStrokeMm = 0.1;
@@ -29,6 +65,30 @@ std::vector<const Polygon*> allOutlines(const OutlineDrawing& drawing)
         outlines.push_back(&inset);
     return outlines;
 }
+
+void writeDxfFile(const std::string& path, const std::vector<DxfLayer>& layers, const DxfEntities& writeEntities)
+{
+    DL_Dxf dxf;
+    const std::unique_ptr<DL_WriterA> out(dxf.out(path.c_str(), DL_Codes::AC1015));
+    if (!out || out->openFailed())
+        throw OutputError(OutputTexts::tr("Cannot write a DXF drawing."));
+    dxf.writeHeader(*out);
+    out->dxfString(9, "$INSUNITS");
+    out->dxfInt(70, 4); // millimetres
+    out->dxfString(9, "$MEASUREMENT");
+    out->dxfInt(70, 1); // metric
+    out->sectionEnd();
+    writeDxfTables(dxf, *out, layers);
+    out->sectionEntities();
+    writeEntities(dxf, *out);
+    out->sectionEnd();
+    dxf.writeObjects(*out);
+    dxf.writeObjectsEnd(*out);
+    out->dxfEOF();
+    out->close();
+}
+
+} // namespace
 
 // Text that XML 1.0 can hold: tabs, line ends and the characters from the
 // space up, without lone surrogates and the two non-characters U+FFFE and
@@ -72,43 +132,7 @@ QString svgPathData(const Polygon& polygon)
     return steps.join(QLatin1Char(' '));
 }
 
-// Every dxflib entity needs the tables and blocks a CAD reader expects in a
-// drawing of this version, even when they hold only the defaults.
-void writeDxfTables(DL_Dxf& dxf, DL_WriterA& out)
-{
-    out.sectionTables();
-    dxf.writeVPort(out);
-    out.tableLinetypes(3);
-    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
-    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
-    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
-    out.tableEnd();
-    out.tableLayers(3);
-    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
-    dxf.writeLayer(out, DL_LayerData("OUTLINE", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
-    dxf.writeLayer(out, DL_LayerData("INSET", 0), DL_Attributes("", DL_Codes::red, 100, "CONTINUOUS", 1.0));
-    out.tableEnd();
-    out.tableStyle(1);
-    dxf.writeStyle(out, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
-    out.tableEnd();
-    dxf.writeView(out);
-    dxf.writeUcs(out);
-    out.tableAppid(1);
-    dxf.writeAppid(out, "ACAD");
-    out.tableEnd();
-    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
-    dxf.writeBlockRecord(out);
-    out.tableEnd();
-    out.sectionEnd();
-    out.sectionBlocks();
-    for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-        dxf.writeBlock(out, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(out, block);
-    }
-    out.sectionEnd();
-}
-
-void writeDxfPolyline(DL_Dxf& dxf, DL_WriterA& out, const Polygon& polygon, const char* layer)
+void writeDxfPolyline(DL_Dxf& dxf, DL_WriterA& out, const Polygon& polygon, const std::string& layer)
 {
     const DL_Attributes attributes(layer, 256, -1, "BYLAYER", 1.0);
     dxf.writePolyline(out, DL_PolylineData(static_cast<int>(polygon.size()), 0, 0, 1 /* closed */), attributes);
@@ -116,32 +140,6 @@ void writeDxfPolyline(DL_Dxf& dxf, DL_WriterA& out, const Polygon& polygon, cons
         dxf.writeVertex(out, DL_VertexData(point.x(), point.y()));
     dxf.writePolylineEnd(out);
 }
-
-void writeDxfFile(const std::string& path, const OutlineDrawing& drawing)
-{
-    DL_Dxf dxf;
-    const std::unique_ptr<DL_WriterA> out(dxf.out(path.c_str(), DL_Codes::AC1015));
-    if (!out || out->openFailed())
-        throw OutputError(OutputTexts::tr("Cannot write a DXF drawing."));
-    dxf.writeHeader(*out);
-    out->dxfString(9, "$INSUNITS");
-    out->dxfInt(70, 4); // millimetres
-    out->dxfString(9, "$MEASUREMENT");
-    out->dxfInt(70, 1); // metric
-    out->sectionEnd();
-    writeDxfTables(dxf, *out);
-    out->sectionEntities();
-    writeDxfPolyline(dxf, *out, drawing.outline, "OUTLINE");
-    for (const Polygon& inset : drawing.insets)
-        writeDxfPolyline(dxf, *out, inset, "INSET");
-    out->sectionEnd();
-    dxf.writeObjects(*out);
-    dxf.writeObjectsEnd(*out);
-    out->dxfEOF();
-    out->close();
-}
-
-} // namespace
 
 OutlineDrawing makeOutlineDrawing(const QString& sectionName, const std::vector<SectionPoint>& points,
                                   double chordMm, double skinMm)
@@ -204,7 +202,7 @@ QByteArray outlineSvg(const OutlineDrawing& drawing)
     return svg;
 }
 
-QByteArray outlineDxf(const OutlineDrawing& drawing)
+QByteArray dxfDrawing(const std::vector<DxfLayer>& layers, const DxfEntities& writeEntities)
 {
     // dxflib writes only to a named file; the drawing is made in a private
     // folder and then written where it belongs in one piece.
@@ -212,8 +210,8 @@ QByteArray outlineDxf(const OutlineDrawing& drawing)
     if (!folder.isValid())
         throw OutputError(
             OutputTexts::tr("Cannot make a temporary folder for the DXF drawing: %1.").arg(folder.errorString()));
-    const QString path = folder.filePath(QStringLiteral("outline.dxf"));
-    writeDxfFile(QFile::encodeName(path).toStdString(), drawing);
+    const QString path = folder.filePath(QStringLiteral("drawing.dxf"));
+    writeDxfFile(QFile::encodeName(path).toStdString(), layers, writeEntities);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw OutputError(OutputTexts::tr("Cannot read back the DXF drawing: %1.").arg(file.errorString()));
@@ -223,6 +221,15 @@ QByteArray outlineDxf(const OutlineDrawing& drawing)
         throw OutputError(
             OutputTexts::tr("The DXF drawing could not be made in full (is the temporary folder full?)."));
     return drawingBytes;
+}
+
+QByteArray outlineDxf(const OutlineDrawing& drawing)
+{
+    return dxfDrawing({{"OUTLINE", DL_Codes::black}, {"INSET", DL_Codes::red}}, [&](DL_Dxf& dxf, DL_WriterA& out) {
+        writeDxfPolyline(dxf, out, drawing.outline, "OUTLINE");
+        for (const Polygon& inset : drawing.insets)
+            writeDxfPolyline(dxf, out, inset, "INSET");
+    });
 }
 
 void writeOutlineFile(const QString& fileName, const OutlineDrawing& drawing)

@@ -4,7 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <string>
 #include <vector>
+
+class DL_Dxf;
+class DL_WriterA;
 
 // What an outline file holds: the section's outline and the pieces of its
 // skin inset (none when there is no skin), in millimetres, y upwards.
@@ -38,3 +43,28 @@ QByteArray outlineDxf(const OutlineDrawing& drawing);
 
 // Writes the drawing atomically in the format its file name names.
 void writeOutlineFile(const QString& fileName, const OutlineDrawing& drawing);
+
+// The pieces every drawing file is made of, for other drawings to share.
+
+// Text that XML 1.0 can hold: tabs, line ends and the characters from the
+// space up, without lone surrogates and the two non-characters U+FFFE and
+// U+FFFF; everything else is dropped, so that any text gives a well-formed document.
+QString xmlText(const QString& text);
+// A length as SVG gets it (four decimals), and a polygon as a closed SVG path
+// (y downwards as SVG has it, so a point (x, y) is at (x, -y)).
+QString svgNumber(double value);
+QString svgPathData(const Polygon& polygon);
+
+// A DXF layer: its name and its colour number.
+struct DxfLayer {
+    std::string name;
+    int colour = 7;
+};
+using DxfEntities = std::function<void(DL_Dxf& dxf, DL_WriterA& out)>;
+
+// An ASCII DXF drawing from dxflib, units millimetres, with the given layers
+// (and layer 0); writeEntities writes every entity. Throws OutputError when
+// the drawing cannot be made in full.
+QByteArray dxfDrawing(const std::vector<DxfLayer>& layers, const DxfEntities& writeEntities);
+// A closed polyline on the layer.
+void writeDxfPolyline(DL_Dxf& dxf, DL_WriterA& out, const Polygon& polygon, const std::string& layer);

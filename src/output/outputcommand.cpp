@@ -63,6 +63,8 @@ void reportLine(QTextStream& err, QString message)
     err << message << Qt::endl;
 }
 
+} // namespace
+
 int runReporting(QTextStream& err, const std::function<void()>& work)
 {
     try {
@@ -75,8 +77,6 @@ int runReporting(QTextStream& err, const std::function<void()>& work)
     }
     return 1;
 }
-
-} // namespace
 
 int writeTemplateCommand(const OutputRequest& request, QTextStream& err)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QTextStream;
@@ -23,3 +24,7 @@ struct OutputRequest {
 // return 1. Neither opens a window.
 int writeTemplateCommand(const OutputRequest& request, QTextStream& err);
 int writeOutlineCommand(const OutputRequest& request, QTextStream& err);
+
+// Runs the work of a command: 0 when it succeeds; on any error it writes the
+// message to err as one line and returns 1.
+int runReporting(QTextStream& err, const std::function<void()>& work);

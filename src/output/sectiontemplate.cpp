@@ -29,33 +29,6 @@ QString lengthText(double mm)
     return QLocale().toString(mm, 'g', 10);
 }
 
-QPen millimetrePen(const QColor& color, double widthMm, Qt::PenStyle style = Qt::SolidLine)
-{
-    QPen pen(color, widthMm, style, Qt::RoundCap, Qt::RoundJoin);
-    pen.setCosmetic(false);
-    return pen;
-}
-
-QFont templateFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("SansSerif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Text is laid out at the device's own resolution: a point size scaled by
-// the millimetre transform would come out at the wrong size.
-void drawText(QPainter& painter, const QRectF& rectMm, int flags, const QString& text, const QFont& font)
-{
-    const QRectF rect = painter.transform().mapRect(rectMm);
-    painter.save();
-    painter.resetTransform();
-    painter.setFont(font);
-    painter.drawText(rect, flags, text);
-    painter.restore();
-}
-
 // Paints one page of the template on a painter whose units are millimetres
 // of the printable area.
 class TemplatePage {
@@ -183,33 +156,13 @@ private:
         painter_.setPen(Qt::black);
         const QRectF top(header.left(), header.top(), header.width(), header.height() / 2);
         const QRectF below = top.translated(0, header.height() / 2);
-        drawText(painter_, top, Qt::AlignLeft | Qt::AlignVCenter, template_.sectionName, templateFont(12, true));
-        drawText(painter_, below, Qt::AlignLeft | Qt::AlignTop, details(), templateFont(9));
-        drawText(painter_, header, Qt::AlignRight | Qt::AlignTop, pageNumber(), templateFont(12, true));
+        drawTemplateText(painter_, top, Qt::AlignLeft | Qt::AlignVCenter, template_.sectionName,
+                         templateFont(12, true));
+        drawTemplateText(painter_, below, Qt::AlignLeft | Qt::AlignTop, details(), templateFont(9));
+        drawTemplateText(painter_, header, Qt::AlignRight | Qt::AlignTop, pageNumber(), templateFont(12, true));
     }
 
-    // A 100 mm bar with a tick every 10 mm (longer at 0, 50 and 100 mm), for
-    // checking the printer's scale with a ruler.
-    void paintCheckBar()
-    {
-        const QLineF bar = layout_.checkBar();
-        painter_.setPen(millimetrePen(Qt::black, 0.2, Qt::SolidLine));
-        painter_.drawLine(bar);
-        const double tick = TemplateLayout::checkBarTickMm;
-        const int ticks = static_cast<int>(std::lround(TemplateLayout::checkBarMm / tick));
-        const QFont labelFont = templateFont(7);
-        for (int i = 0; i <= ticks; ++i) {
-            const double x = bar.x1() + i * tick;
-            const bool major = i % 5 == 0;
-            painter_.drawLine(QLineF(x, bar.y1(), x, bar.y1() - (major ? 4 : 2.5)));
-            if (major)
-                drawText(painter_, QRectF(x - 10, bar.y1() + 0.5, 20, 4), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(i * tick, 'f', 0), labelFont);
-        }
-        const QRectF caption(bar.x2() + 6, bar.y1() - 4, layout_.printableSize().width() - bar.x2() - 6, 8);
-        drawText(painter_, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                 QStringLiteral("Check bar: 100 mm when printed at true scale"), labelFont);
-    }
+    void paintCheckBar() { paintTemplateCheckBar(painter_, layout_); }
 
     QPainter& painter_;
     const SectionTemplate& template_;
@@ -218,6 +171,52 @@ private:
 };
 
 } // namespace
+
+QPen millimetrePen(const QColor& color, double widthMm, Qt::PenStyle style)
+{
+    QPen pen(color, widthMm, style, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+QFont templateFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("SansSerif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void drawTemplateText(QPainter& painter, const QRectF& rectMm, int flags, const QString& text, const QFont& font)
+{
+    const QRectF rect = painter.transform().mapRect(rectMm);
+    painter.save();
+    painter.resetTransform();
+    painter.setFont(font);
+    painter.drawText(rect, flags, text);
+    painter.restore();
+}
+
+void paintTemplateCheckBar(QPainter& painter, const TemplateLayout& layout)
+{
+    const QLineF bar = layout.checkBar();
+    painter.setPen(millimetrePen(Qt::black, 0.2, Qt::SolidLine));
+    painter.drawLine(bar);
+    const double tick = TemplateLayout::checkBarTickMm;
+    const int ticks = static_cast<int>(std::lround(TemplateLayout::checkBarMm / tick));
+    const QFont labelFont = templateFont(7);
+    for (int i = 0; i <= ticks; ++i) {
+        const double x = bar.x1() + i * tick;
+        const bool major = i % 5 == 0;
+        painter.drawLine(QLineF(x, bar.y1(), x, bar.y1() - (major ? 4 : 2.5)));
+        if (major)
+            drawTemplateText(painter, QRectF(x - 10, bar.y1() + 0.5, 20, 4), Qt::AlignHCenter | Qt::AlignTop,
+                             QString::number(i * tick, 'f', 0), labelFont);
+    }
+    const QRectF caption(bar.x2() + 6, bar.y1() - 4, layout.printableSize().width() - bar.x2() - 6, 8);
+    drawTemplateText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     QStringLiteral("Check bar: 100 mm when printed at true scale"), labelFont);
+}
 
 QRectF SectionTemplate::contentBounds() const
 {

@@ -3,13 +3,17 @@
 #include "output/outlinegeometry.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
 #include <QPageLayout>
+#include <QPen>
 #include <QString>
 #include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 class TemplateLayout;
 
 // The choices for a template; kept between runs by the template dialog.
@@ -59,3 +63,16 @@ QByteArray templatePdf(const SectionTemplate& sectionTemplate, const QPageLayout
 // The paper, orientation and 10 mm margins a template PDF is made with.
 // Throws OutputError for a paper name that QPageSize does not know.
 QPageLayout templatePageLayout(const QString& paperName, bool landscape);
+
+// The pieces every true-size page shares, for a painter whose units are
+// millimetres of the printable area:
+// a pen of a width in millimetres (round caps and joins),
+QPen millimetrePen(const QColor& color, double widthMm, Qt::PenStyle style = Qt::SolidLine);
+// the font of the page texts,
+QFont templateFont(double points, bool bold = false);
+// text laid out at the device's own resolution (a point size scaled by the
+// millimetre transform would come out at the wrong size),
+void drawTemplateText(QPainter& painter, const QRectF& rectMm, int flags, const QString& text, const QFont& font);
+// and the 100 mm check bar in the layout's footer, a tick every 10 mm
+// (longer at 0, 50 and 100 mm), for checking the printer's scale with a ruler.
+void paintTemplateCheckBar(QPainter& painter, const TemplateLayout& layout);

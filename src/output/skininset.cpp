@@ -1,38 +1,10 @@
 #include "output/skininset.h"
 
+#include "output/clipperpaths.h"
 #include "output/outputerror.h"
 #include "output/outputtexts.h"
 
-#include <polyclipping/clipper.hpp>
-
 #include <cmath>
-
-namespace {
-
-// Clipper works on integers: one unit is 0.1 micrometre, far below what a
-// printer or a cutter resolves, and a 2 m chord still fits with room.
-constexpr double unitsPerMm = 10000;
-
-ClipperLib::Path toClipper(const Polygon& polygon)
-{
-    ClipperLib::Path path;
-    path.reserve(polygon.size());
-    for (const QPointF& point : polygon)
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(point.x() * unitsPerMm)),
-                          static_cast<ClipperLib::cInt>(std::llround(point.y() * unitsPerMm)));
-    return path;
-}
-
-Polygon fromClipper(const ClipperLib::Path& path)
-{
-    Polygon polygon;
-    polygon.reserve(path.size());
-    for (const ClipperLib::IntPoint& point : path)
-        polygon.emplace_back(point.X / unitsPerMm, point.Y / unitsPerMm);
-    return polygon;
-}
-
-} // namespace
 
 std::vector<Polygon> skinInset(const Polygon& outlineMm, double skinMm)
 {
@@ -44,10 +16,10 @@ std::vector<Polygon> skinInset(const Polygon& outlineMm, double skinMm)
     // Round joins keep every inset point at the skin distance where the
     // outline bends outwards; the arcs are followed to 0.1 % of the skin.
     ClipperLib::ClipperOffset offset;
-    offset.ArcTolerance = std::max(1.0, skinMm * unitsPerMm * 0.001);
+    offset.ArcTolerance = std::max(1.0, skinMm * clipperUnitsPerMm * 0.001);
     offset.AddPaths(areas, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
     ClipperLib::Paths inset;
-    offset.Execute(inset, -skinMm * unitsPerMm);
+    offset.Execute(inset, -skinMm * clipperUnitsPerMm);
 
     std::vector<Polygon> pieces;
     pieces.reserve(inset.size());
