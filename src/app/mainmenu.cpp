@@ -34,8 +34,8 @@ MainMenu buildMainMenu(QMenuBar& bar)
     MainMenu menu;
     menu.fileMenu = bar.addMenu(AppTexts::tr("Kel&farn"));
     menu.fileMenu->setObjectName(QStringLiteral("Print1"));
-    menu.addSections = addCommand(menu.fileMenu, "Addsections1", AppTexts::tr("&Add sections…"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.addSections =
+        addCommand(menu.fileMenu, "Addsections1", AppTexts::tr("&Add sections…"), QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.fileMenu->addSeparator();
     menu.options = addCommand(menu.fileMenu, "Options1", AppTexts::tr("&Options"));
     menu.fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -48,10 +48,10 @@ MainMenu buildMainMenu(QMenuBar& bar)
     menu.sectionMenu->setObjectName(QStringLiteral("Change1"));
     menu.find = addCommand(menu.sectionMenu, "Find1", AppTexts::tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
     menu.findNext = addCommand(menu.sectionMenu, "Findnext1", AppTexts::tr("Find &next"), QKeySequence(Qt::Key_F3));
-    menu.rename = addCommand(menu.sectionMenu, "Changeinfo1", AppTexts::tr("&Change info"),
-                             QKeySequence(Qt::CTRL | Qt::Key_I));
-    menu.save = addCommand(menu.sectionMenu, "Savechanged1", AppTexts::tr("&Save changed"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.rename =
+        addCommand(menu.sectionMenu, "Changeinfo1", AppTexts::tr("&Change info"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    menu.save =
+        addCommand(menu.sectionMenu, "Savechanged1", AppTexts::tr("&Save changed"), QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.undo = addCommand(menu.sectionMenu, "Undo1", AppTexts::tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     menu.redo = addCommand(menu.sectionMenu, "Redo1", AppTexts::tr("&Redo"));
     menu.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

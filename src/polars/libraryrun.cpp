@@ -154,6 +154,5 @@ QString LibraryRun::progressText() const
     if (!running_)
         return text + tr(" · done");
     const std::optional<double> left = secondsLeft();
-    return text + QStringLiteral(" \u00B7 ") +
-        (left ? timeLeftText(*left) : tr("estimating the time left"));
+    return text + QStringLiteral(" \u00B7 ") + (left ? timeLeftText(*left) : tr("estimating the time left"));
 }

@@ -185,7 +185,7 @@ PolarChartPicture polarChart(PolarChart chart, const std::vector<PolarSeries>& s
 
 QStringList polarFigureHeadings()
 {
-    return {PolarsTexts::tr("Cl max"),      PolarsTexts::tr("Cd min"),       PolarsTexts::tr("Cl at Cd min"),
+    return {PolarsTexts::tr("Cl max"),      PolarsTexts::tr("Cd min"),      PolarsTexts::tr("Cl at Cd min"),
             PolarsTexts::tr("(Cl/Cd) max"), PolarsTexts::tr("α at Cl = 0"), PolarsTexts::tr("Cm at Cl = 0")};
 }
 

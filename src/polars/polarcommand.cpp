@@ -69,8 +69,9 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
         const SectionFile section = readSectionFile(NativePath::fromText(file));
         if (section.points.size() < 3) {
             out << PolarsTexts::tr("%1: failed: %2")
-                       .arg(file, QFileInfo::exists(file) ? PolarsTexts::tr("no section points in the file")
-                                                          : PolarsTexts::tr("the file does not exist"))
+                       .arg(file,
+                            QFileInfo::exists(file) ? PolarsTexts::tr("no section points in the file")
+                                                    : PolarsTexts::tr("the file does not exist"))
                 << Qt::endl;
             allComplete = false;
             continue;
@@ -87,7 +88,8 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
         allComplete = allComplete && result.status == PolarResult::Status::Complete;
         out << reportLine(request, result, folder) << Qt::endl;
         if (!result.cacheProblem.isEmpty())
-            err << PolarsTexts::tr("vendrel: %1: not cached: %2").arg(jobText(request), result.cacheProblem) << Qt::endl;
+            err << PolarsTexts::tr("vendrel: %1: not cached: %2").arg(jobText(request), result.cacheProblem)
+                << Qt::endl;
     });
     QObject::connect(&engine, &PolarEngine::idle, &loop, &QEventLoop::quit);
     loop.exec();

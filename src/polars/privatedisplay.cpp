@@ -27,9 +27,7 @@ PrivateDisplay::PrivateDisplay(QString xvfbProgram, QObject* parent) : QObject(p
     });
     connect(&process_, &QProcess::finished, this, [this](int code) {
         const QByteArray said = process_.readAllStandardError().trimmed().split('\n').constLast();
-        fail(tr("the private X display (Xvfb) stopped (exit code %1): %2")
-                 .arg(code)
-                 .arg(QString::fromLocal8Bit(said)));
+        fail(tr("the private X display (Xvfb) stopped (exit code %1): %2").arg(code).arg(QString::fromLocal8Bit(said)));
     });
 }
 
@@ -58,8 +56,7 @@ void PrivateDisplay::start()
 {
     if (!writeFontAlias()) {
         QMetaObject::invokeMethod(
-            this, [this] { fail(tr("the private X display's font folder cannot be written")); },
-            Qt::QueuedConnection);
+            this, [this] { fail(tr("the private X display's font folder cannot be written")); }, Qt::QueuedConnection);
         return;
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);

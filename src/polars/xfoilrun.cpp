@@ -66,8 +66,7 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
         killProcess();
     });
     connect(&watchdog_, &QTimer::timeout, this, [this] {
-        killReason_ =
-            tr("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
+        killReason_ = tr("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
         killProcess();
     });
     connect(&process_, &QProcess::readyReadStandardOutput, this, &XfoilRun::readOutput);

@@ -206,14 +206,13 @@ QWidget* PolarsWindow::makeCharts()
                      &PolarsWindow::exportPicture);
     });
     connect(csv, &QPushButton::clicked, this, [this] {
-        chooseExport(tr("Export CSV"), QStringLiteral("polars.csv"), tr("CSV table (*.csv)"),
-                     &PolarsWindow::exportCsv);
+        chooseExport(tr("Export CSV"), QStringLiteral("polars.csv"), tr("CSV table (*.csv)"), &PolarsWindow::exportCsv);
     });
 
     table_ = new QTableWidget(0, FirstFigureColumn + int(polarFigureHeadings().size()));
     table_->setObjectName(QStringLiteral("figures"));
-    table_->setHorizontalHeaderLabels(
-        QStringList{tr("Section"), QStringLiteral("Re"), tr("State")} + polarFigureHeadings());
+    table_->setHorizontalHeaderLabels(QStringList{tr("Section"), QStringLiteral("Re"), tr("State")} +
+                                      polarFigureHeadings());
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* split = new QSplitter(Qt::Vertical);
