@@ -146,13 +146,13 @@ QString LibraryRun::progressText() const
     const auto failed = std::count_if(problems_.begin(), problems_.end(), [](const Problem& p) { return p.failed; });
     QString text = tr("%1 of %2 polars (%3 from the cache)").arg(finished_).arg(total_).arg(fromCache_);
     if (failed > 0)
-        text += tr(", %1 failed").arg(failed);
+        text = tr("%1, %2 failed").arg(text, QString::number(failed));
     if (const qsizetype partial = qsizetype(problems_.size()) - failed; partial > 0)
-        text += tr(", %1 incomplete").arg(partial);
+        text = tr("%1, %2 incomplete").arg(text, QString::number(partial));
     if (cancelled_)
-        return text + tr(" · cancelled: run it again to go on where it stopped");
+        return tr("%1 · cancelled: run it again to go on where it stopped").arg(text);
     if (!running_)
-        return text + tr(" · done");
+        return tr("%1 · done").arg(text);
     const std::optional<double> left = secondsLeft();
     return text + QStringLiteral(" \u00B7 ") + (left ? timeLeftText(*left) : tr("estimating the time left"));
 }
