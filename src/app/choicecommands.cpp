@@ -137,7 +137,7 @@ void ChoiceCommands::startMeasuringSoon()
 
 void ChoiceCommands::showMeasuring(int done, int total)
 {
-    measuring_->setText(QStringLiteral("Measuring the library: %1 of %2").arg(done).arg(total));
+    measuring_->setText(tr("Measuring the library: %1 of %2").arg(done).arg(total));
     measuring_->show();
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "about/ui/aboutdialog.h"
+#include "app/apptexts.h"
 #include "app/busycursor.h"
 #include "app/choicecommands.h"
 #include "app/shapecommands.h"
@@ -174,7 +175,7 @@ void MainWindow::connectEditing()
     wire(ui_.pointGrid, &PointGridView::enterPressed, &MainWindow::beginCellEdit);
     wire(ui_.pointGrid, &PointGridView::cellDoubleClicked, &MainWindow::beginCellEdit);
     connect(ui_.cellEditor, &CellEditor::notANumber, this,
-            [this] { prompts_->showDataError(QStringLiteral("Error in data.")); });
+            [this] { prompts_->showDataError(AppTexts::tr("Error in data.")); });
     connect(ui_.cellEditor, &CellEditor::finished, this,
             [this](CellEditor::Outcome outcome) { guarded([&] { cellEditFinished(outcome); }); });
 }
@@ -225,7 +226,7 @@ void MainWindow::reportUnreadableSettings()
     const SettingsStore store;
     if (store.readFailed())
         prompts_->showDefaultError(
-            QStringLiteral("The settings file \"%1\" could not be read; the default settings are used.")
+            AppTexts::tr("The settings file \"%1\" could not be read; the default settings are used.")
                 .arg(QDir::toNativeSeparators(store.path())));
 }
 

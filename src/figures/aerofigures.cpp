@@ -1,14 +1,15 @@
 #include "figures/aerofigures.h"
+#include "figures/figurestexts.h"
 
 const std::array<AeroFigureInfo, kAeroFigureCount>& aeroFigureInfos()
 {
     static const std::array<AeroFigureInfo, kAeroFigureCount> infos{{
-        {AeroFigure::ClMax, "clmax", "Cl max", 3},
-        {AeroFigure::GlideMax, "clcd", "(Cl/Cd) max", 1},
-        {AeroFigure::AlphaAtGlideMax, "clcdalpha", "\u03B1 at (Cl/Cd) max", 2},
-        {AeroFigure::CdMin, "cdmin", "Cd min", 5},
-        {AeroFigure::AlphaZeroLift, "alpha0", "\u03B1 at Cl = 0", 2},
-        {AeroFigure::CmZeroLift, "cm0", "Cm at Cl = 0", 4},
+        {AeroFigure::ClMax, "clmax", QT_TRANSLATE_NOOP("Figures", "Cl max"), 3},
+        {AeroFigure::GlideMax, "clcd", QT_TRANSLATE_NOOP("Figures", "(Cl/Cd) max"), 1},
+        {AeroFigure::AlphaAtGlideMax, "clcdalpha", QT_TRANSLATE_NOOP("Figures", "α at (Cl/Cd) max"), 2},
+        {AeroFigure::CdMin, "cdmin", QT_TRANSLATE_NOOP("Figures", "Cd min"), 5},
+        {AeroFigure::AlphaZeroLift, "alpha0", QT_TRANSLATE_NOOP("Figures", "α at Cl = 0"), 2},
+        {AeroFigure::CmZeroLift, "cm0", QT_TRANSLATE_NOOP("Figures", "Cm at Cl = 0"), 4},
     }};
     return infos;
 }

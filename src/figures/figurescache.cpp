@@ -1,4 +1,5 @@
 #include "figures/figurescache.h"
+#include "figures/figurestexts.h"
 
 #include "base/atomicwrite.h"
 
@@ -190,7 +191,7 @@ std::optional<QByteArray> readRegularFile(const NativePath& path)
     if (fd < 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw FiguresError(QStringLiteral("Cannot read \"%1\": %2").arg(path.text(), qt_error_string(errno)));
+        throw FiguresError(FiguresTexts::tr("Cannot read \"%1\": %2").arg(path.text(), qt_error_string(errno)));
     }
     struct stat entry {};
     QByteArray content;
@@ -198,9 +199,9 @@ std::optional<QByteArray> readRegularFile(const NativePath& path)
     if (::fstat(fd, &entry) != 0)
         problem = qt_error_string(errno);
     else if (!S_ISREG(entry.st_mode))
-        problem = QStringLiteral("Not a regular file");
+        problem = FiguresTexts::tr("Not a regular file");
     else if (entry.st_size > kLargestCache)
-        problem = QStringLiteral("The file is too large");
+        problem = FiguresTexts::tr("The file is too large");
     else {
         content.resize(qsizetype(entry.st_size));
         qsizetype done = 0;
@@ -220,7 +221,7 @@ std::optional<QByteArray> readRegularFile(const NativePath& path)
     }
     ::close(fd);
     if (!problem.isEmpty())
-        throw FiguresError(QStringLiteral("Cannot read \"%1\": %2").arg(path.text(), problem));
+        throw FiguresError(FiguresTexts::tr("Cannot read \"%1\": %2").arg(path.text(), problem));
     return content;
 }
 
@@ -233,7 +234,7 @@ std::vector<ListedFile> listRegularFiles(const NativePath& folder, const QByteAr
     if (!dir) {
         if (errno == ENOENT)
             return files;
-        throw FiguresError(QStringLiteral("Cannot list \"%1\": %2").arg(folder.text(), qt_error_string(errno)));
+        throw FiguresError(FiguresTexts::tr("Cannot list \"%1\": %2").arg(folder.text(), qt_error_string(errno)));
     }
     const int dirFd = ::dirfd(dir);
     errno = 0;
@@ -250,7 +251,7 @@ std::vector<ListedFile> listRegularFiles(const NativePath& folder, const QByteAr
     const int error = errno;
     ::closedir(dir);
     if (error != 0)
-        throw FiguresError(QStringLiteral("Cannot list \"%1\": %2").arg(folder.text(), qt_error_string(error)));
+        throw FiguresError(FiguresTexts::tr("Cannot list \"%1\": %2").arg(folder.text(), qt_error_string(error)));
     return files;
 }
 
@@ -280,22 +281,22 @@ FiguresCache::LoadState FiguresCache::loadContent(const QByteArray& content)
     modified_ = false;
     rejectReason_.clear();
     if (content.size() < qsizetype(sizeof kMagic) || std::memcmp(content.constData(), kMagic, sizeof kMagic) != 0)
-        return reject(QStringLiteral("not a figures cache"));
+        return reject(FiguresTexts::tr("not a figures cache"));
     if (content.size() < kHeaderSize)
-        return reject(QStringLiteral("truncated"));
+        return reject(FiguresTexts::tr("truncated"));
     Reader header(content.constData() + sizeof kMagic, kHeaderSize - qsizetype(sizeof kMagic));
     const auto version = header.get<quint32>();
     const auto byteOrder = header.get<quint32>();
     const auto payloadSize = header.get<quint64>();
     if (version != FormatVersion)
-        return reject(QStringLiteral("written in format %1, this program reads format %2").arg(version).arg(FormatVersion));
+        return reject(FiguresTexts::tr("written in format %1, this program reads format %2").arg(version).arg(FormatVersion));
     if (byteOrder != kByteOrderMark)
-        return reject(QStringLiteral("written on a machine of another byte order"));
+        return reject(FiguresTexts::tr("written on a machine of another byte order"));
     if (payloadSize != quint64(content.size() - kHeaderSize - kChecksumSize))
-        return reject(QStringLiteral("truncated or of the wrong length"));
+        return reject(FiguresTexts::tr("truncated or of the wrong length"));
     const QByteArrayView payload(content.constData() + kHeaderSize, qsizetype(payloadSize));
     if (checksum(payload) != content.right(kChecksumSize))
-        return reject(QStringLiteral("corrupt (its checksum does not match)"));
+        return reject(FiguresTexts::tr("corrupt (its checksum does not match)"));
     content_ = content;
     try {
         Reader in(content_.constData() + kHeaderSize, qsizetype(payloadSize));
@@ -305,7 +306,7 @@ FiguresCache::LoadState FiguresCache::loadContent(const QByteArray& content)
         if (!in.atEnd())
             throw Reader::Overrun{};
     } catch (const Reader::Overrun&) {
-        return reject(QStringLiteral("corrupt (its entries do not fit its length)"));
+        return reject(FiguresTexts::tr("corrupt (its entries do not fit its length)"));
     }
     return LoadState::Loaded;
 }
@@ -476,7 +477,7 @@ void FiguresCache::save(const NativePath& file) const
     }
     const QString folderText = file.folder().text();
     if (!QDir().mkpath(folderText))
-        throw FiguresError(QStringLiteral("Cannot create the cache folder \"%1\"").arg(folderText));
+        throw FiguresError(FiguresTexts::tr("Cannot create the cache folder \"%1\"").arg(folderText));
     try {
         writeFileAtomically(file, merged.content());
     } catch (const SaveError& error) {

@@ -1,4 +1,5 @@
 #include "figures/figuresfilter.h"
+#include "figures/figurestexts.h"
 
 #include "library/sectionfile.h"
 
@@ -35,7 +36,7 @@ std::optional<double> rangeEnd(const QString& text, const QString& term)
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw FiguresQueryError(QStringLiteral("'%1' in '%2' is not a number.").arg(text, term));
+        throw FiguresQueryError(FiguresTexts::tr("'%1' in '%2' is not a number.").arg(text, term));
     return value;
 }
 
@@ -45,14 +46,14 @@ FigureRange parseRange(const QString& text, const QString& term)
     if (dots < 0) {
         const auto value = rangeEnd(text, term);
         if (!value)
-            throw FiguresQueryError(QStringLiteral("'%1' gives no value or range.").arg(term));
+            throw FiguresQueryError(FiguresTexts::tr("'%1' gives no value or range.").arg(term));
         return {value, value};
     }
     FigureRange range{rangeEnd(text.left(dots), term), rangeEnd(text.mid(dots + 2), term)};
     if (range.isOpen())
-        throw FiguresQueryError(QStringLiteral("'%1' gives neither end of its range.").arg(term));
+        throw FiguresQueryError(FiguresTexts::tr("'%1' gives neither end of its range.").arg(term));
     if (range.from && range.to && *range.from > *range.to)
-        throw FiguresQueryError(QStringLiteral("'%1' starts above its end.").arg(term));
+        throw FiguresQueryError(FiguresTexts::tr("'%1' starts above its end.").arg(term));
     return range;
 }
 
@@ -88,25 +89,25 @@ FiguresFilter parseFiguresQuery(const QString& query)
     for (const QString& term : query.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype equals = term.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            throw FiguresQueryError(QStringLiteral("'%1' is not FIELD=FROM..TO.").arg(term));
+            throw FiguresQueryError(FiguresTexts::tr("'%1' is not FIELD=FROM..TO.").arg(term));
         const QString key = term.left(equals);
         if (seen.contains(key))
-            throw FiguresQueryError(QStringLiteral("'%1' is given more than once.").arg(key));
+            throw FiguresQueryError(FiguresTexts::tr("'%1' is given more than once.").arg(key));
         seen.append(key);
         const QString value = term.mid(equals + 1);
         if (key == QLatin1String("name")) {
             if (value.isEmpty())
-                throw FiguresQueryError(QStringLiteral("'name=' needs a text."));
+                throw FiguresQueryError(FiguresTexts::tr("'name=' needs a text."));
             filter.text = value;
         } else if (const FigureInfo* info = findField(key)) {
             filter.range(info->figure) = parseRange(value, term);
         } else {
             throw FiguresQueryError(
-                QStringLiteral("Unknown field '%1' (known: %2).").arg(key, figuresQueryFields()));
+                FiguresTexts::tr("Unknown field '%1' (known: %2).").arg(key, figuresQueryFields()));
         }
     }
     if (seen.isEmpty())
-        throw FiguresQueryError(QStringLiteral("The query is empty."));
+        throw FiguresQueryError(FiguresTexts::tr("The query is empty."));
     return filter;
 }
 

@@ -1,4 +1,5 @@
 #include "figures/figuresmodel.h"
+#include "figures/figurestexts.h"
 
 #include "geometry/detailsreport.h"
 
@@ -211,7 +212,8 @@ QVariant FiguresModel::headerData(int section, Qt::Orientation orientation, int 
     default: break;
     }
     const std::size_t figure = std::size_t(section - FirstFigureColumn);
-    return figure < kFigureCount ? tr(figureInfos()[figure].title) : tr(aeroFigureInfos()[figure - kFigureCount].title);
+    return figure < kFigureCount ? figureTitle(figureInfos()[figure].title)
+                                 : figureTitle(aeroFigureInfos()[figure - kFigureCount].title);
 }
 
 void FiguresModel::lookUpAeroFigures(const PolarSettings& settings, const NativePath& polarCacheFolder)

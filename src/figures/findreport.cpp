@@ -1,4 +1,5 @@
 #include "figures/findreport.h"
+#include "figures/figurestexts.h"
 
 #include "geometry/detailsreport.h"
 #include "figures/figurescache.h"
@@ -54,7 +55,7 @@ FiguresCache loadCache(const NativePath& file, QTextStream& err)
     try {
         cache.load(file);  // a rejected cache is empty and rebuilt below
     } catch (const FiguresError& error) {
-        err << "vendrel --find: " << error.message() << "; the figures are measured again\n";
+        err << FiguresTexts::tr("vendrel --find: %1; the figures are measured again").arg(error.message()) << '\n';
     }
     return cache;
 }
@@ -83,7 +84,7 @@ int printFoundSections(const FiguresSearch& search, QTextStream& out, QTextStrea
     try {
         collection = collectLibraryFigures({search.libraryRoot, search.originalThickness, 0}, cache);
     } catch (const FiguresError& error) {
-        err << "vendrel --find: " << error.message() << '\n';
+        err << FiguresTexts::tr("vendrel --find: %1").arg(error.message()) << '\n';
         err.flush();
         return 1;
     }
@@ -91,7 +92,7 @@ int printFoundSections(const FiguresSearch& search, QTextStream& out, QTextStrea
         try {
             cache.save(search.cacheFile);
         } catch (const FiguresError& error) {
-            err << "vendrel --find: the figures cache was not kept: " << error.message() << '\n';
+            err << FiguresTexts::tr("vendrel --find: the figures cache was not kept: %1").arg(error.message()) << '\n';
         }
     }
     std::vector<const LibraryFigure*> found;

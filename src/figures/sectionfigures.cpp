@@ -1,17 +1,18 @@
 #include "figures/sectionfigures.h"
+#include "figures/figurestexts.h"
 
 #include "library/sectionfile.h"
 
 namespace {
 
 const std::array<FigureInfo, kFigureCount> infos{{
-    {Figure::Thickness, "thickness", "Thickness %", 4},
-    {Figure::ThicknessAt, "thickness_at", "at %", 3},
-    {Figure::Camber, "camber", "Camber %", 4},
-    {Figure::CamberAt, "camber_at", "at %", 3},
-    {Figure::LeRadius, "le_radius", "Nose radius %", 4},
-    {Figure::TeGap, "te_gap", "TE gap %", 4},
-    {Figure::Points, "points", "Points", 0},
+    {Figure::Thickness, "thickness", QT_TRANSLATE_NOOP("Figures", "Thickness %"), 4},
+    {Figure::ThicknessAt, "thickness_at", QT_TRANSLATE_NOOP("Figures", "at %"), 3},
+    {Figure::Camber, "camber", QT_TRANSLATE_NOOP("Figures", "Camber %"), 4},
+    {Figure::CamberAt, "camber_at", QT_TRANSLATE_NOOP("Figures", "at %"), 3},
+    {Figure::LeRadius, "le_radius", QT_TRANSLATE_NOOP("Figures", "Nose radius %"), 4},
+    {Figure::TeGap, "te_gap", QT_TRANSLATE_NOOP("Figures", "TE gap %"), 4},
+    {Figure::Points, "points", QT_TRANSLATE_NOOP("Figures", "Points"), 0},
 }};
 
 // Y as the Original tab scales it: (T · Y) · 0.01, the product taken first.

@@ -1,4 +1,5 @@
 #include "polars/libraryrun.h"
+#include "polars/polarstexts.h"
 
 #include "library/catalogue.h"
 #include "library/sectionfile.h"
@@ -30,10 +31,10 @@ std::optional<double> estimateSecondsLeft(int computed, double elapsedSeconds, i
 QString timeLeftText(double seconds)
 {
     if (seconds < 90)
-        return QStringLiteral("about %1 s left").arg(std::max(1, int(std::lround(seconds))));
+        return PolarsTexts::tr("about %1 s left").arg(std::max(1, int(std::lround(seconds))));
     if (seconds < 90 * 60)
-        return QStringLiteral("about %1 min left").arg(int(std::lround(seconds / 60)));
-    return QStringLiteral("about %1 h left").arg(QLocale().toString(seconds / 3600, 'f', 1));
+        return PolarsTexts::tr("about %1 min left").arg(int(std::lround(seconds / 60)));
+    return PolarsTexts::tr("about %1 h left").arg(QLocale().toString(seconds / 3600, 'f', 1));
 }
 
 LibraryRun::LibraryRun(PolarEngine& engine, QObject* parent) : QObject(parent), engine_(engine)
@@ -90,7 +91,7 @@ void LibraryRun::queueSome()
         const SectionFile file = readSectionFile(entry.path);
         if (file.points.size() < 3) {
             for (double reynolds : settings_.reynoldsNumbers)
-                addProblem(entry.label, reynolds, QStringLiteral("no section points in the file"), true);
+                addProblem(entry.label, reynolds, tr("no section points in the file"), true);
             countFinished(int(settings_.reynoldsNumbers.size()));
             if (!running_)
                 return;
@@ -143,16 +144,15 @@ std::optional<double> LibraryRun::secondsLeft() const
 QString LibraryRun::progressText() const
 {
     const auto failed = std::count_if(problems_.begin(), problems_.end(), [](const Problem& p) { return p.failed; });
-    QString text = QStringLiteral("%1 of %2 polars (%3 from the cache)").arg(finished_).arg(total_).arg(fromCache_);
+    QString text = tr("%1 of %2 polars (%3 from the cache)").arg(finished_).arg(total_).arg(fromCache_);
     if (failed > 0)
-        text += QStringLiteral(", %1 failed").arg(failed);
+        text = tr("%1, %2 failed").arg(text, QString::number(failed));
     if (const qsizetype partial = qsizetype(problems_.size()) - failed; partial > 0)
-        text += QStringLiteral(", %1 incomplete").arg(partial);
+        text = tr("%1, %2 incomplete").arg(text, QString::number(partial));
     if (cancelled_)
-        return text + QStringLiteral(" \u00B7 cancelled: run it again to go on where it stopped");
+        return tr("%1 · cancelled: run it again to go on where it stopped").arg(text);
     if (!running_)
-        return text + QStringLiteral(" \u00B7 done");
+        return tr("%1 · done").arg(text);
     const std::optional<double> left = secondsLeft();
-    return text + QStringLiteral(" \u00B7 ") +
-        (left ? timeLeftText(*left) : QStringLiteral("estimating the time left"));
+    return text + QStringLiteral(" \u00B7 ") + (left ? timeLeftText(*left) : tr("estimating the time left"));
 }

@@ -1,4 +1,5 @@
 #include "polars/polar.h"
+#include "polars/polarstexts.h"
 
 #include <QList>
 #include <QStringList>
@@ -172,7 +173,7 @@ QString angleText(double alpha) { return QString::number(alpha, 'g', 6); }
 QString convergenceProblem(const Polar& polar)
 {
     if (polar.points.empty())
-        return QStringLiteral("no angle converged");
+        return PolarsTexts::tr("no angle converged");
     const std::vector<double> missing = polar.missingAlphas();
     if (missing.empty())
         return {};
@@ -191,10 +192,10 @@ QString convergenceProblem(const Polar& polar)
             inside << angleText(alpha) + QStringLiteral("°");
     }
     if (above)
-        parts << QStringLiteral("did not converge beyond α = %1°").arg(angleText(highest));
+        parts << PolarsTexts::tr("did not converge beyond α = %1°").arg(angleText(highest));
     if (below)
-        parts << QStringLiteral("did not converge below α = %1°").arg(angleText(lowest));
+        parts << PolarsTexts::tr("did not converge below α = %1°").arg(angleText(lowest));
     if (!inside.isEmpty())
-        parts << QStringLiteral("did not converge at α = %1").arg(inside.join(QStringLiteral(", ")));
+        parts << PolarsTexts::tr("did not converge at α = %1").arg(inside.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral("; "));
 }

@@ -1,4 +1,5 @@
 #include "polars/polarcache.h"
+#include "polars/polarstexts.h"
 
 #include "base/atomicwrite.h"
 #include "base/errors.h"
@@ -100,7 +101,7 @@ std::optional<XfoilOutput> PolarCache::load(const QByteArray& key) const
 void PolarCache::store(const QByteArray& key, const XfoilOutput& output) const
 {
     if (!QDir().mkpath(QFile::decodeName(folder_.bytes())))
-        throw SaveError(QStringLiteral("Cannot save \"%1\": the folder cannot be made").arg(folder_.text()));
+        throw SaveError(PolarsTexts::tr("Cannot save \"%1\": the folder cannot be made").arg(folder_.text()));
     writeFileAtomically(entryPath(key), encode(key, output));
 }
 

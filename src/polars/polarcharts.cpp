@@ -1,4 +1,5 @@
 #include "polars/polarcharts.h"
+#include "polars/polarstexts.h"
 
 #include "polars/polarsettings.h"
 
@@ -121,8 +122,8 @@ PolarChartPicture pressurePicture(const std::vector<PolarSeries>& series, double
                 continue;
             if (!viscous)
                 inviscidShown << one.section;
-            const QString label = viscous ? QStringLiteral("%1 viscous").arg(one.label())
-                                          : QStringLiteral("%1 inviscid").arg(one.section);
+            const QString label = viscous ? PolarsTexts::tr("%1 viscous").arg(one.label())
+                                          : PolarsTexts::tr("%1 inviscid").arg(one.section);
             PlotCurve curve =
                 openCurve(one, QStringLiteral("%1 \u03B1 %2\u00B0").arg(label, angleText(alpha)), !viscous);
             for (const auto& point : pressure->points)
@@ -144,7 +145,7 @@ QString figureAtAlpha(const std::optional<double>& value, int decimals, const st
 {
     if (!value || !alpha)
         return figureText(value, decimals, locale);
-    return QStringLiteral("%1 at %2\u00B0").arg(figureText(value, decimals, locale), locale.toString(*alpha, 'g', 4));
+    return PolarsTexts::tr("%1 at %2°").arg(figureText(value, decimals, locale), locale.toString(*alpha, 'g', 4));
 }
 
 QByteArray csvField(const QString& text)
@@ -184,8 +185,8 @@ PolarChartPicture polarChart(PolarChart chart, const std::vector<PolarSeries>& s
 
 QStringList polarFigureHeadings()
 {
-    return {QStringLiteral("Cl max"),      QStringLiteral("Cd min"),           QStringLiteral("Cl at Cd min"),
-            QStringLiteral("(Cl/Cd) max"), QStringLiteral("\u03B1 at Cl = 0"), QStringLiteral("Cm at Cl = 0")};
+    return {PolarsTexts::tr("Cl max"),      PolarsTexts::tr("Cd min"),      PolarsTexts::tr("Cl at Cd min"),
+            PolarsTexts::tr("(Cl/Cd) max"), PolarsTexts::tr("α at Cl = 0"), PolarsTexts::tr("Cm at Cl = 0")};
 }
 
 QStringList polarFigureTexts(const PolarFigures& figures, const QLocale& locale)

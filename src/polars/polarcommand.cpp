@@ -1,4 +1,5 @@
 #include "polars/polarcommand.h"
+#include "polars/polarstexts.h"
 
 #include "base/atomicwrite.h"
 #include "base/errors.h"
@@ -28,15 +29,15 @@ QString reportLine(const Request& request, const PolarResult& result, const QDir
 {
     const QString job = jobText(request);
     if (!result.polar || result.polar->points.empty() || result.status == PolarResult::Status::Failed)
-        return QStringLiteral("%1: failed: %2").arg(job, result.reason);
+        return PolarsTexts::tr("%1: failed: %2").arg(job, result.reason);
     const QString path = folder.filePath(polarCsvName(request.file, request.reynolds));
     try {
         writeFileAtomically(NativePath::fromText(path), polarCsv(*result.polar));
     } catch (const VendrelError& error) {
-        return QStringLiteral("%1: failed: %2").arg(job, error.message());
+        return PolarsTexts::tr("%1: failed: %2").arg(job, error.message());
     }
     const Polar& polar = *result.polar;
-    QString line = QStringLiteral("%1: %2 of %3 angles -> %4")
+    QString line = PolarsTexts::tr("%1: %2 of %3 angles -> %4")
                        .arg(job)
                        .arg(polar.points.size())
                        .arg(polar.requestedAlphas.size())
@@ -58,7 +59,7 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
 {
     const QDir folder(outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder);
     if (!folder.mkpath(QStringLiteral("."))) {
-        err << "vendrel: the folder " << outputFolder << " cannot be made\n";
+        err << PolarsTexts::tr("vendrel: the folder %1 cannot be made").arg(outputFolder) << '\n';
         return 1;
     }
     PolarEngine engine;
@@ -67,8 +68,11 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
     for (const QString& file : files) {
         const SectionFile section = readSectionFile(NativePath::fromText(file));
         if (section.points.size() < 3) {
-            out << file << ": failed: "
-                << (QFileInfo::exists(file) ? "no section points in the file" : "the file does not exist") << Qt::endl;
+            out << PolarsTexts::tr("%1: failed: %2")
+                       .arg(file,
+                            QFileInfo::exists(file) ? PolarsTexts::tr("no section points in the file")
+                                                    : PolarsTexts::tr("the file does not exist"))
+                << Qt::endl;
             allComplete = false;
             continue;
         }
@@ -84,7 +88,8 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
         allComplete = allComplete && result.status == PolarResult::Status::Complete;
         out << reportLine(request, result, folder) << Qt::endl;
         if (!result.cacheProblem.isEmpty())
-            err << "vendrel: " << jobText(request) << ": not cached: " << result.cacheProblem << Qt::endl;
+            err << PolarsTexts::tr("vendrel: %1: not cached: %2").arg(jobText(request), result.cacheProblem)
+                << Qt::endl;
     });
     QObject::connect(&engine, &PolarEngine::idle, &loop, &QEventLoop::quit);
     loop.exec();

@@ -1,4 +1,5 @@
 #include "polars/polarengine.h"
+#include "polars/polarstexts.h"
 
 #include "base/errors.h"
 #include "polars/privatedisplay.h"
@@ -52,7 +53,7 @@ PolarEngine::~PolarEngine()
 
 QString PolarEngine::installHint()
 {
-    return QStringLiteral("XFOIL is not installed: install it with 'sudo apt-get install xfoil'");
+    return tr("XFOIL is not installed: install it with 'sudo apt-get install xfoil'");
 }
 
 void PolarEngine::setProcessLimit(int processes)
@@ -85,7 +86,7 @@ void PolarEngine::cancel(int jobId)
         std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.id == jobId; });
     if (waiting == waiting_.end())
         return;
-    PolarResult result = resultOf(*waiting, QStringLiteral("cancelled"), std::nullopt);
+    PolarResult result = resultOf(*waiting, cancelledText(), std::nullopt);
     waiting_.erase(waiting);
     QMetaObject::invokeMethod(
         this, [this, result] { finish(result); }, Qt::QueuedConnection);
@@ -94,7 +95,7 @@ void PolarEngine::cancel(int jobId)
 void PolarEngine::cancelAll()
 {
     for (const Job& job : waiting_) {
-        PolarResult result = resultOf(job, QStringLiteral("cancelled"), std::nullopt);
+        PolarResult result = resultOf(job, cancelledText(), std::nullopt);
         QMetaObject::invokeMethod(
             this, [this, result] { finish(result); }, Qt::QueuedConnection);
     }
@@ -189,7 +190,7 @@ bool PolarEngine::checkCache(std::size_t budgetMs)
         job->cacheChecked = true;
         QStringList problems = job->settings.problems();
         if (job->section->points.size() < 3)
-            problems << QStringLiteral("The section has fewer than 3 points.");
+            problems << tr("The section has fewer than 3 points.");
         std::optional<XfoilOutput> cached;
         if (problems.isEmpty() && caches())
             cached = cache_.load(keyOf(*job));
@@ -222,8 +223,8 @@ void PolarEngine::prepareDisplay()
     if (xvfb.isEmpty()) {
         if (desktop.isEmpty()) {
             displayState_ = DisplayState::Failed;
-            displayProblem_ = QStringLiteral("XFOIL needs an X display and none is set: install Xvfb with "
-                                             "'sudo apt-get install xvfb'");
+            displayProblem_ = tr("XFOIL needs an X display and none is set: install Xvfb with "
+                                 "'sudo apt-get install xvfb'");
         } else {
             displayState_ = DisplayState::Ready;
             display_ = desktop;
@@ -240,7 +241,7 @@ void PolarEngine::prepareDisplay()
         // The desktop's display still serves, with XFOIL's windows showing.
         displayState_ = desktop.isEmpty() ? DisplayState::Failed : DisplayState::Ready;
         display_ = desktop;
-        displayProblem_ = QStringLiteral("XFOIL has no X display: %1").arg(reason);
+        displayProblem_ = tr("XFOIL has no X display: %1").arg(reason);
         schedulePump();
     });
     privateDisplay_->start();
@@ -314,13 +315,13 @@ PolarResult PolarEngine::resultOf(const Job& job, const QString& failure,
         for (const auto& pressure : output->pressures)
             result.pressures.push_back({pressure.alpha, pressure.viscous, parsePressureFile(pressure.content)});
     }
-    if (failure == QStringLiteral("cancelled")) {
+    if (failure == cancelledText()) {
         result.status = PolarResult::Status::Cancelled;
         result.reason = failure;
     } else if (!failure.isEmpty()) {
         result.reason = failure;
     } else if (!result.polar) {
-        result.reason = QStringLiteral("XFOIL's polar file cannot be read");
+        result.reason = tr("XFOIL's polar file cannot be read");
     } else {
         result.reason = convergenceProblem(*result.polar);
         result.status = result.reason.isEmpty() ? PolarResult::Status::Complete

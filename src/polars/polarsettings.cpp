@@ -1,4 +1,5 @@
 #include "polars/polarsettings.h"
+#include "polars/polarstexts.h"
 
 #include <QLocale>
 
@@ -20,28 +21,28 @@ QStringList PolarSettings::problems() const
 {
     QStringList found;
     if (reynoldsNumbers.empty() && viscous)
-        found << QStringLiteral("Give at least one Reynolds number.");
+        found << PolarsTexts::tr("Give at least one Reynolds number.");
     for (double re : reynoldsNumbers) {
         if (!(re >= 1000 && re <= 1e9))
-            found << QStringLiteral("A Reynolds number must lie between 1000 and 1e9, not %1.").arg(re);
+            found << PolarsTexts::tr("A Reynolds number must lie between 1000 and 1e9, not %1.").arg(re);
     }
     if (!(mach >= 0 && mach < 0.9))
-        found << QStringLiteral("The Mach number must lie from 0 to below 0.9, not %1.").arg(mach);
+        found << PolarsTexts::tr("The Mach number must lie from 0 to below 0.9, not %1.").arg(mach);
     if (!(ncrit > 0 && ncrit <= 20))
-        found << QStringLiteral("Ncrit must lie above 0 and at most 20, not %1.").arg(ncrit);
+        found << PolarsTexts::tr("Ncrit must lie above 0 and at most 20, not %1.").arg(ncrit);
     if (!(alphaStep > 0) || !std::isfinite(alphaFrom) || !std::isfinite(alphaTo) || alphaTo < alphaFrom ||
         std::abs(alphaFrom) > 90 || std::abs(alphaTo) > 90)
-        found << QStringLiteral("The angles must run upwards within -90° to 90° by a step above 0.");
+        found << PolarsTexts::tr("The angles must run upwards within -90° to 90° by a step above 0.");
     else if (alphas().size() > 1000)
-        found << QStringLiteral("At most 1000 angles can be asked for in one polar.");
+        found << PolarsTexts::tr("At most 1000 angles can be asked for in one polar.");
     for (const auto& trip : {forcedTransitionTop, forcedTransitionBottom}) {
         if (trip && !(*trip >= 0 && *trip <= 1))
-            found << QStringLiteral("A forced transition lies at x/c from 0 to 1, not %1.").arg(*trip);
+            found << PolarsTexts::tr("A forced transition lies at x/c from 0 to 1, not %1.").arg(*trip);
     }
     if (iterations < 1 || iterations > 1000)
-        found << QStringLiteral("The iterations per point must be 1 to 1000, not %1.").arg(iterations);
+        found << PolarsTexts::tr("The iterations per point must be 1 to 1000, not %1.").arg(iterations);
     if (!(timeLimitSeconds > 0 && timeLimitSeconds <= 86400) || !(stallSeconds > 0 && stallSeconds <= 86400))
-        found << QStringLiteral("The time limits must lie above 0 seconds and within a day.");
+        found << PolarsTexts::tr("The time limits must lie above 0 seconds and within a day.");
     return found;
 }
 

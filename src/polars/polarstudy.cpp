@@ -1,4 +1,5 @@
 #include "polars/polarstudy.h"
+#include "polars/polarstexts.h"
 
 #include "base/errors.h"
 
@@ -17,7 +18,7 @@ std::vector<double> parseReynoldsNumbers(const QString& text)
         bool read = false;
         const double number = QLocale::c().toDouble(piece, &read);
         if (!read)
-            throw VendrelError(QStringLiteral("\u201C%1\u201D is no Reynolds number.").arg(piece));
+            throw VendrelError(PolarsTexts::tr("“%1” is no Reynolds number.").arg(piece));
         numbers.push_back(number);
     }
     return numbers;
@@ -38,7 +39,7 @@ QString StudyRow::problem() const
     if (!result || result->status == PolarResult::Status::Complete)
         return {};
     if (result->status == PolarResult::Status::Cancelled)
-        return result->reason.isEmpty() ? QStringLiteral("cancelled") : result->reason;
+        return result->reason.isEmpty() ? cancelledText() : result->reason;
     return result->reason;
 }
 
@@ -88,24 +89,24 @@ int PolarStudy::unfinishedCount() const
 QString PolarStudy::progressText() const
 {
     if (rows_.empty())
-        return QStringLiteral("Nothing run yet");
+        return tr("Nothing run yet");
     const int left = unfinishedCount();
     if (left == 0) {
         const auto failed = std::count_if(rows_.begin(), rows_.end(), [](const StudyRow& row) {
             return row.result && row.result->status != PolarResult::Status::Complete;
         });
         return failed == 0
-            ? QStringLiteral("%1 polars done").arg(rows_.size())
-            : QStringLiteral("%1 polars done, %2 incomplete or failed (see the table)").arg(rows_.size()).arg(failed);
+            ? tr("%1 polars done").arg(rows_.size())
+            : tr("%1 polars done, %2 incomplete or failed (see the table)").arg(rows_.size()).arg(failed);
     }
     QStringList running;
     for (const StudyRow& row : rows_) {
         if (row.state == StudyRow::State::Running)
             running << row.label();
     }
-    const QString counted = QStringLiteral("%1 of %2 polars left").arg(left).arg(rows_.size());
-    return running.isEmpty() ? QStringLiteral("Waiting \u00B7 %1").arg(counted)
-                             : QStringLiteral("Running %1 \u00B7 %2").arg(running.join(QStringLiteral(", ")), counted);
+    const QString counted = tr("%1 of %2 polars left").arg(left).arg(rows_.size());
+    return running.isEmpty() ? tr("Waiting · %1").arg(counted)
+                             : tr("Running %1 · %2").arg(running.join(QStringLiteral(", ")), counted);
 }
 
 std::vector<PolarSeries> PolarStudy::series() const

@@ -19,17 +19,15 @@ PrivateDisplay::PrivateDisplay(QString xvfbProgram, QObject* parent) : QObject(p
 {
     startLimit_.setSingleShot(true);
     connect(&startLimit_, &QTimer::timeout, this,
-            [this] { fail(QStringLiteral("the private X display (Xvfb) did not start within 15 s")); });
+            [this] { fail(tr("the private X display (Xvfb) did not start within 15 s")); });
     connect(&process_, &QProcess::readyReadStandardOutput, this, &PrivateDisplay::readNumber);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(QStringLiteral("the private X display (Xvfb) could not be started: %1").arg(process_.errorString()));
+            fail(tr("the private X display (Xvfb) could not be started: %1").arg(process_.errorString()));
     });
     connect(&process_, &QProcess::finished, this, [this](int code) {
         const QByteArray said = process_.readAllStandardError().trimmed().split('\n').constLast();
-        fail(QStringLiteral("the private X display (Xvfb) stopped (exit code %1): %2")
-                 .arg(code)
-                 .arg(QString::fromLocal8Bit(said)));
+        fail(tr("the private X display (Xvfb) stopped (exit code %1): %2").arg(code).arg(QString::fromLocal8Bit(said)));
     });
 }
 
@@ -58,8 +56,7 @@ void PrivateDisplay::start()
 {
     if (!writeFontAlias()) {
         QMetaObject::invokeMethod(
-            this, [this] { fail(QStringLiteral("the private X display's font folder cannot be written")); },
-            Qt::QueuedConnection);
+            this, [this] { fail(tr("the private X display's font folder cannot be written")); }, Qt::QueuedConnection);
         return;
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -79,7 +76,7 @@ void PrivateDisplay::readNumber()
     bool ok = false;
     const int number = printed_.left(printed_.indexOf('\n')).trimmed().toInt(&ok);
     if (!ok || number < 0)
-        return fail(QStringLiteral("the private X display (Xvfb) gave no display number"));
+        return fail(tr("the private X display (Xvfb) gave no display number"));
     done_ = true;
     startLimit_.stop();
     display_ = QStringLiteral(":%1").arg(number);

@@ -1,4 +1,5 @@
 #include "polars/xfoilrun.h"
+#include "polars/polarstexts.h"
 
 #include "base/errors.h"
 #include "polars/privatedisplay.h"
@@ -28,7 +29,7 @@ QString lastLine(const QByteArray& text)
         if (!line->trimmed().isEmpty())
             return QString::fromLocal8Bit(line->trimmed());
     }
-    return QStringLiteral("it printed nothing");
+    return PolarsTexts::tr("it printed nothing");
 }
 
 // The name line of the file XFOIL loads. XFOIL takes a file whose first line
@@ -61,19 +62,18 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
     timeLimit_.setSingleShot(true);
     watchdog_.setSingleShot(true);
     connect(&timeLimit_, &QTimer::timeout, this, [this] {
-        killReason_ = QStringLiteral("timed out (over %1 s)").arg(secondsText(settings_.timeLimitSeconds));
+        killReason_ = tr("timed out (over %1 s)").arg(secondsText(settings_.timeLimitSeconds));
         killProcess();
     });
     connect(&watchdog_, &QTimer::timeout, this, [this] {
-        killReason_ =
-            QStringLiteral("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
+        killReason_ = tr("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
         killProcess();
     });
     connect(&process_, &QProcess::readyReadStandardOutput, this, &XfoilRun::readOutput);
     connect(&process_, &QProcess::finished, this, &XfoilRun::processEnded);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            end(QStringLiteral("XFOIL could not be started: %1").arg(process_.errorString()));
+            end(tr("XFOIL could not be started: %1").arg(process_.errorString()));
     });
 }
 
@@ -91,7 +91,7 @@ void XfoilRun::start()
         return;
     try {
         if (!folder_.isValid())
-            throw SaveError(QStringLiteral("no temporary folder for XFOIL: %1").arg(folder_.errorString()));
+            throw SaveError(tr("no temporary folder for XFOIL: %1").arg(folder_.errorString()));
         writeSectionFile(NativePath::fromText(folder_.filePath(script_.sectionFile)), sectionName_, points_);
     } catch (const VendrelError& error) {
         QMetaObject::invokeMethod(
@@ -120,7 +120,7 @@ void XfoilRun::cancel()
 {
     if (ended_)
         return;
-    killReason_ = QStringLiteral("cancelled");
+    killReason_ = cancelledText();
     if (process_.state() == QProcess::NotRunning)
         end(killReason_);
     else
@@ -164,13 +164,13 @@ QString XfoilRun::stopReason(int exitCode, QProcess::ExitStatus status) const
     if (!killReason_.isEmpty())
         return killReason_;
     if (printedTail_.contains("SIGFPE") || printedTail_.contains("Floating point exception"))
-        return QStringLiteral("XFOIL stopped: floating-point exception");
+        return tr("XFOIL stopped: floating-point exception");
     if (printedTail_.contains("Cannot open display"))
-        return QStringLiteral("XFOIL stopped: it cannot open the X display %1").arg(display_);
+        return tr("XFOIL stopped: it cannot open the X display %1").arg(display_);
     if (status == QProcess::CrashExit)
-        return QStringLiteral("XFOIL stopped: it crashed (%1)").arg(lastLine(printedTail_));
+        return tr("XFOIL stopped: it crashed (%1)").arg(lastLine(printedTail_));
     if (exitCode != 0)
-        return QStringLiteral("XFOIL stopped with exit code %1: %2").arg(exitCode).arg(lastLine(printedTail_));
+        return tr("XFOIL stopped with exit code %1: %2").arg(exitCode).arg(lastLine(printedTail_));
     return {};
 }
 
@@ -179,7 +179,7 @@ void XfoilRun::processEnded(int exitCode, QProcess::ExitStatus status)
     readOutput();
     QString failure = stopReason(exitCode, status);
     if (failure.isEmpty() && !QFile::exists(folder_.filePath(script_.polarFile)))
-        failure = QStringLiteral("XFOIL wrote no polar: %1").arg(lastLine(printedTail_));
+        failure = tr("XFOIL wrote no polar: %1").arg(lastLine(printedTail_));
     end(failure);
 }
 
@@ -190,6 +190,6 @@ void XfoilRun::end(const QString& failure)
     ended_ = true;
     timeLimit_.stop();
     watchdog_.stop();
-    Outcome outcome{failure, failure == QStringLiteral("cancelled") ? std::nullopt : readFiles()};
+    Outcome outcome{failure, failure == cancelledText() ? std::nullopt : readFiles()};
     emit finished(outcome);
 }

@@ -2,6 +2,7 @@
 
 #include "figures/figuresfiltermodel.h"
 #include "figures/figuresmodel.h"
+#include "figures/figurestexts.h"
 #include "polars/polarcache.h"
 #include "polars/polarlookup.h"
 #include "settings/settingsstore.h"
@@ -144,7 +145,7 @@ QLayout* FiguresFinder::createRangeGrid()
     grid->addWidget(new QLabel(tr("to"), this), 0, 2);
     int row = 1;
     for (const FigureInfo& info : figureInfos()) {
-        QString label = tr(info.title);
+        QString label = figureTitle(info.title);
         if (info.figure == Figure::ThicknessAt || info.figure == Figure::CamberAt)
             label = tr("%1 position %").arg(info.figure == Figure::ThicknessAt ? tr("Thickness") : tr("Camber"));
         ranges_[std::size_t(info.figure)] = addRangeRow(grid, row++, label, QLatin1String(info.key));
@@ -172,7 +173,7 @@ QLayout* FiguresFinder::createAeroGrid()
     grid->addWidget(aeroReynolds_, 0, 1, 1, 2);
     int row = 1;
     for (const AeroFigureInfo& info : aeroFigureInfos())
-        aeroRanges_[std::size_t(info.figure)] = addRangeRow(grid, row++, tr(info.title), QLatin1String(info.key));
+        aeroRanges_[std::size_t(info.figure)] = addRangeRow(grid, row++, figureTitle(info.title), QLatin1String(info.key));
     grid->setRowStretch(row, 1);
     connect(aeroReynolds_, &QLineEdit::editingFinished, this, &FiguresFinder::lookUpAeroFigures);
     return grid;

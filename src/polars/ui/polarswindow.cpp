@@ -56,16 +56,16 @@ QString stateText(const StudyRow& row)
 {
     switch (row.state) {
     case StudyRow::State::Waiting:
-        return QStringLiteral("waiting");
+        return PolarsWindow::tr("waiting");
     case StudyRow::State::Running:
-        return QStringLiteral("running");
+        return PolarsWindow::tr("running");
     case StudyRow::State::Done:
         break;
     }
     if (row.result->status == PolarResult::Status::Complete)
-        return row.result->fromCache ? QStringLiteral("done (from the cache)") : QStringLiteral("done");
+        return row.result->fromCache ? PolarsWindow::tr("done (from the cache)") : PolarsWindow::tr("done");
     if (row.result->status == PolarResult::Status::Failed)
-        return QStringLiteral("failed: ") + row.problem();
+        return PolarsWindow::tr("failed: %1").arg(row.problem());
     return row.problem();
 }
 
@@ -81,7 +81,7 @@ PolarsWindow::PolarsWindow(const NativePath& normalFolder, const NativePath& ori
       study_(engine_, this),
       libraryRun_(engine_, this)
 {
-    setWindowTitle(QStringLiteral("Polars"));
+    setWindowTitle(tr("Polars"));
     setObjectName(QStringLiteral("PolarsWindow"));
     auto* splitter = new QSplitter(Qt::Horizontal);
     auto* side = new QWidget;
@@ -119,40 +119,40 @@ QDoubleSpinBox* PolarsWindow::addSpin(const char* name, double low, double high,
 QWidget* PolarsWindow::makeSettings()
 {
     const PolarSettings defaults;
-    auto* box = new QGroupBox(QStringLiteral("Settings"));
+    auto* box = new QGroupBox(tr("Settings"));
     auto* form = new QFormLayout(box);
     reynolds_ = new QLineEdit(reynoldsNumbersText(defaults.reynoldsNumbers));
     reynolds_->setObjectName(QStringLiteral("reynolds"));
-    reynolds_->setToolTip(QStringLiteral("One or several Reynolds numbers, separated by commas"));
+    reynolds_->setToolTip(tr("One or several Reynolds numbers, separated by commas"));
     mach_ = addSpin("mach", 0, 0.89, 0.05, 2, defaults.mach);
     ncrit_ = addSpin("ncrit", 0.1, 20, 1, 2, defaults.ncrit);
     alphaFrom_ = addSpin("alphaFrom", -90, 90, 1, 2, defaults.alphaFrom);
     alphaTo_ = addSpin("alphaTo", -90, 90, 1, 2, defaults.alphaTo);
     alphaStep_ = addSpin("alphaStep", 0.05, 10, 0.25, 2, defaults.alphaStep);
-    tripTopBox_ = new QCheckBox(QStringLiteral("Forced transition on top at x/c"));
+    tripTopBox_ = new QCheckBox(tr("Forced transition on top at x/c"));
     tripTopBox_->setObjectName(QStringLiteral("tripTopBox"));
     tripTop_ = addSpin("tripTop", 0, 1, 0.05, 3, 0.1);
-    tripBottomBox_ = new QCheckBox(QStringLiteral("Forced transition below at x/c"));
+    tripBottomBox_ = new QCheckBox(tr("Forced transition below at x/c"));
     tripBottomBox_->setObjectName(QStringLiteral("tripBottomBox"));
     tripBottom_ = addSpin("tripBottom", 0, 1, 0.05, 3, 0.1);
-    repanel_ = new QCheckBox(QStringLiteral("Let XFOIL repanel the section"));
+    repanel_ = new QCheckBox(tr("Let XFOIL repanel the section"));
     repanel_->setObjectName(QStringLiteral("repanel"));
     repanel_->setChecked(defaults.repanel);
     pressureAlpha_ = addSpin("pressureAlpha", -90, 90, 0.5, 2, 4);
-    form->addRow(QStringLiteral("&Reynolds numbers:"), reynolds_);
-    form->addRow(QStringLiteral("&Mach:"), mach_);
-    form->addRow(QStringLiteral("&Ncrit:"), ncrit_);
-    form->addRow(QStringLiteral("\u03B1 &from (\u00B0):"), alphaFrom_);
-    form->addRow(QStringLiteral("\u03B1 &to (\u00B0):"), alphaTo_);
-    form->addRow(QStringLiteral("\u03B1 st&ep (\u00B0):"), alphaStep_);
+    form->addRow(tr("&Reynolds numbers:"), reynolds_);
+    form->addRow(tr("&Mach:"), mach_);
+    form->addRow(tr("&Ncrit:"), ncrit_);
+    form->addRow(tr("α &from (°):"), alphaFrom_);
+    form->addRow(tr("α &to (°):"), alphaTo_);
+    form->addRow(tr("α st&ep (°):"), alphaStep_);
     form->addRow(tripTopBox_, tripTop_);
     form->addRow(tripBottomBox_, tripBottom_);
     form->addRow(repanel_);
-    form->addRow(QStringLiteral("C&p at \u03B1 (\u00B0):"), pressureAlpha_);
+    form->addRow(tr("C&p at α (°):"), pressureAlpha_);
 
-    runButton_ = new QPushButton(QStringLiteral("&Run"));
+    runButton_ = new QPushButton(tr("&Run"));
     runButton_->setObjectName(QStringLiteral("run"));
-    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton_ = new QPushButton(tr("&Cancel"));
     cancelButton_->setObjectName(QStringLiteral("cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(runButton_);
@@ -188,11 +188,11 @@ QWidget* PolarsWindow::makeCharts()
         plots_[std::size_t(i)] = plot;
         charts_->addTab(plot, polarChartTitle(PolarChart(i)));
     }
-    auto* fit = new QPushButton(QStringLiteral("&Fit"));
+    auto* fit = new QPushButton(tr("&Fit"));
     fit->setObjectName(QStringLiteral("fit"));
-    auto* picture = new QPushButton(QStringLiteral("Export &picture\u2026"));
+    auto* picture = new QPushButton(tr("Export &picture…"));
     picture->setObjectName(QStringLiteral("exportPicture"));
-    auto* csv = new QPushButton(QStringLiteral("Export C&SV\u2026"));
+    auto* csv = new QPushButton(tr("Export C&SV…"));
     csv->setObjectName(QStringLiteral("exportCsv"));
     auto* row = new QHBoxLayout;
     row->addWidget(fit);
@@ -201,19 +201,18 @@ QWidget* PolarsWindow::makeCharts()
     row->addWidget(csv);
     connect(fit, &QPushButton::clicked, this, [this] { plots_[std::size_t(charts_->currentIndex())]->fitToCurves(); });
     connect(picture, &QPushButton::clicked, this, [this] {
-        chooseExport(QStringLiteral("Export picture"), QStringLiteral("polar.png"),
-                     QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
+        chooseExport(tr("Export picture"), QStringLiteral("polar.png"),
+                     tr("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
                      &PolarsWindow::exportPicture);
     });
     connect(csv, &QPushButton::clicked, this, [this] {
-        chooseExport(QStringLiteral("Export CSV"), QStringLiteral("polars.csv"), QStringLiteral("CSV table (*.csv)"),
-                     &PolarsWindow::exportCsv);
+        chooseExport(tr("Export CSV"), QStringLiteral("polars.csv"), tr("CSV table (*.csv)"), &PolarsWindow::exportCsv);
     });
 
     table_ = new QTableWidget(0, FirstFigureColumn + int(polarFigureHeadings().size()));
     table_->setObjectName(QStringLiteral("figures"));
-    table_->setHorizontalHeaderLabels(
-        QStringList{QStringLiteral("Section"), QStringLiteral("Re"), QStringLiteral("State")} + polarFigureHeadings());
+    table_->setHorizontalHeaderLabels(QStringList{tr("Section"), QStringLiteral("Re"), tr("State")} +
+                                      polarFigureHeadings());
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* split = new QSplitter(Qt::Vertical);
@@ -228,22 +227,22 @@ QWidget* PolarsWindow::makeCharts()
 
 QWidget* PolarsWindow::makeLibraryBox()
 {
-    libraryBox_ = new QGroupBox(QStringLiteral("Library run"));
+    libraryBox_ = new QGroupBox(tr("Library run"));
     libraryBox_->setObjectName(QStringLiteral("library"));
     auto* layout = new QVBoxLayout(libraryBox_);
-    libraryProgress_ = new QLabel(QStringLiteral("No library run yet"));
+    libraryProgress_ = new QLabel(tr("No library run yet"));
     libraryProgress_->setObjectName(QStringLiteral("libraryProgress"));
     libraryProgress_->setWordWrap(true);
     libraryBar_ = new QProgressBar;
     libraryBar_->setObjectName(QStringLiteral("libraryBar"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel &library run"));
+    auto* cancel = new QPushButton(tr("Cancel &library run"));
     cancel->setObjectName(QStringLiteral("libraryCancel"));
     libraryProblems_ = new QListWidget;
     libraryProblems_->setObjectName(QStringLiteral("libraryProblems"));
     layout->addWidget(libraryBar_);
     layout->addWidget(libraryProgress_);
     layout->addWidget(cancel);
-    layout->addWidget(new QLabel(QStringLiteral("Failed or incomplete:")));
+    layout->addWidget(new QLabel(tr("Failed or incomplete:")));
     layout->addWidget(libraryProblems_, 1);
     connect(cancel, &QPushButton::clicked, &libraryRun_, &LibraryRun::cancel);
     return libraryBox_;
@@ -339,7 +338,7 @@ void PolarsWindow::run()
     try {
         const std::vector<StudySection> sections = studySections();
         if (sections.empty()) {
-            showMessage(QStringLiteral("Show a section or add sections to the comparison first."));
+            showMessage(tr("Show a section or add sections to the comparison first."));
             return;
         }
         study_.run(sections, settings());
@@ -397,7 +396,7 @@ void PolarsWindow::fillTable()
     table_->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const StudyRow& row = rows[std::size_t(r)];
-        auto* name = readOnlyItem(row.onShow ? row.section + QStringLiteral(" (on show)") : row.section);
+        auto* name = readOnlyItem(row.onShow ? tr("%1 (on show)").arg(row.section) : row.section);
         name->setIcon(swatch(row.colour));
         table_->setItem(r, SectionColumn, name);
         table_->setItem(r, ReynoldsColumn, readOnlyItem(reynoldsText(row.reynolds)));
