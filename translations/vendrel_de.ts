@@ -66,6 +66,102 @@
             <source>Section files (*.dat *.txt *.csv *.cor *.epr)</source>
             <translation>Profildateien (*.dat *.txt *.csv *.cor *.epr)</translation>
         </message>
+        <message>
+            <source>Kel&amp;farn</source>
+            <translation>Kel&amp;farn</translation>
+        </message>
+        <message>
+            <source>&amp;Add sections…</source>
+            <translation>&amp;Profile hinzufügen…</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Optionen</translation>
+        </message>
+        <message>
+            <source>Print &amp;setup</source>
+            <translation>Drucker&amp;einrichtung</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Drucken</translation>
+        </message>
+        <message>
+            <source>Print &amp;template…</source>
+            <translation>&amp;Schablone drucken…</translation>
+        </message>
+        <message>
+            <source>E&amp;xport outline…</source>
+            <translation>Umriss e&amp;xportieren…</translation>
+        </message>
+        <message>
+            <source>&amp;Informatoin</source>
+            <translation>&amp;Information</translation>
+        </message>
+        <message>
+            <source>&amp;Find</source>
+            <translation>&amp;Suchen</translation>
+        </message>
+        <message>
+            <source>Find &amp;next</source>
+            <translation>&amp;Weitersuchen</translation>
+        </message>
+        <message>
+            <source>&amp;Change info</source>
+            <translation>&amp;Angaben ändern</translation>
+        </message>
+        <message>
+            <source>&amp;Save changed</source>
+            <translation>Änderungen s&amp;peichern</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>Wieder&amp;herstellen</translation>
+        </message>
+        <message>
+            <source>Add to &amp;compare</source>
+            <translation>Zum &amp;Vergleich hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>Ver&amp;gleichen</translation>
+        </message>
+        <message>
+            <source>Find by fi&amp;gures…</source>
+            <translation>Nach &amp;Kennwerten suchen…</translation>
+        </message>
+        <message>
+            <source>&amp;Modify…</source>
+            <translation>&amp;Bearbeiten…</translation>
+        </message>
+        <message>
+            <source>&amp;Polars…</source>
+            <translation>&amp;Polaren…</translation>
+        </message>
+        <message>
+            <source>Analyse &amp;library…</source>
+            <translation>Bib&amp;liothek analysieren…</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>B&amp;eenden</translation>
+        </message>
+        <message>
+            <source>Error in data.</source>
+            <translation>Fehler in den Daten.</translation>
+        </message>
+        <message>
+            <source>The settings file "%1" could not be read; the default settings are used.</source>
+            <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden; die Standardeinstellungen werden verwendet.</translation>
+        </message>
     </context>
     <context>
         <name>BaseTexts</name>
@@ -100,6 +196,13 @@ Save anyway?</source>
             <translation>Dieses Profil wurde nur zum Teil gelesen: Seine Datei enthält nach den angezeigten Punkten einen Fehler. Beim Speichern wird die ganze Datei durch die angezeigten Punkte ersetzt, der Rest der Datei geht verloren.
 
 Trotzdem speichern?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChoiceCommands</name>
+        <message>
+            <source>Measuring the library: %1 of %2</source>
+            <translation>Bibliothek wird vermessen: %1 von %2</translation>
         </message>
     </context>
     <context>
@@ -374,6 +477,153 @@ Trotzdem speichern?</translation>
         <message>
             <source>Modify</source>
             <translation>Ändern</translation>
+        </message>
+    </context>
+    <context>
+        <name>Figures</name>
+        <message>
+            <source>Cl max</source>
+            <translation>Cl max</translation>
+        </message>
+        <message>
+            <source>(Cl/Cd) max</source>
+            <translation>(Cl/Cd) max</translation>
+        </message>
+        <message>
+            <source>α at (Cl/Cd) max</source>
+            <translation>α bei (Cl/Cd) max</translation>
+        </message>
+        <message>
+            <source>Cd min</source>
+            <translation>Cd min</translation>
+        </message>
+        <message>
+            <source>α at Cl = 0</source>
+            <translation>α bei Cl = 0</translation>
+        </message>
+        <message>
+            <source>Cm at Cl = 0</source>
+            <translation>Cm bei Cl = 0</translation>
+        </message>
+        <message>
+            <source>Cannot read "%1": %2</source>
+            <translation>„%1“ kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Keine reguläre Datei</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Die Datei ist zu groß</translation>
+        </message>
+        <message>
+            <source>Cannot list "%1": %2</source>
+            <translation>Der Inhalt von „%1“ kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>not a figures cache</source>
+            <translation>kein Kennwert-Zwischenspeicher</translation>
+        </message>
+        <message>
+            <source>truncated</source>
+            <translation>abgeschnitten</translation>
+        </message>
+        <message>
+            <source>written in format %1, this program reads format %2</source>
+            <translation>im Format %1 geschrieben, dieses Programm liest Format %2</translation>
+        </message>
+        <message>
+            <source>written on a machine of another byte order</source>
+            <translation>auf einem Rechner mit anderer Bytereihenfolge geschrieben</translation>
+        </message>
+        <message>
+            <source>truncated or of the wrong length</source>
+            <translation>abgeschnitten oder von falscher Länge</translation>
+        </message>
+        <message>
+            <source>corrupt (its checksum does not match)</source>
+            <translation>beschädigt (die Prüfsumme stimmt nicht)</translation>
+        </message>
+        <message>
+            <source>corrupt (its entries do not fit its length)</source>
+            <translation>beschädigt (die Einträge passen nicht zur Länge)</translation>
+        </message>
+        <message>
+            <source>Cannot create the cache folder "%1"</source>
+            <translation>Der Zwischenspeicher-Ordner „%1“ kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>'%1' in '%2' is not a number.</source>
+            <translation>„%1“ in „%2“ ist keine Zahl.</translation>
+        </message>
+        <message>
+            <source>'%1' gives no value or range.</source>
+            <translation>„%1“ gibt weder einen Wert noch einen Bereich an.</translation>
+        </message>
+        <message>
+            <source>'%1' gives neither end of its range.</source>
+            <translation>„%1“ gibt keines der Enden seines Bereichs an.</translation>
+        </message>
+        <message>
+            <source>'%1' starts above its end.</source>
+            <translation>„%1“ beginnt oberhalb seines Endes.</translation>
+        </message>
+        <message>
+            <source>'%1' is not FIELD=FROM..TO.</source>
+            <translation>„%1“ hat nicht die Form FELD=VON..BIS.</translation>
+        </message>
+        <message>
+            <source>'%1' is given more than once.</source>
+            <translation>„%1“ ist mehr als einmal angegeben.</translation>
+        </message>
+        <message>
+            <source>'name=' needs a text.</source>
+            <translation>„name=“ braucht einen Text.</translation>
+        </message>
+        <message>
+            <source>Unknown field '%1' (known: %2).</source>
+            <translation>Unbekanntes Feld „%1“ (bekannt: %2).</translation>
+        </message>
+        <message>
+            <source>The query is empty.</source>
+            <translation>Die Abfrage ist leer.</translation>
+        </message>
+        <message>
+            <source>vendrel --find: %1; the figures are measured again</source>
+            <translation>vendrel --find: %1; die Kennwerte werden neu gemessen</translation>
+        </message>
+        <message>
+            <source>vendrel --find: %1</source>
+            <translation>vendrel --find: %1</translation>
+        </message>
+        <message>
+            <source>vendrel --find: the figures cache was not kept: %1</source>
+            <translation>vendrel --find: der Kennwert-Zwischenspeicher wurde nicht gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>Thickness %</source>
+            <translation>Profildicke %</translation>
+        </message>
+        <message>
+            <source>at %</source>
+            <translation>bei %</translation>
+        </message>
+        <message>
+            <source>Camber %</source>
+            <translation>Wölbung %</translation>
+        </message>
+        <message>
+            <source>Nose radius %</source>
+            <translation>Nasenradius %</translation>
+        </message>
+        <message>
+            <source>TE gap %</source>
+            <translation>Endleistendicke %</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punkte</translation>
         </message>
     </context>
     <context>
@@ -1100,6 +1350,37 @@ Trotzdem speichern?</translation>
         </message>
     </context>
     <context>
+        <name>LibraryRun</name>
+        <message>
+            <source>no section points in the file</source>
+            <translation>keine Profilpunkte in der Datei</translation>
+        </message>
+        <message>
+            <source>%1 of %2 polars (%3 from the cache)</source>
+            <translation>%1 von %2 Polaren (%3 aus dem Zwischenspeicher)</translation>
+        </message>
+        <message>
+            <source>%1, %2 failed</source>
+            <translation>%1, %2 fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>%1, %2 incomplete</source>
+            <translation>%1, %2 unvollständig</translation>
+        </message>
+        <message>
+            <source>%1 · cancelled: run it again to go on where it stopped</source>
+            <translation>%1 · abgebrochen: erneut starten, um dort fortzufahren, wo er stehen blieb</translation>
+        </message>
+        <message>
+            <source>%1 · done</source>
+            <translation>%1 · fertig</translation>
+        </message>
+        <message>
+            <source>estimating the time left</source>
+            <translation>Restzeit wird geschätzt</translation>
+        </message>
+    </context>
+    <context>
         <name>LibraryTexts</name>
         <message>
             <source>Cannot create the library folder %1.</source>
@@ -1486,6 +1767,342 @@ Trotzdem speichern?</translation>
         </message>
     </context>
     <context>
+        <name>PolarEngine</name>
+        <message>
+            <source>XFOIL is not installed: install it with 'sudo apt-get install xfoil'</source>
+            <translation>XFOIL ist nicht installiert: installieren Sie es mit 'sudo apt-get install xfoil'</translation>
+        </message>
+        <message>
+            <source>The section has fewer than 3 points.</source>
+            <translation>Das Profil hat weniger als 3 Punkte.</translation>
+        </message>
+        <message>
+            <source>XFOIL needs an X display and none is set: install Xvfb with 'sudo apt-get install xvfb'</source>
+            <translation>XFOIL braucht eine X-Anzeige und keine ist gesetzt: installieren Sie Xvfb mit 'sudo apt-get install xvfb'</translation>
+        </message>
+        <message>
+            <source>XFOIL has no X display: %1</source>
+            <translation>XFOIL hat keine X-Anzeige: %1</translation>
+        </message>
+        <message>
+            <source>XFOIL's polar file cannot be read</source>
+            <translation>Die Polarendatei von XFOIL kann nicht gelesen werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolarStudy</name>
+        <message>
+            <source>Nothing run yet</source>
+            <translation>Noch nichts berechnet</translation>
+        </message>
+        <message>
+            <source>%1 polars done</source>
+            <translation>%1 Polaren fertig</translation>
+        </message>
+        <message>
+            <source>%1 polars done, %2 incomplete or failed (see the table)</source>
+            <translation>%1 Polaren fertig, %2 unvollständig oder fehlgeschlagen (siehe Tabelle)</translation>
+        </message>
+        <message>
+            <source>%1 of %2 polars left</source>
+            <translation>%1 von %2 Polaren ausstehend</translation>
+        </message>
+        <message>
+            <source>Waiting · %1</source>
+            <translation>Wartet · %1</translation>
+        </message>
+        <message>
+            <source>Running %1 · %2</source>
+            <translation>Berechnet %1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Polars</name>
+        <message>
+            <source>about %1 s left</source>
+            <translation>noch etwa %1 s</translation>
+        </message>
+        <message>
+            <source>about %1 min left</source>
+            <translation>noch etwa %1 min</translation>
+        </message>
+        <message>
+            <source>about %1 h left</source>
+            <translation>noch etwa %1 h</translation>
+        </message>
+        <message>
+            <source>no angle converged</source>
+            <translation>kein Winkel konvergierte</translation>
+        </message>
+        <message>
+            <source>did not converge beyond α = %1°</source>
+            <translation>keine Konvergenz oberhalb α = %1°</translation>
+        </message>
+        <message>
+            <source>did not converge below α = %1°</source>
+            <translation>keine Konvergenz unterhalb α = %1°</translation>
+        </message>
+        <message>
+            <source>did not converge at α = %1</source>
+            <translation>keine Konvergenz bei α = %1</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the folder cannot be made</source>
+            <translation>„%1“ kann nicht gespeichert werden: der Ordner kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>%1 viscous</source>
+            <translation>%1 viskos</translation>
+        </message>
+        <message>
+            <source>%1 inviscid</source>
+            <translation>%1 reibungsfrei</translation>
+        </message>
+        <message>
+            <source>%1 at %2°</source>
+            <translation>%1 bei %2°</translation>
+        </message>
+        <message>
+            <source>Cl max</source>
+            <translation>Cl max</translation>
+        </message>
+        <message>
+            <source>Cd min</source>
+            <translation>Cd min</translation>
+        </message>
+        <message>
+            <source>Cl at Cd min</source>
+            <translation>Cl bei Cd min</translation>
+        </message>
+        <message>
+            <source>(Cl/Cd) max</source>
+            <translation>(Cl/Cd) max</translation>
+        </message>
+        <message>
+            <source>α at Cl = 0</source>
+            <translation>α bei Cl = 0</translation>
+        </message>
+        <message>
+            <source>Cm at Cl = 0</source>
+            <translation>Cm bei Cl = 0</translation>
+        </message>
+        <message>
+            <source>%1: failed: %2</source>
+            <translation>%1: fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 of %3 angles -&gt; %4</source>
+            <translation>%1: %2 von %3 Winkeln -&gt; %4</translation>
+        </message>
+        <message>
+            <source>vendrel: the folder %1 cannot be made</source>
+            <translation>vendrel: der Ordner %1 kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>no section points in the file</source>
+            <translation>keine Profilpunkte in der Datei</translation>
+        </message>
+        <message>
+            <source>the file does not exist</source>
+            <translation>die Datei existiert nicht</translation>
+        </message>
+        <message>
+            <source>vendrel: %1: not cached: %2</source>
+            <translation>vendrel: %1: nicht zwischengespeichert: %2</translation>
+        </message>
+        <message>
+            <source>Give at least one Reynolds number.</source>
+            <translation>Geben Sie mindestens eine Reynolds-Zahl an.</translation>
+        </message>
+        <message>
+            <source>A Reynolds number must lie between 1000 and 1e9, not %1.</source>
+            <translation>Eine Reynolds-Zahl muss zwischen 1000 und 1e9 liegen, nicht %1.</translation>
+        </message>
+        <message>
+            <source>The Mach number must lie from 0 to below 0.9, not %1.</source>
+            <translation>Die Mach-Zahl muss von 0 bis unter 0,9 liegen, nicht %1.</translation>
+        </message>
+        <message>
+            <source>Ncrit must lie above 0 and at most 20, not %1.</source>
+            <translation>Ncrit muss über 0 und höchstens 20 sein, nicht %1.</translation>
+        </message>
+        <message>
+            <source>The angles must run upwards within -90° to 90° by a step above 0.</source>
+            <translation>Die Winkel müssen innerhalb von -90° bis 90° aufsteigen, mit einer Schrittweite über 0.</translation>
+        </message>
+        <message>
+            <source>At most 1000 angles can be asked for in one polar.</source>
+            <translation>Für eine Polare können höchstens 1000 Winkel angefordert werden.</translation>
+        </message>
+        <message>
+            <source>A forced transition lies at x/c from 0 to 1, not %1.</source>
+            <translation>Ein erzwungener Umschlag liegt bei x/c von 0 bis 1, nicht %1.</translation>
+        </message>
+        <message>
+            <source>The iterations per point must be 1 to 1000, not %1.</source>
+            <translation>Die Iterationen je Punkt müssen 1 bis 1000 betragen, nicht %1.</translation>
+        </message>
+        <message>
+            <source>The time limits must lie above 0 seconds and within a day.</source>
+            <translation>Die Zeitgrenzen müssen über 0 Sekunden und innerhalb eines Tages liegen.</translation>
+        </message>
+        <message>
+            <source>cancelled</source>
+            <translation>abgebrochen</translation>
+        </message>
+        <message>
+            <source>“%1” is no Reynolds number.</source>
+            <translation>„%1“ ist keine Reynolds-Zahl.</translation>
+        </message>
+        <message>
+            <source>it printed nothing</source>
+            <translation>es gab nichts aus</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolarsWindow</name>
+        <message>
+            <source>waiting</source>
+            <translation>wartet</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <translation>läuft</translation>
+        </message>
+        <message>
+            <source>done (from the cache)</source>
+            <translation>fertig (aus dem Zwischenspeicher)</translation>
+        </message>
+        <message>
+            <source>done</source>
+            <translation>fertig</translation>
+        </message>
+        <message>
+            <source>failed: %1</source>
+            <translation>fehlgeschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Polars</source>
+            <translation>Polaren</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>One or several Reynolds numbers, separated by commas</source>
+            <translation>Eine oder mehrere Reynolds-Zahlen, durch Kommas getrennt</translation>
+        </message>
+        <message>
+            <source>Forced transition on top at x/c</source>
+            <translation>Erzwungener Umschlag oben bei x/c</translation>
+        </message>
+        <message>
+            <source>Forced transition below at x/c</source>
+            <translation>Erzwungener Umschlag unten bei x/c</translation>
+        </message>
+        <message>
+            <source>Let XFOIL repanel the section</source>
+            <translation>Profil von XFOIL neu panelisieren lassen</translation>
+        </message>
+        <message>
+            <source>&amp;Reynolds numbers:</source>
+            <translation>&amp;Reynolds-Zahlen:</translation>
+        </message>
+        <message>
+            <source>&amp;Mach:</source>
+            <translation>&amp;Mach:</translation>
+        </message>
+        <message>
+            <source>&amp;Ncrit:</source>
+            <translation>&amp;Ncrit:</translation>
+        </message>
+        <message>
+            <source>α &amp;from (°):</source>
+            <translation>α &amp;von (°):</translation>
+        </message>
+        <message>
+            <source>α &amp;to (°):</source>
+            <translation>α &amp;bis (°):</translation>
+        </message>
+        <message>
+            <source>α st&amp;ep (°):</source>
+            <translation>α &amp;Schrittweite (°):</translation>
+        </message>
+        <message>
+            <source>C&amp;p at α (°):</source>
+            <translation>C&amp;p bei α (°):</translation>
+        </message>
+        <message>
+            <source>&amp;Run</source>
+            <translation>&amp;Ausführen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>Abbre&amp;chen</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>&amp;Einpassen</translation>
+        </message>
+        <message>
+            <source>Export &amp;picture…</source>
+            <translation>B&amp;ild exportieren…</translation>
+        </message>
+        <message>
+            <source>Export C&amp;SV…</source>
+            <translation>CS&amp;V exportieren…</translation>
+        </message>
+        <message>
+            <source>Export picture</source>
+            <translation>Bild exportieren</translation>
+        </message>
+        <message>
+            <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+            <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>CSV exportieren</translation>
+        </message>
+        <message>
+            <source>CSV table (*.csv)</source>
+            <translation>CSV-Tabelle (*.csv)</translation>
+        </message>
+        <message>
+            <source>Section</source>
+            <translation>Profil</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>Stand</translation>
+        </message>
+        <message>
+            <source>Library run</source>
+            <translation>Bibliothekslauf</translation>
+        </message>
+        <message>
+            <source>No library run yet</source>
+            <translation>Noch kein Bibliothekslauf</translation>
+        </message>
+        <message>
+            <source>Cancel &amp;library run</source>
+            <translation>Bibliotheks&amp;lauf abbrechen</translation>
+        </message>
+        <message>
+            <source>Failed or incomplete:</source>
+            <translation>Fehlgeschlagen oder unvollständig:</translation>
+        </message>
+        <message>
+            <source>Show a section or add sections to the comparison first.</source>
+            <translation>Zeigen Sie zuerst ein Profil an oder fügen Sie Profile zum Vergleich hinzu.</translation>
+        </message>
+        <message>
+            <source>%1 (on show)</source>
+            <translation>%1 (angezeigt)</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintTexts</name>
         <message>
             <source>The PDF document could not be made.</source>
@@ -1514,6 +2131,29 @@ Trotzdem speichern?</translation>
         <message>
             <source>No printer is available, and this section has nothing to print.</source>
             <translation>Kein Drucker verfügbar, und dieses Profil hat nichts zu drucken.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrivateDisplay</name>
+        <message>
+            <source>the private X display (Xvfb) did not start within 15 s</source>
+            <translation>die private X-Anzeige (Xvfb) startete nicht innerhalb von 15 s</translation>
+        </message>
+        <message>
+            <source>the private X display (Xvfb) could not be started: %1</source>
+            <translation>die private X-Anzeige (Xvfb) konnte nicht gestartet werden: %1</translation>
+        </message>
+        <message>
+            <source>the private X display (Xvfb) stopped (exit code %1): %2</source>
+            <translation>die private X-Anzeige (Xvfb) wurde beendet (Exit-Code %1): %2</translation>
+        </message>
+        <message>
+            <source>the private X display's font folder cannot be written</source>
+            <translation>der Schriftordner der privaten X-Anzeige kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>the private X display (Xvfb) gave no display number</source>
+            <translation>die private X-Anzeige (Xvfb) lieferte keine Anzeigenummer</translation>
         </message>
     </context>
     <context>
@@ -1652,6 +2292,45 @@ Trotzdem speichern?</translation>
         <message>
             <source>'%1' is not a valid floating point value</source>
             <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+        </message>
+    </context>
+    <context>
+        <name>XfoilRun</name>
+        <message>
+            <source>timed out (over %1 s)</source>
+            <translation>Zeitüberschreitung (über %1 s)</translation>
+        </message>
+        <message>
+            <source>timed out (XFOIL printed nothing for %1 s)</source>
+            <translation>Zeitüberschreitung (XFOIL gab %1 s lang nichts aus)</translation>
+        </message>
+        <message>
+            <source>XFOIL could not be started: %1</source>
+            <translation>XFOIL konnte nicht gestartet werden: %1</translation>
+        </message>
+        <message>
+            <source>no temporary folder for XFOIL: %1</source>
+            <translation>kein temporärer Ordner für XFOIL: %1</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped: floating-point exception</source>
+            <translation>XFOIL wurde beendet: Gleitkommafehler</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped: it cannot open the X display %1</source>
+            <translation>XFOIL wurde beendet: es kann die X-Anzeige %1 nicht öffnen</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped: it crashed (%1)</source>
+            <translation>XFOIL wurde beendet: es ist abgestürzt (%1)</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped with exit code %1: %2</source>
+            <translation>XFOIL wurde mit Exit-Code %1 beendet: %2</translation>
+        </message>
+        <message>
+            <source>XFOIL wrote no polar: %1</source>
+            <translation>XFOIL schrieb keine Polare: %1</translation>
         </message>
     </context>
 </TS>

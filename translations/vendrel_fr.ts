@@ -66,6 +66,102 @@
             <source>Section files (*.dat *.txt *.csv *.cor *.epr)</source>
             <translation>Fichiers de profil (*.dat *.txt *.csv *.cor *.epr)</translation>
         </message>
+        <message>
+            <source>Kel&amp;farn</source>
+            <translation>Kel&amp;farn</translation>
+        </message>
+        <message>
+            <source>&amp;Add sections…</source>
+            <translation>&amp;Ajouter des profils…</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>Print &amp;setup</source>
+            <translation>&amp;Configuration de l'impression</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimer</translation>
+        </message>
+        <message>
+            <source>Print &amp;template…</source>
+            <translation>Imprimer un &amp;gabarit…</translation>
+        </message>
+        <message>
+            <source>E&amp;xport outline…</source>
+            <translation>E&amp;xporter le contour…</translation>
+        </message>
+        <message>
+            <source>&amp;Informatoin</source>
+            <translation>&amp;Informations</translation>
+        </message>
+        <message>
+            <source>&amp;Find</source>
+            <translation>&amp;Rechercher</translation>
+        </message>
+        <message>
+            <source>Find &amp;next</source>
+            <translation>Rechercher le &amp;suivant</translation>
+        </message>
+        <message>
+            <source>&amp;Change info</source>
+            <translation>&amp;Modifier les informations</translation>
+        </message>
+        <message>
+            <source>&amp;Save changed</source>
+            <translation>&amp;Enregistrer les modifications</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>Ré&amp;tablir</translation>
+        </message>
+        <message>
+            <source>Add to &amp;compare</source>
+            <translation>Ajouter à la &amp;comparaison</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>C&amp;omparer</translation>
+        </message>
+        <message>
+            <source>Find by fi&amp;gures…</source>
+            <translation>Chercher par &amp;valeurs…</translation>
+        </message>
+        <message>
+            <source>&amp;Modify…</source>
+            <translation>Mo&amp;difier le profil…</translation>
+        </message>
+        <message>
+            <source>&amp;Polars…</source>
+            <translation>&amp;Polaires…</translation>
+        </message>
+        <message>
+            <source>Analyse &amp;library…</source>
+            <translation>Analyser la &amp;bibliothèque…</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Error in data.</source>
+            <translation>Erreur dans les données.</translation>
+        </message>
+        <message>
+            <source>The settings file "%1" could not be read; the default settings are used.</source>
+            <translation>Le fichier de réglages « %1 » n'a pas pu être lu ; les réglages par défaut sont utilisés.</translation>
+        </message>
     </context>
     <context>
         <name>BaseTexts</name>
@@ -100,6 +196,13 @@ Save anyway?</source>
             <translation>Ce profil n'a été lu qu'en partie : son fichier contient une erreur après les points affichés. L'enregistrement remplace tout le fichier par les points affichés, et le reste du fichier est perdu.
 
 Enregistrer quand même ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChoiceCommands</name>
+        <message>
+            <source>Measuring the library: %1 of %2</source>
+            <translation>Mesure de la bibliothèque : %1 sur %2</translation>
         </message>
     </context>
     <context>
@@ -374,6 +477,153 @@ Enregistrer quand même ?</translation>
         <message>
             <source>Modify</source>
             <translation>Transformation</translation>
+        </message>
+    </context>
+    <context>
+        <name>Figures</name>
+        <message>
+            <source>Cl max</source>
+            <translation>Cl max</translation>
+        </message>
+        <message>
+            <source>(Cl/Cd) max</source>
+            <translation>(Cl/Cd) max</translation>
+        </message>
+        <message>
+            <source>α at (Cl/Cd) max</source>
+            <translation>α à (Cl/Cd) max</translation>
+        </message>
+        <message>
+            <source>Cd min</source>
+            <translation>Cd min</translation>
+        </message>
+        <message>
+            <source>α at Cl = 0</source>
+            <translation>α à Cl = 0</translation>
+        </message>
+        <message>
+            <source>Cm at Cl = 0</source>
+            <translation>Cm à Cl = 0</translation>
+        </message>
+        <message>
+            <source>Cannot read "%1": %2</source>
+            <translation>Impossible de lire « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>Not a regular file</source>
+            <translation>Ce n'est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Le fichier est trop volumineux</translation>
+        </message>
+        <message>
+            <source>Cannot list "%1": %2</source>
+            <translation>Impossible de lister « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>not a figures cache</source>
+            <translation>ce n'est pas un cache de valeurs</translation>
+        </message>
+        <message>
+            <source>truncated</source>
+            <translation>tronqué</translation>
+        </message>
+        <message>
+            <source>written in format %1, this program reads format %2</source>
+            <translation>écrit au format %1, ce programme lit le format %2</translation>
+        </message>
+        <message>
+            <source>written on a machine of another byte order</source>
+            <translation>écrit sur une machine d'un autre ordre des octets</translation>
+        </message>
+        <message>
+            <source>truncated or of the wrong length</source>
+            <translation>tronqué ou de longueur incorrecte</translation>
+        </message>
+        <message>
+            <source>corrupt (its checksum does not match)</source>
+            <translation>corrompu (sa somme de contrôle ne correspond pas)</translation>
+        </message>
+        <message>
+            <source>corrupt (its entries do not fit its length)</source>
+            <translation>corrompu (ses entrées ne correspondent pas à sa longueur)</translation>
+        </message>
+        <message>
+            <source>Cannot create the cache folder "%1"</source>
+            <translation>Impossible de créer le dossier de cache « %1 »</translation>
+        </message>
+        <message>
+            <source>'%1' in '%2' is not a number.</source>
+            <translation>« %1 » dans « %2 » n'est pas un nombre.</translation>
+        </message>
+        <message>
+            <source>'%1' gives no value or range.</source>
+            <translation>« %1 » ne donne ni valeur ni plage.</translation>
+        </message>
+        <message>
+            <source>'%1' gives neither end of its range.</source>
+            <translation>« %1 » ne donne aucune borne de sa plage.</translation>
+        </message>
+        <message>
+            <source>'%1' starts above its end.</source>
+            <translation>« %1 » commence au-dessus de sa fin.</translation>
+        </message>
+        <message>
+            <source>'%1' is not FIELD=FROM..TO.</source>
+            <translation>« %1 » n'est pas de la forme CHAMP=DE..À.</translation>
+        </message>
+        <message>
+            <source>'%1' is given more than once.</source>
+            <translation>« %1 » est donné plus d'une fois.</translation>
+        </message>
+        <message>
+            <source>'name=' needs a text.</source>
+            <translation>« name= » demande un texte.</translation>
+        </message>
+        <message>
+            <source>Unknown field '%1' (known: %2).</source>
+            <translation>Champ inconnu « %1 » (connus : %2).</translation>
+        </message>
+        <message>
+            <source>The query is empty.</source>
+            <translation>La requête est vide.</translation>
+        </message>
+        <message>
+            <source>vendrel --find: %1; the figures are measured again</source>
+            <translation>vendrel --find : %1 ; les valeurs sont mesurées à nouveau</translation>
+        </message>
+        <message>
+            <source>vendrel --find: %1</source>
+            <translation>vendrel --find : %1</translation>
+        </message>
+        <message>
+            <source>vendrel --find: the figures cache was not kept: %1</source>
+            <translation>vendrel --find : le cache des valeurs n'a pas été conservé : %1</translation>
+        </message>
+        <message>
+            <source>Thickness %</source>
+            <translation>Épaisseur %</translation>
+        </message>
+        <message>
+            <source>at %</source>
+            <translation>à %</translation>
+        </message>
+        <message>
+            <source>Camber %</source>
+            <translation>Cambrure %</translation>
+        </message>
+        <message>
+            <source>Nose radius %</source>
+            <translation>Rayon de bord d'attaque %</translation>
+        </message>
+        <message>
+            <source>TE gap %</source>
+            <translation>Épaisseur du bord de fuite %</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
         </message>
     </context>
     <context>
@@ -1100,6 +1350,37 @@ Enregistrer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>LibraryRun</name>
+        <message>
+            <source>no section points in the file</source>
+            <translation>aucun point de profil dans le fichier</translation>
+        </message>
+        <message>
+            <source>%1 of %2 polars (%3 from the cache)</source>
+            <translation>%1 polaires sur %2 (%3 depuis le cache)</translation>
+        </message>
+        <message>
+            <source>%1, %2 failed</source>
+            <translation>%1, %2 en échec</translation>
+        </message>
+        <message>
+            <source>%1, %2 incomplete</source>
+            <translation>%1, %2 incomplètes</translation>
+        </message>
+        <message>
+            <source>%1 · cancelled: run it again to go on where it stopped</source>
+            <translation>%1 · annulé : relancez-le pour reprendre là où il s'est arrêté</translation>
+        </message>
+        <message>
+            <source>%1 · done</source>
+            <translation>%1 · terminé</translation>
+        </message>
+        <message>
+            <source>estimating the time left</source>
+            <translation>estimation du temps restant</translation>
+        </message>
+    </context>
+    <context>
         <name>LibraryTexts</name>
         <message>
             <source>Cannot create the library folder %1.</source>
@@ -1486,6 +1767,342 @@ Enregistrer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>PolarEngine</name>
+        <message>
+            <source>XFOIL is not installed: install it with 'sudo apt-get install xfoil'</source>
+            <translation>XFOIL n'est pas installé : installez-le avec 'sudo apt-get install xfoil'</translation>
+        </message>
+        <message>
+            <source>The section has fewer than 3 points.</source>
+            <translation>Le profil a moins de 3 points.</translation>
+        </message>
+        <message>
+            <source>XFOIL needs an X display and none is set: install Xvfb with 'sudo apt-get install xvfb'</source>
+            <translation>XFOIL a besoin d'un affichage X et aucun n'est défini : installez Xvfb avec 'sudo apt-get install xvfb'</translation>
+        </message>
+        <message>
+            <source>XFOIL has no X display: %1</source>
+            <translation>XFOIL n'a pas d'affichage X : %1</translation>
+        </message>
+        <message>
+            <source>XFOIL's polar file cannot be read</source>
+            <translation>Le fichier de polaire de XFOIL ne peut pas être lu</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolarStudy</name>
+        <message>
+            <source>Nothing run yet</source>
+            <translation>Rien n'a encore été calculé</translation>
+        </message>
+        <message>
+            <source>%1 polars done</source>
+            <translation>%1 polaires terminées</translation>
+        </message>
+        <message>
+            <source>%1 polars done, %2 incomplete or failed (see the table)</source>
+            <translation>%1 polaires terminées, %2 incomplètes ou en échec (voir le tableau)</translation>
+        </message>
+        <message>
+            <source>%1 of %2 polars left</source>
+            <translation>%1 polaires restantes sur %2</translation>
+        </message>
+        <message>
+            <source>Waiting · %1</source>
+            <translation>En attente · %1</translation>
+        </message>
+        <message>
+            <source>Running %1 · %2</source>
+            <translation>Calcul de %1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Polars</name>
+        <message>
+            <source>about %1 s left</source>
+            <translation>environ %1 s restantes</translation>
+        </message>
+        <message>
+            <source>about %1 min left</source>
+            <translation>environ %1 min restantes</translation>
+        </message>
+        <message>
+            <source>about %1 h left</source>
+            <translation>environ %1 h restantes</translation>
+        </message>
+        <message>
+            <source>no angle converged</source>
+            <translation>aucun angle n'a convergé</translation>
+        </message>
+        <message>
+            <source>did not converge beyond α = %1°</source>
+            <translation>pas de convergence au-delà de α = %1°</translation>
+        </message>
+        <message>
+            <source>did not converge below α = %1°</source>
+            <translation>pas de convergence en dessous de α = %1°</translation>
+        </message>
+        <message>
+            <source>did not converge at α = %1</source>
+            <translation>pas de convergence à α = %1</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the folder cannot be made</source>
+            <translation>Impossible d'enregistrer « %1 » : le dossier ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>%1 viscous</source>
+            <translation>%1 visqueux</translation>
+        </message>
+        <message>
+            <source>%1 inviscid</source>
+            <translation>%1 non visqueux</translation>
+        </message>
+        <message>
+            <source>%1 at %2°</source>
+            <translation>%1 à %2°</translation>
+        </message>
+        <message>
+            <source>Cl max</source>
+            <translation>Cl max</translation>
+        </message>
+        <message>
+            <source>Cd min</source>
+            <translation>Cd min</translation>
+        </message>
+        <message>
+            <source>Cl at Cd min</source>
+            <translation>Cl à Cd min</translation>
+        </message>
+        <message>
+            <source>(Cl/Cd) max</source>
+            <translation>(Cl/Cd) max</translation>
+        </message>
+        <message>
+            <source>α at Cl = 0</source>
+            <translation>α à Cl = 0</translation>
+        </message>
+        <message>
+            <source>Cm at Cl = 0</source>
+            <translation>Cm à Cl = 0</translation>
+        </message>
+        <message>
+            <source>%1: failed: %2</source>
+            <translation>%1 : échec : %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 of %3 angles -&gt; %4</source>
+            <translation>%1 : %2 angles sur %3 -&gt; %4</translation>
+        </message>
+        <message>
+            <source>vendrel: the folder %1 cannot be made</source>
+            <translation>vendrel : le dossier %1 ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>no section points in the file</source>
+            <translation>aucun point de profil dans le fichier</translation>
+        </message>
+        <message>
+            <source>the file does not exist</source>
+            <translation>le fichier n'existe pas</translation>
+        </message>
+        <message>
+            <source>vendrel: %1: not cached: %2</source>
+            <translation>vendrel : %1 : non mis en cache : %2</translation>
+        </message>
+        <message>
+            <source>Give at least one Reynolds number.</source>
+            <translation>Donnez au moins un nombre de Reynolds.</translation>
+        </message>
+        <message>
+            <source>A Reynolds number must lie between 1000 and 1e9, not %1.</source>
+            <translation>Un nombre de Reynolds doit être compris entre 1000 et 1e9, pas %1.</translation>
+        </message>
+        <message>
+            <source>The Mach number must lie from 0 to below 0.9, not %1.</source>
+            <translation>Le nombre de Mach doit aller de 0 à moins de 0,9, pas %1.</translation>
+        </message>
+        <message>
+            <source>Ncrit must lie above 0 and at most 20, not %1.</source>
+            <translation>Ncrit doit être supérieur à 0 et au plus 20, pas %1.</translation>
+        </message>
+        <message>
+            <source>The angles must run upwards within -90° to 90° by a step above 0.</source>
+            <translation>Les angles doivent croître entre -90° et 90° avec un pas supérieur à 0.</translation>
+        </message>
+        <message>
+            <source>At most 1000 angles can be asked for in one polar.</source>
+            <translation>Au plus 1000 angles peuvent être demandés pour une polaire.</translation>
+        </message>
+        <message>
+            <source>A forced transition lies at x/c from 0 to 1, not %1.</source>
+            <translation>Une transition forcée se situe à x/c de 0 à 1, pas %1.</translation>
+        </message>
+        <message>
+            <source>The iterations per point must be 1 to 1000, not %1.</source>
+            <translation>Les itérations par point doivent être de 1 à 1000, pas %1.</translation>
+        </message>
+        <message>
+            <source>The time limits must lie above 0 seconds and within a day.</source>
+            <translation>Les limites de temps doivent être supérieures à 0 seconde et inférieures à un jour.</translation>
+        </message>
+        <message>
+            <source>cancelled</source>
+            <translation>annulé</translation>
+        </message>
+        <message>
+            <source>“%1” is no Reynolds number.</source>
+            <translation>« %1 » n'est pas un nombre de Reynolds.</translation>
+        </message>
+        <message>
+            <source>it printed nothing</source>
+            <translation>il n'a rien affiché</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolarsWindow</name>
+        <message>
+            <source>waiting</source>
+            <translation>en attente</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <translation>en cours</translation>
+        </message>
+        <message>
+            <source>done (from the cache)</source>
+            <translation>terminé (depuis le cache)</translation>
+        </message>
+        <message>
+            <source>done</source>
+            <translation>terminé</translation>
+        </message>
+        <message>
+            <source>failed: %1</source>
+            <translation>échec : %1</translation>
+        </message>
+        <message>
+            <source>Polars</source>
+            <translation>Polaires</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>One or several Reynolds numbers, separated by commas</source>
+            <translation>Un ou plusieurs nombres de Reynolds, séparés par des virgules</translation>
+        </message>
+        <message>
+            <source>Forced transition on top at x/c</source>
+            <translation>Transition forcée à l'extrados à x/c</translation>
+        </message>
+        <message>
+            <source>Forced transition below at x/c</source>
+            <translation>Transition forcée à l'intrados à x/c</translation>
+        </message>
+        <message>
+            <source>Let XFOIL repanel the section</source>
+            <translation>Laisser XFOIL redécouper le profil en panneaux</translation>
+        </message>
+        <message>
+            <source>&amp;Reynolds numbers:</source>
+            <translation>Nombres de &amp;Reynolds :</translation>
+        </message>
+        <message>
+            <source>&amp;Mach:</source>
+            <translation>&amp;Mach :</translation>
+        </message>
+        <message>
+            <source>&amp;Ncrit:</source>
+            <translation>&amp;Ncrit :</translation>
+        </message>
+        <message>
+            <source>α &amp;from (°):</source>
+            <translation>α &amp;de (°) :</translation>
+        </message>
+        <message>
+            <source>α &amp;to (°):</source>
+            <translation>α &amp;à (°) :</translation>
+        </message>
+        <message>
+            <source>α st&amp;ep (°):</source>
+            <translation>α &amp;pas (°) :</translation>
+        </message>
+        <message>
+            <source>C&amp;p at α (°):</source>
+            <translation>&amp;Cp à α (°) :</translation>
+        </message>
+        <message>
+            <source>&amp;Run</source>
+            <translation>&amp;Lancer</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>A&amp;juster</translation>
+        </message>
+        <message>
+            <source>Export &amp;picture…</source>
+            <translation>Exporter l'&amp;image…</translation>
+        </message>
+        <message>
+            <source>Export C&amp;SV…</source>
+            <translation>Exporter en C&amp;SV…</translation>
+        </message>
+        <message>
+            <source>Export picture</source>
+            <translation>Exporter l'image</translation>
+        </message>
+        <message>
+            <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+            <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Export CSV</source>
+            <translation>Exporter en CSV</translation>
+        </message>
+        <message>
+            <source>CSV table (*.csv)</source>
+            <translation>Tableau CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Section</source>
+            <translation>Profil</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Library run</source>
+            <translation>Calcul de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>No library run yet</source>
+            <translation>Aucun calcul de la bibliothèque pour l'instant</translation>
+        </message>
+        <message>
+            <source>Cancel &amp;library run</source>
+            <translation>Annuler le calcul de la &amp;bibliothèque</translation>
+        </message>
+        <message>
+            <source>Failed or incomplete:</source>
+            <translation>En échec ou incomplètes :</translation>
+        </message>
+        <message>
+            <source>Show a section or add sections to the comparison first.</source>
+            <translation>Affichez d'abord un profil ou ajoutez des profils à la comparaison.</translation>
+        </message>
+        <message>
+            <source>%1 (on show)</source>
+            <translation>%1 (affiché)</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintTexts</name>
         <message>
             <source>The PDF document could not be made.</source>
@@ -1514,6 +2131,29 @@ Enregistrer quand même ?</translation>
         <message>
             <source>No printer is available, and this section has nothing to print.</source>
             <translation>Aucune imprimante n'est disponible, et ce profil n'a rien à imprimer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrivateDisplay</name>
+        <message>
+            <source>the private X display (Xvfb) did not start within 15 s</source>
+            <translation>l'affichage X privé (Xvfb) n'a pas démarré en 15 s</translation>
+        </message>
+        <message>
+            <source>the private X display (Xvfb) could not be started: %1</source>
+            <translation>l'affichage X privé (Xvfb) n'a pas pu être démarré : %1</translation>
+        </message>
+        <message>
+            <source>the private X display (Xvfb) stopped (exit code %1): %2</source>
+            <translation>l'affichage X privé (Xvfb) s'est arrêté (code de sortie %1) : %2</translation>
+        </message>
+        <message>
+            <source>the private X display's font folder cannot be written</source>
+            <translation>le dossier des polices de l'affichage X privé ne peut pas être écrit</translation>
+        </message>
+        <message>
+            <source>the private X display (Xvfb) gave no display number</source>
+            <translation>l'affichage X privé (Xvfb) n'a donné aucun numéro d'affichage</translation>
         </message>
     </context>
     <context>
@@ -1652,6 +2292,45 @@ Enregistrer quand même ?</translation>
         <message>
             <source>'%1' is not a valid floating point value</source>
             <translation>« %1 » n'est pas un nombre à virgule flottante valide</translation>
+        </message>
+    </context>
+    <context>
+        <name>XfoilRun</name>
+        <message>
+            <source>timed out (over %1 s)</source>
+            <translation>délai dépassé (plus de %1 s)</translation>
+        </message>
+        <message>
+            <source>timed out (XFOIL printed nothing for %1 s)</source>
+            <translation>délai dépassé (XFOIL n'a rien affiché pendant %1 s)</translation>
+        </message>
+        <message>
+            <source>XFOIL could not be started: %1</source>
+            <translation>XFOIL n'a pas pu être démarré : %1</translation>
+        </message>
+        <message>
+            <source>no temporary folder for XFOIL: %1</source>
+            <translation>pas de dossier temporaire pour XFOIL : %1</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped: floating-point exception</source>
+            <translation>XFOIL s'est arrêté : exception de calcul en virgule flottante</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped: it cannot open the X display %1</source>
+            <translation>XFOIL s'est arrêté : il ne peut pas ouvrir l'affichage X %1</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped: it crashed (%1)</source>
+            <translation>XFOIL s'est arrêté : il a planté (%1)</translation>
+        </message>
+        <message>
+            <source>XFOIL stopped with exit code %1: %2</source>
+            <translation>XFOIL s'est arrêté avec le code de sortie %1 : %2</translation>
+        </message>
+        <message>
+            <source>XFOIL wrote no polar: %1</source>
+            <translation>XFOIL n'a écrit aucune polaire : %1</translation>
         </message>
     </context>
 </TS>
