@@ -27,7 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # display: Xvfb gives it one of its own. Both are recommended rather than
 # required: everything else works without them, and the polar commands say
 # what to install when they are missing (apt installs recommends by default).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, hicolor-icon-theme, xfoil, xvfb")
+# Qt's own dialogs (file, print, message boxes' buttons) speak the user's
+# language with Qt's translations; the program's own are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, hicolor-icon-theme, xfoil, xvfb, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
