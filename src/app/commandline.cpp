@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "app/apptexts.h"
 #include "app/language.h"
 #include "figures/findreport.h"
 #include "ribs/ribserror.h"
@@ -24,131 +25,131 @@ constexpr double maximumThicknessPercent = 999;  // the Original tab's thickness
 
 // Every option the program knows, in the order --help lists them.
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, AppTexts::tr("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+                               AppTexts::tr("Show the version and exit.")};
     QCommandLineOption lang{QStringLiteral("lang"),
-                            QStringLiteral("Speak LANG (de, fr or en) for this run instead of the system's "
-                                           "language."),
+                            AppTexts::tr("Speak LANG (de, fr or en) for this run instead of the system's "
+                                         "language."),
                             QStringLiteral("LANG")};
     QCommandLineOption library{QStringLiteral("library"),
-                               QStringLiteral("Use the libraries DIR/Data and DIR/Original for this run "
-                                              "(default: beside the program when it has a Data folder, "
-                                              "else ~/.local/share/Vendrel)."),
+                               AppTexts::tr("Use the libraries DIR/Data and DIR/Original for this run "
+                                            "(default: beside the program when it has a Data folder, "
+                                            "else ~/.local/share/Vendrel)."),
                                QStringLiteral("DIR")};
     QCommandLineOption details{QStringLiteral("details"),
-                               QStringLiteral("Print the figures of each FILE, one tab-separated line per "
-                                              "file after a header line, and exit.")};
+                               AppTexts::tr("Print the figures of each FILE, one tab-separated line per "
+                                            "file after a header line, and exit.")};
     QCommandLineOption templatePdf{QStringLiteral("template"),
-                                   QStringLiteral("Write the rib template of FILE to the PDF named by --pdf "
-                                                  "and exit."),
+                                   AppTexts::tr("Write the rib template of FILE to the PDF named by --pdf "
+                                                "and exit."),
                                    QStringLiteral("FILE")};
     QCommandLineOption outline{QStringLiteral("outline"),
-                               QStringLiteral("Write the outline of FILE to the SVG or DXF file named by -o "
-                                              "and exit."),
+                               AppTexts::tr("Write the outline of FILE to the SVG or DXF file named by -o "
+                                            "and exit."),
                                QStringLiteral("FILE")};
     QCommandLineOption import{QStringLiteral("import"),
-                              QStringLiteral("Import each FILE into the Normal library, print one line per "
-                                             "file and exit.")};
+                              AppTexts::tr("Import each FILE into the Normal library, print one line per "
+                                           "file and exit.")};
     QCommandLineOption modify{QStringLiteral("modify"),
-                              QStringLiteral("Shape FILE with the operations given (applied in the order "
-                                             "listed here), write the result to the section file named by -o "
-                                             "and exit."),
+                              AppTexts::tr("Shape FILE with the operations given (applied in the order "
+                                           "listed here), write the result to the section file named by -o "
+                                           "and exit."),
                               QStringLiteral("FILE")};
     QCommandLineOption ribs{QStringLiteral("ribs"),
-                            QStringLiteral("Write the rib set of the wing panel file PANEL (.vpanel) to the file "
-                                           "named by -o: pages for a .pdf, ribs laid out on --sheet for a .dxf or "
-                                           ".svg; and exit."),
+                            AppTexts::tr("Write the rib set of the wing panel file PANEL (.vpanel) to the file "
+                                         "named by -o: pages for a .pdf, ribs laid out on --sheet for a .dxf or "
+                                         ".svg; and exit."),
                             QStringLiteral("PANEL")};
     QCommandLineOption sheet{QStringLiteral("sheet"),
-                             QStringLiteral("--ribs: the cutter's sheet for a .dxf or .svg, WIDTHxHEIGHT in mm "
-                                            "(default 600x400)."),
+                             AppTexts::tr("--ribs: the cutter's sheet for a .dxf or .svg, WIDTHxHEIGHT in mm "
+                                          "(default 600x400)."),
                              QStringLiteral("WxH")};
     QCommandLineOption normalize{QStringLiteral("normalize"),
-                                 QStringLiteral("--modify: put the leading edge at (0, 0) and the trailing "
-                                                "edge at (1, 0).")};
+                                 AppTexts::tr("--modify: put the leading edge at (0, 0) and the trailing "
+                                              "edge at (1, 0).")};
     QCommandLineOption repanel{QStringLiteral("repanel"),
-                               QStringLiteral("--modify: respace the outline to N points, 20 to 2000."),
+                               AppTexts::tr("--modify: respace the outline to N points, 20 to 2000."),
                                QStringLiteral("N")};
     QCommandLineOption thicknessAt{QStringLiteral("thickness-at"),
-                                   QStringLiteral("--modify: move the largest thickness to X % of chord, 5 to 95."),
+                                   AppTexts::tr("--modify: move the largest thickness to X % of chord, 5 to 95."),
                                    QStringLiteral("X")};
     QCommandLineOption camber{QStringLiteral("camber"),
-                              QStringLiteral("--modify: set the largest camber to F % of chord, -15 to 15."),
+                              AppTexts::tr("--modify: set the largest camber to F % of chord, -15 to 15."),
                               QStringLiteral("F")};
     QCommandLineOption camberAt{QStringLiteral("camber-at"),
-                                QStringLiteral("--modify: move the largest camber to X % of chord, 5 to 95."),
+                                AppTexts::tr("--modify: move the largest camber to X % of chord, 5 to 95."),
                                 QStringLiteral("X")};
     QCommandLineOption teGap{QStringLiteral("te-gap"),
-                             QStringLiteral("--modify: set the trailing-edge gap to G % of chord, 0 to 10."),
+                             AppTexts::tr("--modify: set the trailing-edge gap to G % of chord, 0 to 10."),
                              QStringLiteral("G")};
     QCommandLineOption teBlend{QStringLiteral("te-blend"),
-                               QStringLiteral("--modify: how far ahead of the trailing edge --te-gap reaches, "
-                                              "a fraction of chord from 0.01 to 1 (default 0.3)."),
+                               AppTexts::tr("--modify: how far ahead of the trailing edge --te-gap reaches, "
+                                            "a fraction of chord from 0.01 to 1 (default 0.3)."),
                                QStringLiteral("D")};
     QCommandLineOption noseFactor{QStringLiteral("nose-factor"),
-                                  QStringLiteral("--modify: multiply the leading-edge radius by K, 0.2 to 5."),
+                                  AppTexts::tr("--modify: multiply the leading-edge radius by K, 0.2 to 5."),
                                   QStringLiteral("K")};
     QCommandLineOption flap{QStringLiteral("flap"),
-                            QStringLiteral("--modify: a flap hinged at X % of chord (5 to 95) and Y % of the "
-                                           "thickness above the lower surface (0 to 100), turned by ANGLE "
-                                           "degrees, positive down (-30 to 30)."),
+                            AppTexts::tr("--modify: a flap hinged at X % of chord (5 to 95) and Y % of the "
+                                         "thickness above the lower surface (0 to 100), turned by ANGLE "
+                                         "degrees, positive down (-30 to 30)."),
                             QStringLiteral("X,Y,ANGLE")};
     QCommandLineOption blend{QStringLiteral("blend"),
-                             QStringLiteral("--modify: blend with the section FILE2, RATIO % of the way "
-                                            "towards it (0 to 100)."),
+                             AppTexts::tr("--modify: blend with the section FILE2, RATIO % of the way "
+                                          "towards it (0 to 100)."),
                              QStringLiteral("FILE2,RATIO")};
-    QCommandLineOption chord{QStringLiteral("chord"),
-                             QStringLiteral("Chord in millimetres, 10 to 2000 (default 200)."),
+    QCommandLineOption chord{QStringLiteral("chord"), AppTexts::tr("Chord in millimetres, 10 to 2000 (default 200)."),
                              QStringLiteral("MM")};
     QCommandLineOption inset{QStringLiteral("inset"),
-                             QStringLiteral("Skin thickness taken off the outline, in millimetres (default 0)."),
+                             AppTexts::tr("Skin thickness taken off the outline, in millimetres (default 0)."),
                              QStringLiteral("MM")};
     QCommandLineOption thickness{QStringLiteral("thickness"),
-                                 QStringLiteral("Relative thickness in percent: scales Y as the Original "
-                                                "tab does (--modify: sets the largest thickness, 0.1 to 50)."),
+                                 AppTexts::tr("Relative thickness in percent: scales Y as the Original "
+                                              "tab does (--modify: sets the largest thickness, 0.1 to 50)."),
                                  QStringLiteral("T")};
-    QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("The PDF file --template writes."),
+    QCommandLineOption pdf{QStringLiteral("pdf"), AppTexts::tr("The PDF file --template writes."),
                            QStringLiteral("OUT.pdf")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The file --outline writes, ending in .svg or .dxf, the "
-                                             "section file --modify writes, or the folder --polar writes into."),
+                              AppTexts::tr("The file --outline writes, ending in .svg or .dxf, the "
+                                           "section file --modify writes, or the folder --polar writes into."),
                               QStringLiteral("OUT")};
     QCommandLineOption paper{QStringLiteral("paper"),
-                             QStringLiteral("Page size of the --template pages, such as A4, A3, Letter "
-                                            "(default A4)."),
+                             AppTexts::tr("Page size of the --template pages, such as A4, A3, Letter "
+                                          "(default A4)."),
                              QStringLiteral("NAME")};
     QCommandLineOption landscape{QStringLiteral("landscape"),
-                                 QStringLiteral("Lay the --template pages out in landscape.")};
+                                 AppTexts::tr("Lay the --template pages out in landscape.")};
     QCommandLineOption replace{QStringLiteral("replace"),
-                               QStringLiteral("Let --import replace a section file of the same name.")};
+                               AppTexts::tr("Let --import replace a section file of the same name.")};
     QCommandLineOption find{QStringLiteral("find"),
-                            QStringLiteral("Print the library sections whose figures match QUERY, with the "
-                                           "columns of --details, and exit. QUERY holds terms such as "
-                                           "\"thickness=9..11 camber=2.. camber_at=..50 name=clark\"; "
-                                           "fields: %1. Either end of a range may be left out; both ends "
-                                           "belong to it.").arg(figuresQueryFields()),
+                            AppTexts::tr("Print the library sections whose figures match QUERY, with the "
+                                         "columns of --details, and exit. QUERY holds terms such as "
+                                         "\"thickness=9..11 camber=2.. camber_at=..50 name=clark\"; "
+                                         "fields: %1. Either end of a range may be left out; both ends "
+                                         "belong to it.")
+                                .arg(figuresQueryFields()),
                             QStringLiteral("QUERY")};
     QCommandLineOption polar{QStringLiteral("polar"),
-                             QStringLiteral("Compute the polar of each FILE with XFOIL at every Reynolds number of "
-                                            "--re, write one CSV per file and Reynolds number into the folder of -o "
-                                            "(default: the current folder), print one line per polar and exit.")};
+                             AppTexts::tr("Compute the polar of each FILE with XFOIL at every Reynolds number of "
+                                          "--re, write one CSV per file and Reynolds number into the folder of -o "
+                                          "(default: the current folder), print one line per polar and exit.")};
     QCommandLineOption reynolds{QStringLiteral("re"),
-                                QStringLiteral("--polar: the Reynolds numbers, separated by commas, 1000 to 1e9."),
+                                AppTexts::tr("--polar: the Reynolds numbers, separated by commas, 1000 to 1e9."),
                                 QStringLiteral("RE[,RE...]")};
-    QCommandLineOption mach{QStringLiteral("mach"), QStringLiteral("--polar: the Mach number, 0 to 0.8 (default 0)."),
+    QCommandLineOption mach{QStringLiteral("mach"), AppTexts::tr("--polar: the Mach number, 0 to 0.8 (default 0)."),
                             QStringLiteral("M")};
     QCommandLineOption ncrit{QStringLiteral("ncrit"),
-                             QStringLiteral("--polar: the transition criterion Ncrit, 0.1 to 20 (default 9)."),
+                             AppTexts::tr("--polar: the transition criterion Ncrit, 0.1 to 20 (default 9)."),
                              QStringLiteral("N")};
     QCommandLineOption alpha{QStringLiteral("alpha"),
-                             QStringLiteral("--polar: the angles of attack in degrees, FROM:TO:STEP "
-                                            "(default -4:12:0.5)."),
+                             AppTexts::tr("--polar: the angles of attack in degrees, FROM:TO:STEP "
+                                          "(default -4:12:0.5)."),
                              QStringLiteral("FROM:TO:STEP")};
     QCommandLineOption sort{QStringLiteral("sort"),
-                            QStringLiteral("Order the --find lines by FIELD, smallest first (\"-FIELD\": "
-                                           "largest first); fields: %1.").arg(figuresSortFields()),
+                            AppTexts::tr("Order the --find lines by FIELD, smallest first (\"-FIELD\": "
+                                         "largest first); fields: %1.")
+                                .arg(figuresSortFields()),
                             QStringLiteral("FIELD")};
 };
 
@@ -164,7 +165,8 @@ QList<QCommandLineOption> allOptions(const Options& o)
 QString actionText(Action action)
 {
     switch (action) {
-    case Action::OpenWindow: return QStringLiteral("opening the window");
+    case Action::OpenWindow:
+        return AppTexts::tr("opening the window");
     case Action::Details: return QStringLiteral("--details");
     case Action::Template: return QStringLiteral("--template");
     case Action::Outline: return QStringLiteral("--outline");
@@ -190,7 +192,7 @@ QString joinedWithOr(const QStringList& texts)
 {
     if (texts.size() < 2)
         return texts.join(QString());
-    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + texts.last();
+    return AppTexts::tr("%1 or %2").arg(texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")), texts.last());
 }
 
 // The error that makes the whole command line an Error, carried out of the
@@ -239,7 +241,7 @@ void checkOptionsBelong(const QCommandLineParser& parser, const Options& o, Acti
         QStringList allowed;
         for (Action allowedAction : use.actions)
             allowed.append(actionText(allowedAction));
-        throw UsageError{QStringLiteral("%1 goes only with %2.").arg(optionText(use.option), joinedWithOr(allowed))};
+        throw UsageError{AppTexts::tr("%1 goes only with %2.").arg(optionText(use.option), joinedWithOr(allowed))};
     }
 }
 
@@ -252,7 +254,7 @@ void checkNoOptionRepeated(const QCommandLineParser& parser, const Options& o)
         const auto occurrences = std::count_if(given.begin(), given.end(),
                                                [&](const QString& name) { return option.names().contains(name); });
         if (occurrences > 1)
-            throw UsageError{QStringLiteral("%1 is given more than once.").arg(optionText(option))};
+            throw UsageError{AppTexts::tr("%1 is given more than once.").arg(optionText(option))};
     }
 }
 
@@ -280,7 +282,7 @@ Action chosenAction(const QCommandLineParser& parser, const Options& o)
         }
     }
     if (given.size() > 1)
-        throw UsageError{QStringLiteral("Give only one of %1.").arg(joinedWithOr(given))};
+        throw UsageError{AppTexts::tr("Give only one of %1.").arg(joinedWithOr(given))};
     return action;
 }
 
@@ -292,7 +294,7 @@ double numberValue(const QCommandLineParser& parser, const QCommandLineOption& o
     const double value = text.trimmed().toDouble(&ok);  // "." always, as in a script
     const bool aboveMinimum = minimumIncluded ? value >= minimum : value > minimum;
     if (!ok || !std::isfinite(value) || !aboveMinimum || value > maximum)
-        throw UsageError{QStringLiteral("%1 must be %2, not '%3'.").arg(optionText(option), rangeText, text)};
+        throw UsageError{AppTexts::tr("%1 must be %2, not '%3'.").arg(optionText(option), rangeText, text)};
     return value;
 }
 
@@ -300,7 +302,7 @@ QString pathValue(const QCommandLineParser& parser, const QCommandLineOption& op
 {
     const QString path = parser.value(option);
     if (path.isEmpty())
-        throw UsageError{QStringLiteral("%1 needs a file name.").arg(optionText(option))};
+        throw UsageError{AppTexts::tr("%1 needs a file name.").arg(optionText(option))};
     return path;
 }
 
@@ -311,7 +313,7 @@ QString folderValue(const QCommandLineParser& parser, const QCommandLineOption& 
     const QString path = pathValue(parser, option);
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
-        throw UsageError{QStringLiteral("%1 needs a folder; '%2' is not a folder.").arg(optionText(option), path)};
+        throw UsageError{AppTexts::tr("%1 needs a folder; '%2' is not a folder.").arg(optionText(option), path)};
     return path;
 }
 
@@ -323,20 +325,20 @@ QString paperValue(const QCommandLineParser& parser, const QCommandLineOption& o
         if (id != int(QPageSize::Custom) && key.compare(name, Qt::CaseInsensitive) == 0)
             return key;
     }
-    throw UsageError{QStringLiteral("Unknown paper size '%1' (try A4, A3, Letter or Legal).").arg(name)};
+    throw UsageError{AppTexts::tr("Unknown paper size '%1' (try A4, A3, Letter or Legal).").arg(name)};
 }
 
 void readSizes(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     if (parser.isSet(o.chord))
         line.chordMm = numberValue(parser, o.chord, minimumChordMm, maximumChordMm, true,
-                                   QStringLiteral("a chord from 10 to 2000 mm"));
+                                   AppTexts::tr("a chord from 10 to 2000 mm"));
     if (parser.isSet(o.inset))
-        line.insetMm = numberValue(parser, o.inset, 0, maximumChordMm, true,
-                                   QStringLiteral("an inset from 0 to 2000 mm"));
+        line.insetMm =
+            numberValue(parser, o.inset, 0, maximumChordMm, true, AppTexts::tr("an inset from 0 to 2000 mm"));
     if (parser.isSet(o.thickness))
         line.thicknessPercent = numberValue(parser, o.thickness, 0, maximumThicknessPercent, false,
-                                            QStringLiteral("a thickness above 0 and up to 999 %"));
+                                            AppTexts::tr("a thickness above 0 and up to 999 %"));
 }
 
 void readTemplate(const QCommandLineParser& parser, const Options& o, CommandLine& line)
@@ -344,7 +346,7 @@ void readTemplate(const QCommandLineParser& parser, const Options& o, CommandLin
     line.files = {pathValue(parser, o.templatePdf)};
     readSizes(parser, o, line);
     if (!parser.isSet(o.pdf))
-        throw UsageError{QStringLiteral("--template needs --pdf OUT.pdf.")};
+        throw UsageError{AppTexts::tr("--template needs --pdf OUT.pdf.")};
     line.outputPath = pathValue(parser, o.pdf);
     if (parser.isSet(o.paper))
         line.paper = paperValue(parser, o.paper);
@@ -356,11 +358,11 @@ void readOutline(const QCommandLineParser& parser, const Options& o, CommandLine
     line.files = {pathValue(parser, o.outline)};
     readSizes(parser, o, line);
     if (!parser.isSet(o.output))
-        throw UsageError{QStringLiteral("--outline needs -o OUT.svg or -o OUT.dxf.")};
+        throw UsageError{AppTexts::tr("--outline needs -o OUT.svg or -o OUT.dxf.")};
     line.outputPath = pathValue(parser, o.output);
     const QString lower = line.outputPath.toLower();
     if (!lower.endsWith(QStringLiteral(".svg")) && !lower.endsWith(QStringLiteral(".dxf")))
-        throw UsageError{QStringLiteral("-o must name a file ending in .svg or .dxf, not '%1'.").arg(line.outputPath)};
+        throw UsageError{AppTexts::tr("-o must name a file ending in .svg or .dxf, not '%1'.").arg(line.outputPath)};
 }
 
 void readFind(const QCommandLineParser& parser, const Options& o, CommandLine& line)
@@ -374,7 +376,8 @@ void readFind(const QCommandLineParser& parser, const Options& o, CommandLine& l
     if (parser.isSet(o.sort)) {
         line.sortField = parser.value(o.sort).trimmed();
         if (!isFiguresSortField(line.sortField))
-            throw UsageError{QStringLiteral("--sort takes one of %1, not '%2'.").arg(figuresSortFields(), line.sortField)};
+            throw UsageError{
+                AppTexts::tr("--sort takes one of %1, not '%2'.").arg(figuresSortFields(), line.sortField)};
     }
     readSizes(parser, o, line);
 }
@@ -385,8 +388,9 @@ double rangedNumber(const QString& optionName, const QString& text, ValueRange r
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value) || !range.contains(value))
-        throw UsageError{QStringLiteral("%1 must be %2 from %3 to %4, not '%5'.")
-                             .arg(optionName, what, QString::number(range.minimum), QString::number(range.maximum), text)};
+        throw UsageError{
+            AppTexts::tr("%1 must be %2 from %3 to %4, not '%5'.")
+                .arg(optionName, what, QString::number(range.minimum), QString::number(range.maximum), text)};
     return value;
 }
 
@@ -406,9 +410,11 @@ std::optional<double> optionalRangedValue(const QCommandLineParser& parser, cons
 
 RepanelOptions repanelValue(const QCommandLineParser& parser, const QCommandLineOption& option)
 {
-    const double count = rangedValue(parser, option, ModifyRanges::pointCount, QStringLiteral("a whole number of points"));
+    const double count =
+        rangedValue(parser, option, ModifyRanges::pointCount, AppTexts::tr("a whole number of points"));
     if (count != std::floor(count))
-        throw UsageError{QStringLiteral("--repanel must be a whole number of points, not '%1'.").arg(parser.value(option))};
+        throw UsageError{
+            AppTexts::tr("--repanel must be a whole number of points, not '%1'.").arg(parser.value(option))};
     RepanelOptions repanel;
     repanel.pointCount = int(count);
     return repanel;
@@ -417,13 +423,13 @@ RepanelOptions repanelValue(const QCommandLineParser& parser, const QCommandLine
 std::optional<ThicknessCamberOptions> thicknessCamberValue(const QCommandLineParser& parser, const Options& o)
 {
     ThicknessCamberOptions t;
-    t.thicknessPercent = optionalRangedValue(parser, o.thickness, ModifyRanges::thicknessPercent,
-                                             QStringLiteral("a thickness in %"));
+    t.thicknessPercent =
+        optionalRangedValue(parser, o.thickness, ModifyRanges::thicknessPercent, AppTexts::tr("a thickness in %"));
     t.thicknessAtPercent = optionalRangedValue(parser, o.thicknessAt, ModifyRanges::positionPercent,
-                                               QStringLiteral("a place in % of chord"));
-    t.camberPercent = optionalRangedValue(parser, o.camber, ModifyRanges::camberPercent, QStringLiteral("a camber in %"));
-    t.camberAtPercent = optionalRangedValue(parser, o.camberAt, ModifyRanges::positionPercent,
-                                            QStringLiteral("a place in % of chord"));
+                                               AppTexts::tr("a place in % of chord"));
+    t.camberPercent = optionalRangedValue(parser, o.camber, ModifyRanges::camberPercent, AppTexts::tr("a camber in %"));
+    t.camberAtPercent =
+        optionalRangedValue(parser, o.camberAt, ModifyRanges::positionPercent, AppTexts::tr("a place in % of chord"));
     if (!t.thicknessPercent && !t.thicknessAtPercent && !t.camberPercent && !t.camberAtPercent)
         return std::nullopt;
     return t;
@@ -433,14 +439,14 @@ FlapOptions flapValue(const QCommandLineParser& parser, const QCommandLineOption
 {
     const QStringList parts = parser.value(option).split(u',');
     if (parts.size() != 3)
-        throw UsageError{QStringLiteral("--flap needs X,Y,ANGLE (three numbers), not '%1'.").arg(parser.value(option))};
+        throw UsageError{AppTexts::tr("--flap needs X,Y,ANGLE (three numbers), not '%1'.").arg(parser.value(option))};
     FlapOptions flap;
-    flap.hingeXPercent = rangedNumber(QStringLiteral("The hinge X of --flap"), parts[0], ModifyRanges::hingeXPercent,
-                                      QStringLiteral("a place in % of chord"));
-    flap.hingeYPercentOfThickness = rangedNumber(QStringLiteral("The hinge Y of --flap"), parts[1],
-                                                 ModifyRanges::hingeYPercent, QStringLiteral("a % of the thickness"));
-    flap.angleDegrees = rangedNumber(QStringLiteral("The angle of --flap"), parts[2], ModifyRanges::flapAngleDegrees,
-                                     QStringLiteral("an angle in degrees"));
+    flap.hingeXPercent = rangedNumber(AppTexts::tr("The hinge X of --flap"), parts[0], ModifyRanges::hingeXPercent,
+                                      AppTexts::tr("a place in % of chord"));
+    flap.hingeYPercentOfThickness = rangedNumber(AppTexts::tr("The hinge Y of --flap"), parts[1],
+                                                 ModifyRanges::hingeYPercent, AppTexts::tr("a % of the thickness"));
+    flap.angleDegrees = rangedNumber(AppTexts::tr("The angle of --flap"), parts[2], ModifyRanges::flapAngleDegrees,
+                                     AppTexts::tr("an angle in degrees"));
     return flap;
 }
 
@@ -450,10 +456,10 @@ void readBlend(const QCommandLineParser& parser, const QCommandLineOption& optio
     const QString text = parser.value(option);
     const qsizetype comma = text.lastIndexOf(u',');
     if (comma <= 0)
-        throw UsageError{QStringLiteral("--blend needs FILE2,RATIO, not '%1'.").arg(text)};
+        throw UsageError{AppTexts::tr("--blend needs FILE2,RATIO, not '%1'.").arg(text)};
     line.blendFile = text.left(comma);
-    line.modifyOptions.blendRatioPercent = rangedNumber(QStringLiteral("The ratio of --blend"), text.mid(comma + 1),
-                                                        ModifyRanges::blendRatioPercent, QStringLiteral("a ratio in %"));
+    line.modifyOptions.blendRatioPercent = rangedNumber(AppTexts::tr("The ratio of --blend"), text.mid(comma + 1),
+                                                        ModifyRanges::blendRatioPercent, AppTexts::tr("a ratio in %"));
 }
 
 void readModify(const QCommandLineParser& parser, const Options& o, CommandLine& line)
@@ -465,18 +471,18 @@ void readModify(const QCommandLineParser& parser, const Options& o, CommandLine&
         m.repanel = repanelValue(parser, o.repanel);
     m.thicknessCamber = thicknessCamberValue(parser, o);
     if (parser.isSet(o.teBlend) && !parser.isSet(o.teGap))
-        throw UsageError{QStringLiteral("--te-blend goes only with --te-gap.")};
+        throw UsageError{AppTexts::tr("--te-blend goes only with --te-gap.")};
     if (parser.isSet(o.teGap)) {
         TrailingEdgeGapOptions gap;
-        gap.gapPercent = rangedValue(parser, o.teGap, ModifyRanges::gapPercent, QStringLiteral("a gap in % of chord"));
+        gap.gapPercent = rangedValue(parser, o.teGap, ModifyRanges::gapPercent, AppTexts::tr("a gap in % of chord"));
         if (parser.isSet(o.teBlend))
-            gap.blendChordFraction = rangedValue(parser, o.teBlend, ModifyRanges::blendChordFraction,
-                                                 QStringLiteral("a fraction of chord"));
+            gap.blendChordFraction =
+                rangedValue(parser, o.teBlend, ModifyRanges::blendChordFraction, AppTexts::tr("a fraction of chord"));
         m.trailingEdgeGap = gap;
     }
     if (parser.isSet(o.noseFactor)) {
         NoseRadiusOptions nose;
-        nose.factor = rangedValue(parser, o.noseFactor, ModifyRanges::noseFactor, QStringLiteral("a factor"));
+        nose.factor = rangedValue(parser, o.noseFactor, ModifyRanges::noseFactor, AppTexts::tr("a factor"));
         m.noseRadius = nose;
     }
     if (parser.isSet(o.flap))
@@ -484,7 +490,7 @@ void readModify(const QCommandLineParser& parser, const Options& o, CommandLine&
     if (parser.isSet(o.blend))
         readBlend(parser, o.blend, line);
     if (!parser.isSet(o.output))
-        throw UsageError{QStringLiteral("--modify needs -o OUT.dat.")};
+        throw UsageError{AppTexts::tr("--modify needs -o OUT.dat.")};
     line.outputPath = pathValue(parser, o.output);
 }
 
@@ -493,10 +499,10 @@ std::vector<double> reynoldsValue(const QCommandLineParser& parser, const QComma
 {
     std::vector<double> numbers;
     for (const QString& part : parser.value(option).split(u',')) {
-        const double re = rangedNumber(QStringLiteral("Each Reynolds number of --re"), part, {1000, 1e9},
-                                       QStringLiteral("a number"));
+        const double re =
+            rangedNumber(AppTexts::tr("Each Reynolds number of --re"), part, {1000, 1e9}, AppTexts::tr("a number"));
         if (std::find(numbers.begin(), numbers.end(), re) != numbers.end())
-            throw UsageError{QStringLiteral("--re names %1 twice.").arg(part.trimmed())};
+            throw UsageError{AppTexts::tr("--re names %1 twice.").arg(part.trimmed())};
         numbers.push_back(re);
     }
     return numbers;
@@ -507,37 +513,36 @@ void readAlphas(const QCommandLineParser& parser, const QCommandLineOption& opti
 {
     const QStringList parts = parser.value(option).split(u':');
     if (parts.size() != 3)
-        throw UsageError{QStringLiteral("--alpha needs FROM:TO:STEP, such as -4:12:0.5, not '%1'.")
-                             .arg(parser.value(option))};
-    const QString angle = QStringLiteral("an angle");
-    settings.alphaFrom = rangedNumber(QStringLiteral("FROM of --alpha"), parts[0], {-90, 90}, angle);
-    settings.alphaTo = rangedNumber(QStringLiteral("TO of --alpha"), parts[1], {-90, 90}, angle);
-    const QString step = QStringLiteral("a step");
-    settings.alphaStep = rangedNumber(QStringLiteral("STEP of --alpha"), parts[2], {0.001, 90}, step);
+        throw UsageError{
+            AppTexts::tr("--alpha needs FROM:TO:STEP, such as -4:12:0.5, not '%1'.").arg(parser.value(option))};
+    const QString angle = AppTexts::tr("an angle");
+    settings.alphaFrom = rangedNumber(AppTexts::tr("FROM of --alpha"), parts[0], {-90, 90}, angle);
+    settings.alphaTo = rangedNumber(AppTexts::tr("TO of --alpha"), parts[1], {-90, 90}, angle);
+    const QString step = AppTexts::tr("a step");
+    settings.alphaStep = rangedNumber(AppTexts::tr("STEP of --alpha"), parts[2], {0.001, 90}, step);
     if (settings.alphaTo < settings.alphaFrom)
-        throw UsageError{QStringLiteral("--alpha must run upwards: TO must not lie below FROM.")};
+        throw UsageError{AppTexts::tr("--alpha must run upwards: TO must not lie below FROM.")};
     if (settings.alphas().size() > 1000)
-        throw UsageError{QStringLiteral("--alpha asks for more than 1000 angles.")};
+        throw UsageError{AppTexts::tr("--alpha asks for more than 1000 angles.")};
 }
 
 void readPolar(const QCommandLineParser& parser, const Options& o, CommandLine& line)
 {
     if (!parser.isSet(o.reynolds))
-        throw UsageError{QStringLiteral("--polar needs --re RE[,RE...].")};
+        throw UsageError{AppTexts::tr("--polar needs --re RE[,RE...].")};
     PolarSettings& settings = line.polarSettings;
     settings.reynoldsNumbers = reynoldsValue(parser, o.reynolds);
     if (parser.isSet(o.mach))
-        settings.mach = rangedValue(parser, o.mach, {0, 0.8}, QStringLiteral("a Mach number"));
+        settings.mach = rangedValue(parser, o.mach, {0, 0.8}, AppTexts::tr("a Mach number"));
     if (parser.isSet(o.ncrit))
-        settings.ncrit = rangedValue(parser, o.ncrit, {0.1, 20}, QStringLiteral("a value"));
+        settings.ncrit = rangedValue(parser, o.ncrit, {0.1, 20}, AppTexts::tr("a value"));
     if (parser.isSet(o.alpha))
         readAlphas(parser, o.alpha, settings);
     if (parser.isSet(o.output)) {
         line.outputPath = pathValue(parser, o.output);
         const QFileInfo info(line.outputPath);
         if (info.exists() && !info.isDir())
-            throw UsageError{
-                QStringLiteral("-o needs a folder for --polar; '%1' is not a folder.").arg(line.outputPath)};
+            throw UsageError{AppTexts::tr("-o needs a folder for --polar; '%1' is not a folder.").arg(line.outputPath)};
     }
 }
 
@@ -545,15 +550,15 @@ void readRibs(const QCommandLineParser& parser, const Options& o, CommandLine& l
 {
     line.files = {pathValue(parser, o.ribs)};
     if (!parser.isSet(o.output))
-        throw UsageError{QStringLiteral("--ribs needs -o OUT.pdf, -o OUT.dxf or -o OUT.svg.")};
+        throw UsageError{AppTexts::tr("--ribs needs -o OUT.pdf, -o OUT.dxf or -o OUT.svg.")};
     line.outputPath = pathValue(parser, o.output);
     const QString suffix = QFileInfo(line.outputPath).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("dxf") && suffix != QLatin1String("svg"))
         throw UsageError{
-            QStringLiteral("-o must name a file ending in .pdf, .dxf or .svg, not '%1'.").arg(line.outputPath)};
+            AppTexts::tr("-o must name a file ending in .pdf, .dxf or .svg, not '%1'.").arg(line.outputPath)};
     if (parser.isSet(o.sheet)) {
         if (suffix == QLatin1String("pdf"))
-            throw UsageError{QStringLiteral("--sheet goes only with a .dxf or .svg output; a .pdf takes --paper.")};
+            throw UsageError{AppTexts::tr("--sheet goes only with a .dxf or .svg output; a .pdf takes --paper.")};
         try {
             line.sheetMm = parseSheetSize(parser.value(o.sheet));
         } catch (const RibsError& error) {
@@ -562,7 +567,7 @@ void readRibs(const QCommandLineParser& parser, const Options& o, CommandLine& l
     }
     if (parser.isSet(o.paper)) {
         if (suffix != QLatin1String("pdf"))
-            throw UsageError{QStringLiteral("--paper goes only with a .pdf output; a .dxf or .svg takes --sheet.")};
+            throw UsageError{AppTexts::tr("--paper goes only with a .pdf output; a .dxf or .svg takes --sheet.")};
         line.paper = paperValue(parser, o.paper);
     }
 }
@@ -571,7 +576,7 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
 {
     checkNoOptionRepeated(parser, o);
     if (parser.isSet(o.lang) && !kProgramLanguages.contains(parser.value(o.lang)))
-        throw UsageError{QStringLiteral("--lang takes de, fr or en, not '%1'.").arg(parser.value(o.lang))};
+        throw UsageError{AppTexts::tr("--lang takes de, fr or en, not '%1'.").arg(parser.value(o.lang))};
     line.action = chosenAction(parser, o);
     checkOptionsBelong(parser, o, line.action);
     const QStringList positional = parser.positionalArguments();
@@ -581,7 +586,7 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
     case Action::Template:
     case Action::Outline:
         if (!positional.isEmpty())
-            throw UsageError{QStringLiteral("%1 takes one FILE; '%2' is one too many.")
+            throw UsageError{AppTexts::tr("%1 takes one FILE; '%2' is one too many.")
                                  .arg(actionText(line.action), positional.first())};
         if (line.action == Action::Template)
             readTemplate(parser, o, line);
@@ -590,14 +595,14 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
         return;
     case Action::Polar:
         if (positional.isEmpty())
-            throw UsageError{QStringLiteral("--polar needs at least one FILE.")};
+            throw UsageError{AppTexts::tr("--polar needs at least one FILE.")};
         line.files = positional;
         readPolar(parser, o, line);
         return;
     case Action::Details:
     case Action::Import:
         if (positional.isEmpty())
-            throw UsageError{QStringLiteral("%1 needs at least one FILE.").arg(actionText(line.action))};
+            throw UsageError{AppTexts::tr("%1 needs at least one FILE.").arg(actionText(line.action))};
         line.files = positional;
         line.replace = parser.isSet(o.replace);
         if (line.action == Action::Details)
@@ -605,18 +610,18 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
         return;
     case Action::Modify:
         if (!positional.isEmpty())
-            throw UsageError{QStringLiteral("--modify takes one FILE; '%1' is one too many.").arg(positional.first())};
+            throw UsageError{AppTexts::tr("--modify takes one FILE; '%1' is one too many.").arg(positional.first())};
         readModify(parser, o, line);
         return;
     case Action::Ribs:
         if (!positional.isEmpty())
-            throw UsageError{QStringLiteral("--ribs takes one PANEL; '%1' is one too many.").arg(positional.first())};
+            throw UsageError{AppTexts::tr("--ribs takes one PANEL; '%1' is one too many.").arg(positional.first())};
         readRibs(parser, o, line);
         return;
     case Action::Find:
         if (!positional.isEmpty())
-            throw UsageError{QStringLiteral("--find takes no FILE; '%1' is one too many (quote the query).")
-                                 .arg(positional.first())};
+            throw UsageError{
+                AppTexts::tr("--find takes no FILE; '%1' is one too many (quote the query).").arg(positional.first())};
         readFind(parser, o, line);
         return;
     case Action::OpenWindow:
@@ -631,11 +636,18 @@ void readCommand(const QCommandLineParser& parser, const Options& o, CommandLine
 
 // Qt names the program after argv[0], or "<executable_name>" before the
 // application object exists; the usage line names the command a user types.
+// The rest of that line ("Usage:", "[options]") is Qt's own, in the user's
+// language from Qt's translations.
 QString helpText(const QCommandLineParser& parser)
 {
-    const QString text = parser.helpText();
+    QString text = parser.helpText();
+    const QString program =
+        QCoreApplication::instance() ? QCoreApplication::arguments().value(0) : QStringLiteral("<executable_name>");
     const qsizetype usageEnd = text.indexOf(u'\n');
-    return QStringLiteral("Usage: vendrel [options] [FILE...]") + text.mid(usageEnd);
+    const qsizetype at = program.isEmpty() ? -1 : text.left(usageEnd).indexOf(program);
+    if (at >= 0)
+        text.replace(at, program.size(), QStringLiteral("vendrel"));
+    return text;
 }
 
 } // namespace
@@ -644,11 +656,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
 {
     const Options o;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Vendrel looks at, adjusts and prints airfoil sections."));
+    parser.setApplicationDescription(AppTexts::tr("Vendrel looks at, adjusts and prints airfoil sections."));
     parser.addOptions(allOptions(o));
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Section files: opened in the window, or what --details, "
-                                                "--import and --polar read."),
+                                 AppTexts::tr("Section files: opened in the window, or what --details, "
+                                              "--import and --polar read."),
                                  QStringLiteral("[FILE...]"));
 
     CommandLine line;

@@ -1,17 +1,18 @@
+#include "app/apptexts.h"
 #include "app/commandline.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
 #include "app/vendrelapplication.h"
+#include "base/nativepath.h"
 #include "figures/findreport.h"
 #include "geometry/detailsreport.h"
 #include "geometry/modifycommand.h"
 #include "import/importcommand.h"
-#include "output/outputcommand.h"
-#include "ribs/ribscommand.h"
 #include "library/librarylocation.h"
+#include "output/outputcommand.h"
 #include "polars/polarcommand.h"
-#include "base/nativepath.h"
+#include "ribs/ribscommand.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -57,7 +58,7 @@ QString prepareLibraries(const QString& executableDir, const QString& libraryOpt
         samples = findSampleFolder(executableDir, QStringLiteral(VENDREL_SAMPLES_RELATIVE),
                                    QStringLiteral(VENDREL_SAMPLES_INSTALLED));
         if (samples.isEmpty())
-            printError(QStringLiteral("The sample sections are not installed; new libraries start empty."));
+            printError(AppTexts::tr("The sample sections are not installed; new libraries start empty."));
     }
     prepareLibraryRoot(root, samples);
     return root.path;
@@ -150,7 +151,7 @@ void openFilesInWindow(MainWindow& window, const QStringList& files)
         if (info.exists() || info.isSymLink())
             paths << info.absoluteFilePath();
         else
-            missing << QStringLiteral("%1: the file does not exist").arg(file);
+            missing << AppTexts::tr("%1: the file does not exist").arg(file);
     }
     if (!missing.isEmpty()) {
         const QString message = missing.join(u'\n');
@@ -229,7 +230,7 @@ int main(int argc, char** argv)
         printLine(stdout, line.message);
         return 0;
     case CommandLine::Action::Error:
-        printError(line.message + QStringLiteral(" See 'vendrel --help'."));
+        printError(AppTexts::tr("%1 See 'vendrel --help'.").arg(line.message));
         return 2;
     case CommandLine::Action::OpenWindow:
         return openWindow(app, line);

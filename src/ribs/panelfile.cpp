@@ -2,6 +2,7 @@
 
 #include "base/atomicwrite.h"
 #include "ribs/ribserror.h"
+#include "ribs/ribstexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ double numberIn(const QString& text, const QString& key)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw LineError{QStringLiteral("'%1' is not a number for %2").arg(text.trimmed(), key)};
+        throw LineError{::RibsTexts::tr("'%1' is not a number for %2").arg(text.trimmed(), key)};
     return value;
 }
 
@@ -33,8 +34,8 @@ std::vector<double> numbersIn(const QString& text, const QString& key, std::size
     const QStringList parts = text.split(u',');
     if (std::size_t(parts.size()) < minimum || std::size_t(parts.size()) > maximum)
         throw LineError{minimum == maximum
-                            ? QStringLiteral("%1 takes %2 numbers separated by commas").arg(key).arg(minimum)
-                            : QStringLiteral("%1 takes a list of numbers separated by commas").arg(key)};
+                            ? ::RibsTexts::tr("%1 takes %2 numbers separated by commas").arg(key).arg(minimum)
+                            : ::RibsTexts::tr("%1 takes a list of numbers separated by commas").arg(key)};
     std::vector<double> numbers;
     for (const QString& part : parts)
         numbers.push_back(numberIn(part, key));
@@ -45,7 +46,7 @@ int wholeNumberIn(const QString& text, const QString& key)
 {
     const double value = numberIn(text, key);
     if (value != std::floor(value) || std::abs(value) > 1e6)
-        throw LineError{QStringLiteral("%1 must be a whole number, not '%2'").arg(key, text.trimmed())};
+        throw LineError{::RibsTexts::tr("%1 must be a whole number, not '%2'").arg(key, text.trimmed())};
     return int(value);
 }
 
@@ -57,7 +58,7 @@ std::pair<QString, std::optional<double>> wordAndNumber(const QString& text, con
     if (parts.size() == 1)
         return {word, std::nullopt};
     if (parts.size() != 2)
-        throw LineError{QStringLiteral("%1 takes a kind and a number, not '%2'").arg(key, text.trimmed())};
+        throw LineError{::RibsTexts::tr("%1 takes a kind and a number, not '%2'").arg(key, text.trimmed())};
     return {word, numberIn(parts[1], key)};
 }
 
@@ -66,7 +67,7 @@ Spar sparIn(const QString& text)
     const QStringList parts = text.split(u',');
     if (parts.size() != 5)
         throw LineError{
-            QStringLiteral("spar takes root %, tip %, width, depth and top or bottom, not '%1'").arg(text.trimmed())};
+            ::RibsTexts::tr("spar takes root %, tip %, width, depth and top or bottom, not '%1'").arg(text.trimmed())};
     Spar spar;
     spar.rootPercent = numberIn(parts[0], QStringLiteral("spar"));
     spar.tipPercent = numberIn(parts[1], QStringLiteral("spar"));
@@ -74,7 +75,7 @@ Spar sparIn(const QString& text)
     spar.depthMm = numberIn(parts[3], QStringLiteral("spar"));
     const QString side = parts[4].trimmed().toLower();
     if (side != QLatin1String("top") && side != QLatin1String("bottom"))
-        throw LineError{QStringLiteral("a spar is cut from the top or the bottom, not '%1'").arg(parts[4].trimmed())};
+        throw LineError{::RibsTexts::tr("a spar is cut from the top or the bottom, not '%1'").arg(parts[4].trimmed())};
     spar.side = side == QLatin1String("top") ? SparSide::Top : SparSide::Bottom;
     return spar;
 }
@@ -91,7 +92,7 @@ LeadingEdgeStock leadingEdgeIn(const QString& text)
         stock.sizeMm = *size;
         return stock;
     }
-    throw LineError{QStringLiteral("le_stock is none, square SIZE or round SIZE, not '%1'").arg(text.trimmed())};
+    throw LineError{::RibsTexts::tr("le_stock is none, square SIZE or round SIZE, not '%1'").arg(text.trimmed())};
 }
 
 TrailingEdgeStock trailingEdgeIn(const QString& text)
@@ -105,7 +106,7 @@ TrailingEdgeStock trailingEdgeIn(const QString& text)
         stock.value = *value;
         return stock;
     }
-    throw LineError{QStringLiteral("te_stock is none, depth MM or position %, not '%1'").arg(text.trimmed())};
+    throw LineError{::RibsTexts::tr("te_stock is none, depth MM or position %, not '%1'").arg(text.trimmed())};
 }
 
 using Reader = std::function<void(WingPanel&, const QString&)>;
@@ -176,13 +177,13 @@ WingPanel parsePanelText(const QByteArray& text, const QString& fileName)
         try {
             const qsizetype equals = line.indexOf(u'=');
             if (equals < 0)
-                throw LineError{QStringLiteral("'%1' is no \"key = value\" line").arg(line)};
+                throw LineError{::RibsTexts::tr("'%1' is no \"key = value\" line").arg(line)};
             const QString key = line.left(equals).trimmed().toLower();
             const auto reader = readers().constFind(key);
             if (reader == readers().constEnd())
-                throw LineError{QStringLiteral("unknown key '%1'").arg(key)};
+                throw LineError{::RibsTexts::tr("unknown key '%1'").arg(key)};
             if (seen.contains(key) && !repeatable(key))
-                throw LineError{QStringLiteral("%1 is given twice (first on line %2)").arg(key).arg(seen.value(key))};
+                throw LineError{::RibsTexts::tr("%1 is given twice (first on line %2)").arg(key).arg(seen.value(key))};
             seen.insert(key, seen.value(key, i + 1));
             (*reader)(panel, line.mid(equals + 1));
         } catch (const LineError& error) {
@@ -191,9 +192,9 @@ WingPanel parsePanelText(const QByteArray& text, const QString& fileName)
     }
     for (const char* required : {"root_section", "root_chord", "span"})
         if (!seen.contains(QLatin1String(required)))
-            throw RibsError(QStringLiteral("%1: %2 is missing.").arg(fileName, QLatin1String(required)));
+            throw RibsError(::RibsTexts::tr("%1: %2 is missing.").arg(fileName, QLatin1String(required)));
     if (seen.contains(QStringLiteral("ribs")) == seen.contains(QStringLiteral("stations")))
-        throw RibsError(QStringLiteral("%1: give either ribs or stations.").arg(fileName));
+        throw RibsError(::RibsTexts::tr("%1: give either ribs or stations.").arg(fileName));
     if (!seen.contains(QStringLiteral("tip_section")))
         panel.tipSection = panel.rootSection;
     if (!seen.contains(QStringLiteral("tip_chord")))
@@ -210,7 +211,7 @@ WingPanel readPanelFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw RibsError(QStringLiteral("Cannot read the panel file '%1': %2.")
+        throw RibsError(::RibsTexts::tr("Cannot read the panel file '%1': %2.")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
     return parsePanelText(file.readAll(), QDir::toNativeSeparators(path));
 }

@@ -5,6 +5,7 @@
 #include "output/clipperpaths.h"
 #include "output/skininset.h"
 #include "ribs/ribserror.h"
+#include "ribs/ribstexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,13 +61,13 @@ Polygon largestPiece(const ClipperLib::Paths& pieces, int ribNumber)
 {
     if (pieces.empty())
         throw RibsError(
-            QStringLiteral("Nothing is left of rib %1 once the skin and the cut-outs are taken off.").arg(ribNumber));
+            ::RibsTexts::tr("Nothing is left of rib %1 once the skin and the cut-outs are taken off.").arg(ribNumber));
     const auto largest = std::max_element(pieces.begin(), pieces.end(),
                                           [](const auto& a, const auto& b) { return areaOf(a) < areaOf(b); });
     for (const ClipperLib::Path& piece : pieces)
         if (&piece != &*largest && areaOf(piece) > largestSliverShare * areaOf(*largest))
-            throw RibsError(QStringLiteral("The cut-outs cut rib %1 in pieces (a notch too deep, or the stock "
-                                           "cut too far?).")
+            throw RibsError(::RibsTexts::tr("The cut-outs cut rib %1 in pieces (a notch too deep, or the stock "
+                                            "cut too far?).")
                                 .arg(ribNumber));
     return fromClipper(*largest);
 }
@@ -114,7 +115,7 @@ private:
     {
         const std::optional<VerticalSpan> span = verticalSpanAt(outline, x);
         if (!span)
-            throw RibsError(QStringLiteral("The %1 of rib %2 lies outside the rib.").arg(what).arg(rib_.number));
+            throw RibsError(::RibsTexts::tr("The %1 of rib %2 lies outside the rib.").arg(what).arg(rib_.number));
         return *span;
     }
 
@@ -133,7 +134,7 @@ private:
     Polygon notch(const Polygon& skinned, const Spar& spar) const
     {
         const double middle = sparPositionAt(panel_, spar, rib_.stationMm);
-        const VerticalSpan span = spanAt(skinned, middle, QStringLiteral("spar"));
+        const VerticalSpan span = spanAt(skinned, middle, ::RibsTexts::tr("spar"));
         const double left = middle - spar.widthMm / 2;
         const double right = middle + spar.widthMm / 2;
         if (spar.side == SparSide::Top)
@@ -168,7 +169,7 @@ private:
         };
         if (depthAt(deep) < depthMm)
             throw RibsError(
-                QStringLiteral("Rib %1 is nowhere aft of mid-chord as deep as the trailing-edge stock (%2 mm).")
+                ::RibsTexts::tr("Rib %1 is nowhere aft of mid-chord as deep as the trailing-edge stock (%2 mm).")
                     .arg(rib_.number)
                     .arg(depthMm));
         for (int i = 0; i < 60; ++i) {
@@ -192,12 +193,12 @@ private:
     Polygon hole(const LighteningHole& hole, int holeNumber) const
     {
         const double x = onChord(hole.positionPercent / 100).x();
-        const VerticalSpan span = spanAt(rib_.outline, x, QStringLiteral("lightening hole %1").arg(holeNumber));
+        const VerticalSpan span = spanAt(rib_.outline, x, ::RibsTexts::tr("lightening hole %1").arg(holeNumber));
         const double radius = hole.diameterPercent / 100 * (span.high - span.low) / 2;
         const Polygon result = circle(QPointF(x, (span.low + span.high) / 2), radius);
         if (!difference({toClipper(result)}, {toClipper(rib_.outline)}).empty())
-            throw RibsError(QStringLiteral("Lightening hole %1 of rib %2 does not fit inside the rib (a notch or "
-                                           "the stock is in the way).")
+            throw RibsError(::RibsTexts::tr("Lightening hole %1 of rib %2 does not fit inside the rib (a notch or "
+                                            "the stock is in the way).")
                                 .arg(holeNumber)
                                 .arg(rib_.number));
         return result;
@@ -224,7 +225,7 @@ QString findSectionFile(const QString& name, const QString& panelFolder, const Q
     if (QFileInfo(name).isAbsolute()) {
         if (QFileInfo(name).isFile())
             return name;
-        throw RibsError(QStringLiteral("The section file '%1' does not exist.").arg(QDir::toNativeSeparators(name)));
+        throw RibsError(::RibsTexts::tr("The section file '%1' does not exist.").arg(QDir::toNativeSeparators(name)));
     }
     QStringList places{panelFolder};
     for (const QString& root : libraryRoots)
@@ -239,14 +240,14 @@ QString findSectionFile(const QString& name, const QString& panelFolder, const Q
     for (const QString& place : places)
         shown << QDir::toNativeSeparators(place);
     throw RibsError(
-        QStringLiteral("The section file '%1' is in none of: %2.").arg(name, shown.join(QStringLiteral(", "))));
+        ::RibsTexts::tr("The section file '%1' is in none of: %2.").arg(name, shown.join(QStringLiteral(", "))));
 }
 
 PanelSection loadPanelSection(const QString& file)
 {
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable())
-        throw RibsError(QStringLiteral("Cannot read the section file '%1'.").arg(QDir::toNativeSeparators(file)));
+        throw RibsError(::RibsTexts::tr("Cannot read the section file '%1'.").arg(QDir::toNativeSeparators(file)));
     const SectionFile read = readSectionFile(NativePath::fromText(file));
     PanelSection section{file, decodeSectionName(read.name).trimmed(), pointsAsShown(file, read.points)};
     if (section.name.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "output/outputerror.h"
 #include "output/sectiontemplate.h"
+#include "ribs/ribstexts.h"
 
 #include <QBuffer>
 #include <QPagedPaintDevice>
@@ -50,9 +51,10 @@ RibPageLayout::RibPageLayout(QSizeF printableMm, const std::vector<Rib>& ribs) :
         rowHeight = std::max(rowHeight, box.height());
     }
     if (pageCount_ > TemplateLayout::maximumPages)
-        throw OutputError(QStringLiteral("The ribs would take %1 pages; at most %2 are printed. Choose a larger paper.")
-                              .arg(pageCount_)
-                              .arg(TemplateLayout::maximumPages));
+        throw OutputError(
+            ::RibsTexts::tr("The ribs would take %1 pages; at most %2 are printed. Choose a larger paper.")
+                .arg(pageCount_)
+                .arg(TemplateLayout::maximumPages));
 }
 
 QSizeF RibPageLayout::boxSize(const Rib& rib)
@@ -157,19 +159,19 @@ void paintRibPages(QPagedPaintDevice& device, const std::vector<Rib>& ribs, cons
     const RibPageLayout layout(device.pageLayout().paintRect(QPageLayout::Millimeter).size(), ribs);
     QPainter painter;
     if (!painter.begin(&device))
-        throw OutputError(QStringLiteral("Cannot begin printing the ribs."));
+        throw OutputError(::RibsTexts::tr("Cannot begin printing the ribs."));
     painter.setRenderHint(QPainter::Antialiasing);
     for (int page = 0; page < layout.pageCount(); ++page) {
         if (page > 0 && !device.newPage()) {
             painter.end();
-            throw OutputError(QStringLiteral("Cannot begin page %1 of the ribs.").arg(page + 1));
+            throw OutputError(::RibsTexts::tr("Cannot begin page %1 of the ribs.").arg(page + 1));
         }
         painter.resetTransform();
         painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
         paintPage(painter, layout, page, ribs, title);
     }
     if (!painter.end())
-        throw OutputError(QStringLiteral("Cannot finish printing the ribs."));
+        throw OutputError(::RibsTexts::tr("Cannot finish printing the ribs."));
 }
 
 QByteArray ribsPdf(const std::vector<Rib>& ribs, const QString& title, const QPageLayout& pageLayout)

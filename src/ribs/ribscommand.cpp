@@ -6,6 +6,7 @@
 #include "ribs/ribpages.h"
 #include "ribs/ribserror.h"
 #include "ribs/ribsheet.h"
+#include "ribs/ribstexts.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -29,7 +30,7 @@ int writeRibsCommand(const RibsRequest& request, QTextStream& err)
         const QString suffix = QFileInfo(request.outputPath).suffix().toLower();
         if (suffix != QLatin1String("pdf") && suffix != QLatin1String("dxf") && suffix != QLatin1String("svg"))
             throw RibsError(
-                QStringLiteral("The output file '%1' must end in .pdf, .dxf or .svg.").arg(request.outputPath));
+                ::RibsTexts::tr("The output file '%1' must end in .pdf, .dxf or .svg.").arg(request.outputPath));
         const WingPanel panel = readPanelFile(request.panelFile);
         const QFileInfo panelInfo(request.panelFile);
         const PanelSections sections = loadPanelSections(panel, panelInfo.absolutePath(), request.libraryRoots);

@@ -2,6 +2,7 @@
 
 #include "output/outlinefiles.h"
 #include "ribs/ribserror.h"
+#include "ribs/ribstexts.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
@@ -38,7 +39,7 @@ void checkSheetSize(QSizeF sheetMm)
     for (double side : {sheetMm.width(), sheetMm.height()})
         if (!(side >= RibSheetLayout::minimumSheetMm && side <= RibSheetLayout::maximumSheetMm))
             throw RibsError(
-                QStringLiteral("A sheet side must be from %1 to %2 mm, not %3.")
+                ::RibsTexts::tr("A sheet side must be from %1 to %2 mm, not %3.")
                     .arg(number(RibSheetLayout::minimumSheetMm), number(RibSheetLayout::maximumSheetMm), number(side)));
 }
 
@@ -58,7 +59,7 @@ RibSheetLayout::RibSheetLayout(QSizeF sheetMm, const std::vector<Rib>& ribs) : s
         const QRectF bounds = boundsOf({ribs[i].outline});
         const QSizeF box(bounds.width(), bounds.height() + labelMm);
         if (box.width() > right - left || box.height() > top - edgeMm)
-            throw RibsError(QStringLiteral("%1 (%2 x %3 mm with its label) does not fit on a %4 x %5 mm sheet.")
+            throw RibsError(::RibsTexts::tr("%1 (%2 x %3 mm with its label) does not fit on a %4 x %5 mm sheet.")
                                 .arg(ribs[i].label, QString::number(box.width(), 'f', 1),
                                      QString::number(box.height(), 'f', 1), number(sheetMm.width()),
                                      number(sheetMm.height())));
@@ -69,7 +70,7 @@ RibSheetLayout::RibSheetLayout(QSizeF sheetMm, const std::vector<Rib>& ribs) : s
         }
         if (sheet < 0 || y - box.height() < edgeMm) {
             if (++sheet >= maximumSheets)
-                throw RibsError(QStringLiteral("The ribs would take more than %1 sheets.").arg(maximumSheets));
+                throw RibsError(::RibsTexts::tr("The ribs would take more than %1 sheets.").arg(maximumSheets));
             x = left;
             y = top;
             rowDepth = 0;
@@ -102,7 +103,7 @@ QSizeF parseSheetSize(const QString& text)
         ? QSizeF(match.captured(1).toDouble(&widthOk), match.captured(2).toDouble(&heightOk))
         : QSizeF();
     if (!widthOk || !heightOk)
-        throw RibsError(QStringLiteral("A sheet size is WIDTHxHEIGHT in mm, such as 600x400, not '%1'.").arg(text));
+        throw RibsError(::RibsTexts::tr("A sheet size is WIDTHxHEIGHT in mm, such as 600x400, not '%1'.").arg(text));
     checkSheetSize(size);
     return size;
 }

@@ -1,6 +1,7 @@
 #include "ribs/wingpanel.h"
 
 #include "ribs/ribserror.h"
+#include "ribs/ribstexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,36 +13,36 @@ QString number(double value) { return QString::number(value, 'g', 10); }
 void checkRange(double value, double minimum, double maximum, const QString& what)
 {
     if (!(value >= minimum && value <= maximum))
-        throw RibsError(QStringLiteral("The %1 must be from %2 to %3, not %4.")
+        throw RibsError(::RibsTexts::tr("The %1 must be from %2 to %3, not %4.")
                             .arg(what, number(minimum), number(maximum), number(value)));
 }
 
 void checkPositive(double value, double maximum, const QString& what)
 {
     if (!(value > 0 && value <= maximum))
-        throw RibsError(
-            QStringLiteral("The %1 must be above 0 and at most %2, not %3.").arg(what, number(maximum), number(value)));
+        throw RibsError(::RibsTexts::tr("The %1 must be above 0 and at most %2, not %3.")
+                            .arg(what, number(maximum), number(value)));
 }
 
 void checkStations(const WingPanel& panel)
 {
     if (panel.stationsMm.empty()) {
         if (panel.ribCount < PanelLimits::minimumRibs || panel.ribCount > PanelLimits::maximumRibs)
-            throw RibsError(QStringLiteral("The number of ribs must be from %1 to %2, not %3.")
+            throw RibsError(::RibsTexts::tr("The number of ribs must be from %1 to %2, not %3.")
                                 .arg(PanelLimits::minimumRibs)
                                 .arg(PanelLimits::maximumRibs)
                                 .arg(panel.ribCount));
         return;
     }
     if (panel.stationsMm.size() > std::size_t(PanelLimits::maximumRibs))
-        throw RibsError(QStringLiteral("At most %1 stations can be listed, not %2.")
+        throw RibsError(::RibsTexts::tr("At most %1 stations can be listed, not %2.")
                             .arg(PanelLimits::maximumRibs)
                             .arg(panel.stationsMm.size()));
     for (std::size_t i = 0; i < panel.stationsMm.size(); ++i) {
         const double station = panel.stationsMm[i];
-        checkRange(station, 0, panel.spanMm, QStringLiteral("station of rib %1").arg(i + 1));
+        checkRange(station, 0, panel.spanMm, ::RibsTexts::tr("station of rib %1").arg(i + 1));
         if (i > 0 && !(station > panel.stationsMm[i - 1]))
-            throw RibsError(QStringLiteral("The stations must grow from the root out: rib %1 at %2 mm follows %3 mm.")
+            throw RibsError(::RibsTexts::tr("The stations must grow from the root out: rib %1 at %2 mm follows %3 mm.")
                                 .arg(i + 1)
                                 .arg(number(station), number(panel.stationsMm[i - 1])));
     }
@@ -52,11 +53,11 @@ void checkSpars(const WingPanel& panel)
     const double shortest = std::min(panel.rootChordMm, panel.tipChordMm);
     for (std::size_t i = 0; i < panel.spars.size(); ++i) {
         const Spar& spar = panel.spars[i];
-        const QString name = QStringLiteral("spar %1").arg(i + 1);
-        checkRange(spar.rootPercent, 0, 100, name + QStringLiteral(" position at the root (% of chord)"));
-        checkRange(spar.tipPercent, 0, 100, name + QStringLiteral(" position at the tip (% of chord)"));
-        checkPositive(spar.widthMm, shortest / 2, name + QStringLiteral(" width (mm)"));
-        checkPositive(spar.depthMm, shortest / 2, name + QStringLiteral(" depth (mm)"));
+        const QString n = QString::number(i + 1);
+        checkRange(spar.rootPercent, 0, 100, ::RibsTexts::tr("spar %1 position at the root (% of chord)").arg(n));
+        checkRange(spar.tipPercent, 0, 100, ::RibsTexts::tr("spar %1 position at the tip (% of chord)").arg(n));
+        checkPositive(spar.widthMm, shortest / 2, ::RibsTexts::tr("spar %1 width (mm)").arg(n));
+        checkPositive(spar.depthMm, shortest / 2, ::RibsTexts::tr("spar %1 depth (mm)").arg(n));
     }
 }
 
@@ -65,17 +66,19 @@ void checkCutOuts(const WingPanel& panel)
     const double shortest = std::min(panel.rootChordMm, panel.tipChordMm);
     checkSpars(panel);
     if (panel.leadingEdge.shape != LeadingEdgeStock::Shape::None)
-        checkPositive(panel.leadingEdge.sizeMm, shortest / 2, QStringLiteral("leading-edge stock size (mm)"));
+        checkPositive(panel.leadingEdge.sizeMm, shortest / 2, ::RibsTexts::tr("leading-edge stock size (mm)"));
     if (panel.trailingEdge.cut == TrailingEdgeStock::Cut::Depth)
-        checkPositive(panel.trailingEdge.value, shortest / 2, QStringLiteral("trailing-edge stock depth (mm)"));
+        checkPositive(panel.trailingEdge.value, shortest / 2, ::RibsTexts::tr("trailing-edge stock depth (mm)"));
     if (panel.trailingEdge.cut == TrailingEdgeStock::Cut::Position)
-        checkRange(panel.trailingEdge.value, 50, 100, QStringLiteral("trailing-edge stock position (% of chord)"));
+        checkRange(panel.trailingEdge.value, 50, 100, ::RibsTexts::tr("trailing-edge stock position (% of chord)"));
     for (std::size_t i = 0; i < panel.holes.size(); ++i) {
-        const QString name = QStringLiteral("lightening hole %1").arg(i + 1);
-        checkRange(panel.holes[i].positionPercent, 1, 99, name + QStringLiteral(" position (% of chord)"));
-        checkPositive(panel.holes[i].diameterPercent, 95, name + QStringLiteral(" diameter (% of the depth)"));
+        const QString n = QString::number(i + 1);
+        checkRange(panel.holes[i].positionPercent, 1, 99,
+                   ::RibsTexts::tr("lightening hole %1 position (% of chord)").arg(n));
+        checkPositive(panel.holes[i].diameterPercent, 95,
+                      ::RibsTexts::tr("lightening hole %1 diameter (% of the depth)").arg(n));
     }
-    checkRange(panel.skinMm, 0, shortest / 4, QStringLiteral("skin (mm)"));
+    checkRange(panel.skinMm, 0, shortest / 4, ::RibsTexts::tr("skin (mm)"));
 }
 
 } // namespace
@@ -83,19 +86,19 @@ void checkCutOuts(const WingPanel& panel)
 void checkPanel(const WingPanel& panel)
 {
     if (panel.rootSection.trimmed().isEmpty())
-        throw RibsError(QStringLiteral("The panel names no root section."));
+        throw RibsError(::RibsTexts::tr("The panel names no root section."));
     if (panel.tipSection.trimmed().isEmpty())
-        throw RibsError(QStringLiteral("The panel names no tip section."));
+        throw RibsError(::RibsTexts::tr("The panel names no tip section."));
     checkRange(panel.rootChordMm, PanelLimits::minimumChordMm, PanelLimits::maximumChordMm,
-               QStringLiteral("root chord (mm)"));
+               ::RibsTexts::tr("root chord (mm)"));
     checkRange(panel.tipChordMm, PanelLimits::minimumChordMm, PanelLimits::maximumChordMm,
-               QStringLiteral("tip chord (mm)"));
-    checkPositive(panel.spanMm, PanelLimits::maximumSpanMm, QStringLiteral("span (mm)"));
+               ::RibsTexts::tr("tip chord (mm)"));
+    checkPositive(panel.spanMm, PanelLimits::maximumSpanMm, ::RibsTexts::tr("span (mm)"));
     checkStations(panel);
-    checkRange(panel.sweepMm, -PanelLimits::maximumSweepMm, PanelLimits::maximumSweepMm, QStringLiteral("sweep (mm)"));
+    checkRange(panel.sweepMm, -PanelLimits::maximumSweepMm, PanelLimits::maximumSweepMm, ::RibsTexts::tr("sweep (mm)"));
     checkRange(panel.washoutDegrees, -PanelLimits::maximumWashoutDegrees, PanelLimits::maximumWashoutDegrees,
-               QStringLiteral("washout (degrees)"));
-    checkRange(panel.washoutPivotPercent, 0, 100, QStringLiteral("washout pivot (% of chord)"));
+               ::RibsTexts::tr("washout (degrees)"));
+    checkRange(panel.washoutPivotPercent, 0, 100, ::RibsTexts::tr("washout pivot (% of chord)"));
     checkCutOuts(panel);
 }
 
