@@ -162,6 +162,418 @@
             <source>The settings file "%1" could not be read; the default settings are used.</source>
             <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden; die Standardeinstellungen werden verwendet.</translation>
         </message>
+        <message>
+            <source>Show this help and exit.</source>
+            <translation>Diese Hilfe zeigen und beenden.</translation>
+        </message>
+        <message>
+            <source>Show the version and exit.</source>
+            <translation>Die Version zeigen und beenden.</translation>
+        </message>
+        <message>
+            <source>Speak LANG (de, fr or en) for this run instead of the system's language.</source>
+            <translation>Für diesen Lauf LANG (de, fr oder en) statt der Systemsprache sprechen.</translation>
+        </message>
+        <message>
+            <source>Use the libraries DIR/Data and DIR/Original for this run (default: beside the program when it has a Data folder, else ~/.local/share/Vendrel).</source>
+            <translation>Für diesen Lauf die Bibliotheken DIR/Data und DIR/Original verwenden (Vorgabe: neben dem Programm, wenn dort ein Ordner Data liegt, sonst ~/.local/share/Vendrel).</translation>
+        </message>
+        <message>
+            <source>Print the figures of each FILE, one tab-separated line per file after a header line, and exit.</source>
+            <translation>Die Kennwerte jeder FILE ausgeben, nach einer Kopfzeile eine tabulatorgetrennte Zeile je Datei, und beenden.</translation>
+        </message>
+        <message>
+            <source>Write the rib template of FILE to the PDF named by --pdf and exit.</source>
+            <translation>Die Rippenschablone von FILE in die mit --pdf genannte PDF-Datei schreiben und beenden.</translation>
+        </message>
+        <message>
+            <source>Write the outline of FILE to the SVG or DXF file named by -o and exit.</source>
+            <translation>Den Umriss von FILE in die mit -o genannte SVG- oder DXF-Datei schreiben und beenden.</translation>
+        </message>
+        <message>
+            <source>Import each FILE into the Normal library, print one line per file and exit.</source>
+            <translation>Jede FILE in die Bibliothek Normal importieren, eine Zeile je Datei ausgeben und beenden.</translation>
+        </message>
+        <message>
+            <source>Shape FILE with the operations given (applied in the order listed here), write the result to the section file named by -o and exit.</source>
+            <translation>FILE mit den angegebenen Operationen umformen (in der hier aufgeführten Reihenfolge angewandt), das Ergebnis in die mit -o genannte Profildatei schreiben und beenden.</translation>
+        </message>
+        <message>
+            <source>Write the rib set of the wing panel file PANEL (.vpanel) to the file named by -o: pages for a .pdf, ribs laid out on --sheet for a .dxf or .svg; and exit.</source>
+            <translation>Den Rippensatz der Flügelsegmentdatei PANEL (.vpanel) in die mit -o genannte Datei schreiben: Seiten für eine .pdf, auf --sheet ausgelegte Rippen für eine .dxf oder .svg; und beenden.</translation>
+        </message>
+        <message>
+            <source>--ribs: the cutter's sheet for a .dxf or .svg, WIDTHxHEIGHT in mm (default 600x400).</source>
+            <translation>--ribs: die Platte des Schneidgeräts für eine .dxf oder .svg, WIDTHxHEIGHT in mm (Vorgabe 600x400).</translation>
+        </message>
+        <message>
+            <source>--modify: put the leading edge at (0, 0) and the trailing edge at (1, 0).</source>
+            <translation>--modify: die Nasenleiste auf (0, 0) und die Endleiste auf (1, 0) legen.</translation>
+        </message>
+        <message>
+            <source>--modify: respace the outline to N points, 20 to 2000.</source>
+            <translation>--modify: den Umriss auf N Punkte neu verteilen, 20 bis 2000.</translation>
+        </message>
+        <message>
+            <source>--modify: move the largest thickness to X % of chord, 5 to 95.</source>
+            <translation>--modify: die Dickenrücklage auf X % der Profiltiefe legen, 5 bis 95.</translation>
+        </message>
+        <message>
+            <source>--modify: set the largest camber to F % of chord, -15 to 15.</source>
+            <translation>--modify: die größte Wölbung auf F % der Profiltiefe setzen, -15 bis 15.</translation>
+        </message>
+        <message>
+            <source>--modify: move the largest camber to X % of chord, 5 to 95.</source>
+            <translation>--modify: die Wölbungsrücklage auf X % der Profiltiefe legen, 5 bis 95.</translation>
+        </message>
+        <message>
+            <source>--modify: set the trailing-edge gap to G % of chord, 0 to 10.</source>
+            <translation>--modify: die Endleistendicke auf G % der Profiltiefe setzen, 0 bis 10.</translation>
+        </message>
+        <message>
+            <source>--modify: how far ahead of the trailing edge --te-gap reaches, a fraction of chord from 0.01 to 1 (default 0.3).</source>
+            <translation>--modify: wie weit vor die Endleiste --te-gap reicht, ein Anteil der Profiltiefe von 0.01 bis 1 (Vorgabe 0.3).</translation>
+        </message>
+        <message>
+            <source>--modify: multiply the leading-edge radius by K, 0.2 to 5.</source>
+            <translation>--modify: den Nasenradius mit K multiplizieren, 0.2 bis 5.</translation>
+        </message>
+        <message>
+            <source>--modify: a flap hinged at X % of chord (5 to 95) and Y % of the thickness above the lower surface (0 to 100), turned by ANGLE degrees, positive down (-30 to 30).</source>
+            <translation>--modify: eine Klappe mit Drehpunkt bei X % der Profiltiefe (5 bis 95) und Y % der Dicke über der Unterseite (0 bis 100), um ANGLE Grad ausgeschlagen, positiv nach unten (-30 bis 30).</translation>
+        </message>
+        <message>
+            <source>--modify: blend with the section FILE2, RATIO % of the way towards it (0 to 100).</source>
+            <translation>--modify: mit dem Profil FILE2 mischen, RATIO % des Weges dorthin (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>Chord in millimetres, 10 to 2000 (default 200).</source>
+            <translation>Profiltiefe in Millimetern, 10 bis 2000 (Vorgabe 200).</translation>
+        </message>
+        <message>
+            <source>Skin thickness taken off the outline, in millimetres (default 0).</source>
+            <translation>Beplankungsdicke, die vom Umriss abgezogen wird, in Millimetern (Vorgabe 0).</translation>
+        </message>
+        <message>
+            <source>Relative thickness in percent: scales Y as the Original tab does (--modify: sets the largest thickness, 0.1 to 50).</source>
+            <translation>Profildicke in Prozent: skaliert Y wie die Karte Original (--modify: setzt die größte Dicke, 0.1 bis 50).</translation>
+        </message>
+        <message>
+            <source>The PDF file --template writes.</source>
+            <translation>Die PDF-Datei, die --template schreibt.</translation>
+        </message>
+        <message>
+            <source>The file --outline writes, ending in .svg or .dxf, the section file --modify writes, or the folder --polar writes into.</source>
+            <translation>Die Datei, die --outline schreibt (Endung .svg oder .dxf), die Profildatei, die --modify schreibt, oder der Ordner, in den --polar schreibt.</translation>
+        </message>
+        <message>
+            <source>Page size of the --template pages, such as A4, A3, Letter (default A4).</source>
+            <translation>Papierformat der Seiten von --template, etwa A4, A3, Letter (Vorgabe A4).</translation>
+        </message>
+        <message>
+            <source>Lay the --template pages out in landscape.</source>
+            <translation>Die Seiten von --template im Querformat anlegen.</translation>
+        </message>
+        <message>
+            <source>Let --import replace a section file of the same name.</source>
+            <translation>--import darf eine gleichnamige Profildatei ersetzen.</translation>
+        </message>
+        <message>
+            <source>Print the library sections whose figures match QUERY, with the columns of --details, and exit. QUERY holds terms such as "thickness=9..11 camber=2.. camber_at=..50 name=clark"; fields: %1. Either end of a range may be left out; both ends belong to it.</source>
+            <translation>Die Profile der Bibliotheken ausgeben, deren Kennwerte zu QUERY passen, mit den Spalten von --details, und beenden. QUERY enthält Bedingungen wie "thickness=9..11 camber=2.. camber_at=..50 name=clark"; Felder: %1. Jedes Ende eines Bereichs darf fehlen; beide Enden gehören dazu.</translation>
+        </message>
+        <message>
+            <source>Compute the polar of each FILE with XFOIL at every Reynolds number of --re, write one CSV per file and Reynolds number into the folder of -o (default: the current folder), print one line per polar and exit.</source>
+            <translation>Die Polare jeder FILE mit XFOIL bei jeder Reynoldszahl von --re berechnen, eine CSV-Datei je Datei und Reynoldszahl in den Ordner von -o schreiben (Vorgabe: der aktuelle Ordner), eine Zeile je Polare ausgeben und beenden.</translation>
+        </message>
+        <message>
+            <source>--polar: the Reynolds numbers, separated by commas, 1000 to 1e9.</source>
+            <translation>--polar: die Reynoldszahlen, durch Kommas getrennt, 1000 bis 1e9.</translation>
+        </message>
+        <message>
+            <source>--polar: the Mach number, 0 to 0.8 (default 0).</source>
+            <translation>--polar: die Machzahl, 0 bis 0.8 (Vorgabe 0).</translation>
+        </message>
+        <message>
+            <source>--polar: the transition criterion Ncrit, 0.1 to 20 (default 9).</source>
+            <translation>--polar: das Transitionskriterium Ncrit, 0.1 bis 20 (Vorgabe 9).</translation>
+        </message>
+        <message>
+            <source>--polar: the angles of attack in degrees, FROM:TO:STEP (default -4:12:0.5).</source>
+            <translation>--polar: die Anstellwinkel in Grad, FROM:TO:STEP (Vorgabe -4:12:0.5).</translation>
+        </message>
+        <message>
+            <source>Order the --find lines by FIELD, smallest first ("-FIELD": largest first); fields: %1.</source>
+            <translation>Die Zeilen von --find nach FIELD ordnen, kleinster Wert zuerst ("-FIELD": größter zuerst); Felder: %1.</translation>
+        </message>
+        <message>
+            <source>opening the window</source>
+            <translation>dem Öffnen des Fensters</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 oder %2</translation>
+        </message>
+        <message>
+            <source>%1 goes only with %2.</source>
+            <translation>%1 geht nur zusammen mit %2.</translation>
+        </message>
+        <message>
+            <source>%1 is given more than once.</source>
+            <translation>%1 ist mehr als einmal angegeben.</translation>
+        </message>
+        <message>
+            <source>Give only one of %1.</source>
+            <translation>Nur eines von %1 angeben.</translation>
+        </message>
+        <message>
+            <source>%1 must be %2, not '%3'.</source>
+            <translation>%1 muss %2 sein, nicht „%3“.</translation>
+        </message>
+        <message>
+            <source>%1 needs a file name.</source>
+            <translation>%1 braucht einen Dateinamen.</translation>
+        </message>
+        <message>
+            <source>%1 needs a folder; '%2' is not a folder.</source>
+            <translation>%1 braucht einen Ordner; „%2“ ist kein Ordner.</translation>
+        </message>
+        <message>
+            <source>Unknown paper size '%1' (try A4, A3, Letter or Legal).</source>
+            <translation>Unbekanntes Papierformat „%1“ (etwa A4, A3, Letter oder Legal).</translation>
+        </message>
+        <message>
+            <source>a chord from 10 to 2000 mm</source>
+            <translation>eine Profiltiefe von 10 bis 2000 mm</translation>
+        </message>
+        <message>
+            <source>an inset from 0 to 2000 mm</source>
+            <translation>ein Abzug von 0 bis 2000 mm</translation>
+        </message>
+        <message>
+            <source>a thickness above 0 and up to 999 %</source>
+            <translation>eine Profildicke über 0 und bis 999 %</translation>
+        </message>
+        <message>
+            <source>--template needs --pdf OUT.pdf.</source>
+            <translation>--template braucht --pdf OUT.pdf.</translation>
+        </message>
+        <message>
+            <source>--outline needs -o OUT.svg or -o OUT.dxf.</source>
+            <translation>--outline braucht -o OUT.svg oder -o OUT.dxf.</translation>
+        </message>
+        <message>
+            <source>-o must name a file ending in .svg or .dxf, not '%1'.</source>
+            <translation>-o muss eine Datei mit der Endung .svg oder .dxf nennen, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>--sort takes one of %1, not '%2'.</source>
+            <translation>--sort nimmt eines von %1, nicht „%2“.</translation>
+        </message>
+        <message>
+            <source>%1 must be %2 from %3 to %4, not '%5'.</source>
+            <translation>%1 muss %2 von %3 bis %4 sein, nicht „%5“.</translation>
+        </message>
+        <message>
+            <source>a whole number of points</source>
+            <translation>eine ganze Zahl von Punkten</translation>
+        </message>
+        <message>
+            <source>--repanel must be a whole number of points, not '%1'.</source>
+            <translation>--repanel muss eine ganze Zahl von Punkten sein, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>a thickness in %</source>
+            <translation>eine Dicke in %</translation>
+        </message>
+        <message>
+            <source>a place in % of chord</source>
+            <translation>eine Stelle in % der Profiltiefe</translation>
+        </message>
+        <message>
+            <source>a camber in %</source>
+            <translation>eine Wölbung in %</translation>
+        </message>
+        <message>
+            <source>--flap needs X,Y,ANGLE (three numbers), not '%1'.</source>
+            <translation>--flap braucht X,Y,ANGLE (drei Zahlen), nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>The hinge X of --flap</source>
+            <translation>Das Drehpunkt-X von --flap</translation>
+        </message>
+        <message>
+            <source>The hinge Y of --flap</source>
+            <translation>Das Drehpunkt-Y von --flap</translation>
+        </message>
+        <message>
+            <source>a % of the thickness</source>
+            <translation>ein Anteil der Dicke in %</translation>
+        </message>
+        <message>
+            <source>The angle of --flap</source>
+            <translation>Der Winkel von --flap</translation>
+        </message>
+        <message>
+            <source>an angle in degrees</source>
+            <translation>ein Winkel in Grad</translation>
+        </message>
+        <message>
+            <source>--blend needs FILE2,RATIO, not '%1'.</source>
+            <translation>--blend braucht FILE2,RATIO, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>The ratio of --blend</source>
+            <translation>Der Anteil von --blend</translation>
+        </message>
+        <message>
+            <source>a ratio in %</source>
+            <translation>ein Anteil in %</translation>
+        </message>
+        <message>
+            <source>--te-blend goes only with --te-gap.</source>
+            <translation>--te-blend geht nur zusammen mit --te-gap.</translation>
+        </message>
+        <message>
+            <source>a gap in % of chord</source>
+            <translation>eine Dicke in % der Profiltiefe</translation>
+        </message>
+        <message>
+            <source>a fraction of chord</source>
+            <translation>ein Anteil der Profiltiefe</translation>
+        </message>
+        <message>
+            <source>a factor</source>
+            <translation>ein Faktor</translation>
+        </message>
+        <message>
+            <source>--modify needs -o OUT.dat.</source>
+            <translation>--modify braucht -o OUT.dat.</translation>
+        </message>
+        <message>
+            <source>Each Reynolds number of --re</source>
+            <translation>Jede Reynoldszahl von --re</translation>
+        </message>
+        <message>
+            <source>a number</source>
+            <translation>eine Zahl</translation>
+        </message>
+        <message>
+            <source>--re names %1 twice.</source>
+            <translation>--re nennt %1 zweimal.</translation>
+        </message>
+        <message>
+            <source>--alpha needs FROM:TO:STEP, such as -4:12:0.5, not '%1'.</source>
+            <translation>--alpha braucht FROM:TO:STEP, etwa -4:12:0.5, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>an angle</source>
+            <translation>ein Winkel</translation>
+        </message>
+        <message>
+            <source>FROM of --alpha</source>
+            <translation>FROM von --alpha</translation>
+        </message>
+        <message>
+            <source>TO of --alpha</source>
+            <translation>TO von --alpha</translation>
+        </message>
+        <message>
+            <source>a step</source>
+            <translation>eine Schrittweite</translation>
+        </message>
+        <message>
+            <source>STEP of --alpha</source>
+            <translation>STEP von --alpha</translation>
+        </message>
+        <message>
+            <source>--alpha must run upwards: TO must not lie below FROM.</source>
+            <translation>--alpha muss aufwärts laufen: TO darf nicht unter FROM liegen.</translation>
+        </message>
+        <message>
+            <source>--alpha asks for more than 1000 angles.</source>
+            <translation>--alpha verlangt mehr als 1000 Winkel.</translation>
+        </message>
+        <message>
+            <source>--polar needs --re RE[,RE...].</source>
+            <translation>--polar braucht --re RE[,RE...].</translation>
+        </message>
+        <message>
+            <source>a Mach number</source>
+            <translation>eine Machzahl</translation>
+        </message>
+        <message>
+            <source>a value</source>
+            <translation>ein Wert</translation>
+        </message>
+        <message>
+            <source>-o needs a folder for --polar; '%1' is not a folder.</source>
+            <translation>-o braucht für --polar einen Ordner; „%1“ ist kein Ordner.</translation>
+        </message>
+        <message>
+            <source>--ribs needs -o OUT.pdf, -o OUT.dxf or -o OUT.svg.</source>
+            <translation>--ribs braucht -o OUT.pdf, -o OUT.dxf oder -o OUT.svg.</translation>
+        </message>
+        <message>
+            <source>-o must name a file ending in .pdf, .dxf or .svg, not '%1'.</source>
+            <translation>-o muss eine Datei mit der Endung .pdf, .dxf oder .svg nennen, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>--sheet goes only with a .dxf or .svg output; a .pdf takes --paper.</source>
+            <translation>--sheet geht nur mit einer Ausgabe als .dxf oder .svg; eine .pdf nimmt --paper.</translation>
+        </message>
+        <message>
+            <source>--paper goes only with a .pdf output; a .dxf or .svg takes --sheet.</source>
+            <translation>--paper geht nur mit einer Ausgabe als .pdf; eine .dxf oder .svg nimmt --sheet.</translation>
+        </message>
+        <message>
+            <source>--lang takes de, fr or en, not '%1'.</source>
+            <translation>--lang nimmt de, fr oder en, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>%1 takes one FILE; '%2' is one too many.</source>
+            <translation>%1 nimmt eine FILE; „%2“ ist eine zu viel.</translation>
+        </message>
+        <message>
+            <source>--polar needs at least one FILE.</source>
+            <translation>--polar braucht mindestens eine FILE.</translation>
+        </message>
+        <message>
+            <source>%1 needs at least one FILE.</source>
+            <translation>%1 braucht mindestens eine FILE.</translation>
+        </message>
+        <message>
+            <source>--modify takes one FILE; '%1' is one too many.</source>
+            <translation>--modify nimmt eine FILE; „%1“ ist eine zu viel.</translation>
+        </message>
+        <message>
+            <source>--ribs takes one PANEL; '%1' is one too many.</source>
+            <translation>--ribs nimmt ein PANEL; „%1“ ist eines zu viel.</translation>
+        </message>
+        <message>
+            <source>--find takes no FILE; '%1' is one too many (quote the query).</source>
+            <translation>--find nimmt keine FILE; „%1“ ist zu viel (die Abfrage in Anführungszeichen setzen).</translation>
+        </message>
+        <message>
+            <source>Vendrel looks at, adjusts and prints airfoil sections.</source>
+            <translation>Vendrel zeigt, bearbeitet und druckt Tragflächenprofile.</translation>
+        </message>
+        <message>
+            <source>Section files: opened in the window, or what --details, --import and --polar read.</source>
+            <translation>Profildateien: im Fenster geöffnet, oder was --details, --import und --polar lesen.</translation>
+        </message>
+        <message>
+            <source>The sample sections are not installed; new libraries start empty.</source>
+            <translation>Die Beispielprofile sind nicht installiert; neue Bibliotheken beginnen leer.</translation>
+        </message>
+        <message>
+            <source>%1: the file does not exist</source>
+            <translation>%1: Die Datei existiert nicht</translation>
+        </message>
+        <message>
+            <source>%1 See 'vendrel --help'.</source>
+            <translation>%1 Siehe „vendrel --help“.</translation>
+        </message>
     </context>
     <context>
         <name>BaseTexts</name>
@@ -2154,6 +2566,241 @@ Trotzdem speichern?</translation>
         <message>
             <source>the private X display (Xvfb) gave no display number</source>
             <translation>die private X-Anzeige (Xvfb) lieferte keine Anzeigenummer</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibsTexts</name>
+        <message>
+            <source>'%1' is not a number for %2</source>
+            <translation>„%1“ ist keine Zahl für %2</translation>
+        </message>
+        <message>
+            <source>%1 takes %2 numbers separated by commas</source>
+            <translation>%1 nimmt %2 durch Kommas getrennte Zahlen</translation>
+        </message>
+        <message>
+            <source>%1 takes a list of numbers separated by commas</source>
+            <translation>%1 nimmt eine Liste durch Kommas getrennter Zahlen</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number, not '%2'</source>
+            <translation>%1 muss eine ganze Zahl sein, nicht „%2“</translation>
+        </message>
+        <message>
+            <source>%1 takes a kind and a number, not '%2'</source>
+            <translation>%1 nimmt eine Art und eine Zahl, nicht „%2“</translation>
+        </message>
+        <message>
+            <source>spar takes root %, tip %, width, depth and top or bottom, not '%1'</source>
+            <translation>spar nimmt Wurzel-%, Spitzen-%, Breite, Tiefe und top oder bottom, nicht „%1“</translation>
+        </message>
+        <message>
+            <source>a spar is cut from the top or the bottom, not '%1'</source>
+            <translation>ein Holm wird von oben (top) oder unten (bottom) eingeschnitten, nicht „%1“</translation>
+        </message>
+        <message>
+            <source>le_stock is none, square SIZE or round SIZE, not '%1'</source>
+            <translation>le_stock ist none, square SIZE oder round SIZE, nicht „%1“</translation>
+        </message>
+        <message>
+            <source>te_stock is none, depth MM or position %, not '%1'</source>
+            <translation>te_stock ist none, depth MM oder position %, nicht „%1“</translation>
+        </message>
+        <message>
+            <source>'%1' is no "key = value" line</source>
+            <translation>„%1“ ist keine Zeile "key = value"</translation>
+        </message>
+        <message>
+            <source>unknown key '%1'</source>
+            <translation>unbekannter Schlüssel „%1“</translation>
+        </message>
+        <message>
+            <source>%1 is given twice (first on line %2)</source>
+            <translation>%1 ist zweimal angegeben (zuerst in Zeile %2)</translation>
+        </message>
+        <message>
+            <source>%1: %2 is missing.</source>
+            <translation>%1: %2 fehlt.</translation>
+        </message>
+        <message>
+            <source>%1: give either ribs or stations.</source>
+            <translation>%1: entweder ribs oder stations angeben.</translation>
+        </message>
+        <message>
+            <source>Cannot read the panel file '%1': %2.</source>
+            <translation>Die Flügelsegmentdatei „%1“ kann nicht gelesen werden: %2.</translation>
+        </message>
+        <message>
+            <source>Nothing is left of rib %1 once the skin and the cut-outs are taken off.</source>
+            <translation>Von Rippe %1 bleibt nach Abzug der Beplankung und der Ausschnitte nichts übrig.</translation>
+        </message>
+        <message>
+            <source>The cut-outs cut rib %1 in pieces (a notch too deep, or the stock cut too far?).</source>
+            <translation>Die Ausschnitte zerteilen Rippe %1 (eine Aussparung zu tief oder die Leiste zu weit eingeschnitten?).</translation>
+        </message>
+        <message>
+            <source>The %1 of rib %2 lies outside the rib.</source>
+            <translation>%1 der Rippe %2 liegt außerhalb der Rippe.</translation>
+        </message>
+        <message>
+            <source>spar</source>
+            <translation>Der Holm</translation>
+        </message>
+        <message>
+            <source>Rib %1 is nowhere aft of mid-chord as deep as the trailing-edge stock (%2 mm).</source>
+            <translation>Rippe %1 ist hinter der halben Profiltiefe nirgends so dick wie die Endleiste (%2 mm).</translation>
+        </message>
+        <message>
+            <source>lightening hole %1</source>
+            <translation>Das Erleichterungsloch %1</translation>
+        </message>
+        <message>
+            <source>Lightening hole %1 of rib %2 does not fit inside the rib (a notch or the stock is in the way).</source>
+            <translation>Erleichterungsloch %1 der Rippe %2 passt nicht in die Rippe (eine Aussparung oder eine Leiste ist im Weg).</translation>
+        </message>
+        <message>
+            <source>The section file '%1' does not exist.</source>
+            <translation>Die Profildatei „%1“ existiert nicht.</translation>
+        </message>
+        <message>
+            <source>The section file '%1' is in none of: %2.</source>
+            <translation>Die Profildatei „%1“ liegt in keinem von: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot read the section file '%1'.</source>
+            <translation>Die Profildatei „%1“ kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The ribs would take %1 pages; at most %2 are printed. Choose a larger paper.</source>
+            <translation>Die Rippen würden %1 Seiten belegen; höchstens %2 werden gedruckt. Wählen Sie ein größeres Papier.</translation>
+        </message>
+        <message>
+            <source>Cannot begin printing the ribs.</source>
+            <translation>Der Druck der Rippen kann nicht beginnen.</translation>
+        </message>
+        <message>
+            <source>Cannot begin page %1 of the ribs.</source>
+            <translation>Seite %1 der Rippen kann nicht begonnen werden.</translation>
+        </message>
+        <message>
+            <source>Cannot finish printing the ribs.</source>
+            <translation>Der Druck der Rippen kann nicht abgeschlossen werden.</translation>
+        </message>
+        <message>
+            <source>The output file '%1' must end in .pdf, .dxf or .svg.</source>
+            <translation>Die Ausgabedatei „%1“ muss auf .pdf, .dxf oder .svg enden.</translation>
+        </message>
+        <message>
+            <source>A sheet side must be from %1 to %2 mm, not %3.</source>
+            <translation>Eine Plattenseite muss %1 bis %2 mm lang sein, nicht %3.</translation>
+        </message>
+        <message>
+            <source>%1 (%2 x %3 mm with its label) does not fit on a %4 x %5 mm sheet.</source>
+            <translation>%1 (%2 x %3 mm mit Beschriftung) passt nicht auf eine Platte von %4 x %5 mm.</translation>
+        </message>
+        <message>
+            <source>The ribs would take more than %1 sheets.</source>
+            <translation>Die Rippen würden mehr als %1 Platten belegen.</translation>
+        </message>
+        <message>
+            <source>A sheet size is WIDTHxHEIGHT in mm, such as 600x400, not '%1'.</source>
+            <translation>Ein Plattenformat ist WIDTHxHEIGHT in mm, etwa 600x400, nicht „%1“.</translation>
+        </message>
+        <message>
+            <source>The %1 must be from %2 to %3, not %4.</source>
+            <translation>Der Wert für %1 muss von %2 bis %3 reichen, nicht %4.</translation>
+        </message>
+        <message>
+            <source>The %1 must be above 0 and at most %2, not %3.</source>
+            <translation>Der Wert für %1 muss über 0 und höchstens %2 sein, nicht %3.</translation>
+        </message>
+        <message>
+            <source>The number of ribs must be from %1 to %2, not %3.</source>
+            <translation>Die Zahl der Rippen muss von %1 bis %2 reichen, nicht %3.</translation>
+        </message>
+        <message>
+            <source>At most %1 stations can be listed, not %2.</source>
+            <translation>Höchstens %1 Stationen können aufgeführt werden, nicht %2.</translation>
+        </message>
+        <message>
+            <source>station of rib %1</source>
+            <translation>Station der Rippe %1</translation>
+        </message>
+        <message>
+            <source>The stations must grow from the root out: rib %1 at %2 mm follows %3 mm.</source>
+            <translation>Die Stationen müssen von der Wurzel nach außen wachsen: Rippe %1 bei %2 mm folgt auf %3 mm.</translation>
+        </message>
+        <message>
+            <source>spar %1 position at the root (% of chord)</source>
+            <translation>Lage von Holm %1 an der Wurzel (% der Profiltiefe)</translation>
+        </message>
+        <message>
+            <source>spar %1 position at the tip (% of chord)</source>
+            <translation>Lage von Holm %1 an der Spitze (% der Profiltiefe)</translation>
+        </message>
+        <message>
+            <source>spar %1 width (mm)</source>
+            <translation>Breite von Holm %1 (mm)</translation>
+        </message>
+        <message>
+            <source>spar %1 depth (mm)</source>
+            <translation>Tiefe von Holm %1 (mm)</translation>
+        </message>
+        <message>
+            <source>leading-edge stock size (mm)</source>
+            <translation>Größe der Nasenleiste (mm)</translation>
+        </message>
+        <message>
+            <source>trailing-edge stock depth (mm)</source>
+            <translation>Dicke der Endleiste (mm)</translation>
+        </message>
+        <message>
+            <source>trailing-edge stock position (% of chord)</source>
+            <translation>Lage der Endleiste (% der Profiltiefe)</translation>
+        </message>
+        <message>
+            <source>lightening hole %1 position (% of chord)</source>
+            <translation>Lage von Erleichterungsloch %1 (% der Profiltiefe)</translation>
+        </message>
+        <message>
+            <source>lightening hole %1 diameter (% of the depth)</source>
+            <translation>Durchmesser von Erleichterungsloch %1 (% der Dicke)</translation>
+        </message>
+        <message>
+            <source>skin (mm)</source>
+            <translation>Beplankung (mm)</translation>
+        </message>
+        <message>
+            <source>The panel names no root section.</source>
+            <translation>Das Flügelsegment nennt kein Wurzelprofil.</translation>
+        </message>
+        <message>
+            <source>The panel names no tip section.</source>
+            <translation>Das Flügelsegment nennt kein Randprofil.</translation>
+        </message>
+        <message>
+            <source>root chord (mm)</source>
+            <translation>Profiltiefe an der Wurzel (mm)</translation>
+        </message>
+        <message>
+            <source>tip chord (mm)</source>
+            <translation>Profiltiefe an der Spitze (mm)</translation>
+        </message>
+        <message>
+            <source>span (mm)</source>
+            <translation>Spannweite (mm)</translation>
+        </message>
+        <message>
+            <source>sweep (mm)</source>
+            <translation>Pfeilung (mm)</translation>
+        </message>
+        <message>
+            <source>washout (degrees)</source>
+            <translation>Schränkung (Grad)</translation>
+        </message>
+        <message>
+            <source>washout pivot (% of chord)</source>
+            <translation>Drehpunkt der Schränkung (% der Profiltiefe)</translation>
         </message>
     </context>
     <context>

@@ -162,6 +162,418 @@
             <source>The settings file "%1" could not be read; the default settings are used.</source>
             <translation>Le fichier de réglages « %1 » n'a pas pu être lu ; les réglages par défaut sont utilisés.</translation>
         </message>
+        <message>
+            <source>Show this help and exit.</source>
+            <translation>Afficher cette aide et quitter.</translation>
+        </message>
+        <message>
+            <source>Show the version and exit.</source>
+            <translation>Afficher la version et quitter.</translation>
+        </message>
+        <message>
+            <source>Speak LANG (de, fr or en) for this run instead of the system's language.</source>
+            <translation>Parler LANG (de, fr ou en) pour cette exécution au lieu de la langue du système.</translation>
+        </message>
+        <message>
+            <source>Use the libraries DIR/Data and DIR/Original for this run (default: beside the program when it has a Data folder, else ~/.local/share/Vendrel).</source>
+            <translation>Utiliser les bibliothèques DIR/Data et DIR/Original pour cette exécution (par défaut : à côté du programme s'il y a un dossier Data, sinon ~/.local/share/Vendrel).</translation>
+        </message>
+        <message>
+            <source>Print the figures of each FILE, one tab-separated line per file after a header line, and exit.</source>
+            <translation>Afficher les caractéristiques de chaque FILE, une ligne séparée par des tabulations par fichier après une ligne d'en-tête, et quitter.</translation>
+        </message>
+        <message>
+            <source>Write the rib template of FILE to the PDF named by --pdf and exit.</source>
+            <translation>Écrire le gabarit de nervure de FILE dans le PDF indiqué par --pdf et quitter.</translation>
+        </message>
+        <message>
+            <source>Write the outline of FILE to the SVG or DXF file named by -o and exit.</source>
+            <translation>Écrire le contour de FILE dans le fichier SVG ou DXF indiqué par -o et quitter.</translation>
+        </message>
+        <message>
+            <source>Import each FILE into the Normal library, print one line per file and exit.</source>
+            <translation>Importer chaque FILE dans la bibliothèque Normal, afficher une ligne par fichier et quitter.</translation>
+        </message>
+        <message>
+            <source>Shape FILE with the operations given (applied in the order listed here), write the result to the section file named by -o and exit.</source>
+            <translation>Modifier FILE par les opérations données (appliquées dans l'ordre de cette liste), écrire le résultat dans le fichier de profil indiqué par -o et quitter.</translation>
+        </message>
+        <message>
+            <source>Write the rib set of the wing panel file PANEL (.vpanel) to the file named by -o: pages for a .pdf, ribs laid out on --sheet for a .dxf or .svg; and exit.</source>
+            <translation>Écrire le jeu de nervures du fichier de panneau d'aile PANEL (.vpanel) dans le fichier indiqué par -o : des pages pour un .pdf, des nervures disposées sur --sheet pour un .dxf ou un .svg ; et quitter.</translation>
+        </message>
+        <message>
+            <source>--ribs: the cutter's sheet for a .dxf or .svg, WIDTHxHEIGHT in mm (default 600x400).</source>
+            <translation>--ribs : la plaque de la machine de découpe pour un .dxf ou un .svg, WIDTHxHEIGHT en mm (par défaut 600x400).</translation>
+        </message>
+        <message>
+            <source>--modify: put the leading edge at (0, 0) and the trailing edge at (1, 0).</source>
+            <translation>--modify : placer le bord d'attaque en (0, 0) et le bord de fuite en (1, 0).</translation>
+        </message>
+        <message>
+            <source>--modify: respace the outline to N points, 20 to 2000.</source>
+            <translation>--modify : répartir le contour sur N points, de 20 à 2000.</translation>
+        </message>
+        <message>
+            <source>--modify: move the largest thickness to X % of chord, 5 to 95.</source>
+            <translation>--modify : placer l'épaisseur maximale à X % de la corde, de 5 à 95.</translation>
+        </message>
+        <message>
+            <source>--modify: set the largest camber to F % of chord, -15 to 15.</source>
+            <translation>--modify : fixer la cambrure maximale à F % de la corde, de -15 à 15.</translation>
+        </message>
+        <message>
+            <source>--modify: move the largest camber to X % of chord, 5 to 95.</source>
+            <translation>--modify : placer la cambrure maximale à X % de la corde, de 5 à 95.</translation>
+        </message>
+        <message>
+            <source>--modify: set the trailing-edge gap to G % of chord, 0 to 10.</source>
+            <translation>--modify : fixer l'épaisseur du bord de fuite à G % de la corde, de 0 à 10.</translation>
+        </message>
+        <message>
+            <source>--modify: how far ahead of the trailing edge --te-gap reaches, a fraction of chord from 0.01 to 1 (default 0.3).</source>
+            <translation>--modify : jusqu'où --te-gap agit en avant du bord de fuite, une fraction de la corde de 0.01 à 1 (par défaut 0.3).</translation>
+        </message>
+        <message>
+            <source>--modify: multiply the leading-edge radius by K, 0.2 to 5.</source>
+            <translation>--modify : multiplier le rayon de bord d'attaque par K, de 0.2 à 5.</translation>
+        </message>
+        <message>
+            <source>--modify: a flap hinged at X % of chord (5 to 95) and Y % of the thickness above the lower surface (0 to 100), turned by ANGLE degrees, positive down (-30 to 30).</source>
+            <translation>--modify : un volet articulé à X % de la corde (5 à 95) et à Y % de l'épaisseur au-dessus de l'intrados (0 à 100), braqué de ANGLE degrés, positif vers le bas (-30 à 30).</translation>
+        </message>
+        <message>
+            <source>--modify: blend with the section FILE2, RATIO % of the way towards it (0 to 100).</source>
+            <translation>--modify : mélanger avec le profil FILE2, à RATIO % du chemin vers lui (0 à 100).</translation>
+        </message>
+        <message>
+            <source>Chord in millimetres, 10 to 2000 (default 200).</source>
+            <translation>Corde en millimètres, de 10 à 2000 (par défaut 200).</translation>
+        </message>
+        <message>
+            <source>Skin thickness taken off the outline, in millimetres (default 0).</source>
+            <translation>Épaisseur du coffrage retirée du contour, en millimètres (par défaut 0).</translation>
+        </message>
+        <message>
+            <source>Relative thickness in percent: scales Y as the Original tab does (--modify: sets the largest thickness, 0.1 to 50).</source>
+            <translation>Épaisseur relative en pour cent : met Y à l'échelle comme l'onglet Original (--modify : fixe l'épaisseur maximale, de 0.1 à 50).</translation>
+        </message>
+        <message>
+            <source>The PDF file --template writes.</source>
+            <translation>Le fichier PDF qu'écrit --template.</translation>
+        </message>
+        <message>
+            <source>The file --outline writes, ending in .svg or .dxf, the section file --modify writes, or the folder --polar writes into.</source>
+            <translation>Le fichier qu'écrit --outline, terminé par .svg ou .dxf, le fichier de profil qu'écrit --modify, ou le dossier dans lequel écrit --polar.</translation>
+        </message>
+        <message>
+            <source>Page size of the --template pages, such as A4, A3, Letter (default A4).</source>
+            <translation>Format des pages de --template, par exemple A4, A3, Letter (par défaut A4).</translation>
+        </message>
+        <message>
+            <source>Lay the --template pages out in landscape.</source>
+            <translation>Disposer les pages de --template en paysage.</translation>
+        </message>
+        <message>
+            <source>Let --import replace a section file of the same name.</source>
+            <translation>Permettre à --import de remplacer un fichier de profil du même nom.</translation>
+        </message>
+        <message>
+            <source>Print the library sections whose figures match QUERY, with the columns of --details, and exit. QUERY holds terms such as "thickness=9..11 camber=2.. camber_at=..50 name=clark"; fields: %1. Either end of a range may be left out; both ends belong to it.</source>
+            <translation>Afficher les profils des bibliothèques dont les caractéristiques répondent à QUERY, avec les colonnes de --details, et quitter. QUERY contient des termes comme "thickness=9..11 camber=2.. camber_at=..50 name=clark" ; champs : %1. Chaque borne d'un intervalle peut être omise ; les deux bornes en font partie.</translation>
+        </message>
+        <message>
+            <source>Compute the polar of each FILE with XFOIL at every Reynolds number of --re, write one CSV per file and Reynolds number into the folder of -o (default: the current folder), print one line per polar and exit.</source>
+            <translation>Calculer la polaire de chaque FILE avec XFOIL à chaque nombre de Reynolds de --re, écrire un CSV par fichier et nombre de Reynolds dans le dossier de -o (par défaut : le dossier courant), afficher une ligne par polaire et quitter.</translation>
+        </message>
+        <message>
+            <source>--polar: the Reynolds numbers, separated by commas, 1000 to 1e9.</source>
+            <translation>--polar : les nombres de Reynolds, séparés par des virgules, de 1000 à 1e9.</translation>
+        </message>
+        <message>
+            <source>--polar: the Mach number, 0 to 0.8 (default 0).</source>
+            <translation>--polar : le nombre de Mach, de 0 à 0.8 (par défaut 0).</translation>
+        </message>
+        <message>
+            <source>--polar: the transition criterion Ncrit, 0.1 to 20 (default 9).</source>
+            <translation>--polar : le critère de transition Ncrit, de 0.1 à 20 (par défaut 9).</translation>
+        </message>
+        <message>
+            <source>--polar: the angles of attack in degrees, FROM:TO:STEP (default -4:12:0.5).</source>
+            <translation>--polar : les angles d'incidence en degrés, FROM:TO:STEP (par défaut -4:12:0.5).</translation>
+        </message>
+        <message>
+            <source>Order the --find lines by FIELD, smallest first ("-FIELD": largest first); fields: %1.</source>
+            <translation>Trier les lignes de --find selon FIELD, la plus petite valeur d'abord ("-FIELD" : la plus grande d'abord) ; champs : %1.</translation>
+        </message>
+        <message>
+            <source>opening the window</source>
+            <translation>l'ouverture de la fenêtre</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 ou %2</translation>
+        </message>
+        <message>
+            <source>%1 goes only with %2.</source>
+            <translation>%1 ne s'emploie qu'avec %2.</translation>
+        </message>
+        <message>
+            <source>%1 is given more than once.</source>
+            <translation>%1 est donné plus d'une fois.</translation>
+        </message>
+        <message>
+            <source>Give only one of %1.</source>
+            <translation>Ne donnez qu'un seul de %1.</translation>
+        </message>
+        <message>
+            <source>%1 must be %2, not '%3'.</source>
+            <translation>%1 doit être %2, et non « %3 ».</translation>
+        </message>
+        <message>
+            <source>%1 needs a file name.</source>
+            <translation>%1 demande un nom de fichier.</translation>
+        </message>
+        <message>
+            <source>%1 needs a folder; '%2' is not a folder.</source>
+            <translation>%1 demande un dossier ; « %2 » n'est pas un dossier.</translation>
+        </message>
+        <message>
+            <source>Unknown paper size '%1' (try A4, A3, Letter or Legal).</source>
+            <translation>Format de papier inconnu « %1 » (essayez A4, A3, Letter ou Legal).</translation>
+        </message>
+        <message>
+            <source>a chord from 10 to 2000 mm</source>
+            <translation>une corde de 10 à 2000 mm</translation>
+        </message>
+        <message>
+            <source>an inset from 0 to 2000 mm</source>
+            <translation>un retrait de 0 à 2000 mm</translation>
+        </message>
+        <message>
+            <source>a thickness above 0 and up to 999 %</source>
+            <translation>une épaisseur relative supérieure à 0 et jusqu'à 999 %</translation>
+        </message>
+        <message>
+            <source>--template needs --pdf OUT.pdf.</source>
+            <translation>--template demande --pdf OUT.pdf.</translation>
+        </message>
+        <message>
+            <source>--outline needs -o OUT.svg or -o OUT.dxf.</source>
+            <translation>--outline demande -o OUT.svg ou -o OUT.dxf.</translation>
+        </message>
+        <message>
+            <source>-o must name a file ending in .svg or .dxf, not '%1'.</source>
+            <translation>-o doit indiquer un fichier terminé par .svg ou .dxf, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>--sort takes one of %1, not '%2'.</source>
+            <translation>--sort accepte l'un de %1, et non « %2 ».</translation>
+        </message>
+        <message>
+            <source>%1 must be %2 from %3 to %4, not '%5'.</source>
+            <translation>%1 doit être %2 de %3 à %4, et non « %5 ».</translation>
+        </message>
+        <message>
+            <source>a whole number of points</source>
+            <translation>un nombre entier de points</translation>
+        </message>
+        <message>
+            <source>--repanel must be a whole number of points, not '%1'.</source>
+            <translation>--repanel doit être un nombre entier de points, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>a thickness in %</source>
+            <translation>une épaisseur en %</translation>
+        </message>
+        <message>
+            <source>a place in % of chord</source>
+            <translation>une position en % de la corde</translation>
+        </message>
+        <message>
+            <source>a camber in %</source>
+            <translation>une cambrure en %</translation>
+        </message>
+        <message>
+            <source>--flap needs X,Y,ANGLE (three numbers), not '%1'.</source>
+            <translation>--flap demande X,Y,ANGLE (trois nombres), et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>The hinge X of --flap</source>
+            <translation>Le X de la charnière de --flap</translation>
+        </message>
+        <message>
+            <source>The hinge Y of --flap</source>
+            <translation>Le Y de la charnière de --flap</translation>
+        </message>
+        <message>
+            <source>a % of the thickness</source>
+            <translation>un % de l'épaisseur</translation>
+        </message>
+        <message>
+            <source>The angle of --flap</source>
+            <translation>L'angle de --flap</translation>
+        </message>
+        <message>
+            <source>an angle in degrees</source>
+            <translation>un angle en degrés</translation>
+        </message>
+        <message>
+            <source>--blend needs FILE2,RATIO, not '%1'.</source>
+            <translation>--blend demande FILE2,RATIO, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>The ratio of --blend</source>
+            <translation>La proportion de --blend</translation>
+        </message>
+        <message>
+            <source>a ratio in %</source>
+            <translation>une proportion en %</translation>
+        </message>
+        <message>
+            <source>--te-blend goes only with --te-gap.</source>
+            <translation>--te-blend ne s'emploie qu'avec --te-gap.</translation>
+        </message>
+        <message>
+            <source>a gap in % of chord</source>
+            <translation>une épaisseur en % de la corde</translation>
+        </message>
+        <message>
+            <source>a fraction of chord</source>
+            <translation>une fraction de la corde</translation>
+        </message>
+        <message>
+            <source>a factor</source>
+            <translation>un facteur</translation>
+        </message>
+        <message>
+            <source>--modify needs -o OUT.dat.</source>
+            <translation>--modify demande -o OUT.dat.</translation>
+        </message>
+        <message>
+            <source>Each Reynolds number of --re</source>
+            <translation>Chaque nombre de Reynolds de --re</translation>
+        </message>
+        <message>
+            <source>a number</source>
+            <translation>un nombre</translation>
+        </message>
+        <message>
+            <source>--re names %1 twice.</source>
+            <translation>--re indique %1 deux fois.</translation>
+        </message>
+        <message>
+            <source>--alpha needs FROM:TO:STEP, such as -4:12:0.5, not '%1'.</source>
+            <translation>--alpha demande FROM:TO:STEP, par exemple -4:12:0.5, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>an angle</source>
+            <translation>un angle</translation>
+        </message>
+        <message>
+            <source>FROM of --alpha</source>
+            <translation>FROM de --alpha</translation>
+        </message>
+        <message>
+            <source>TO of --alpha</source>
+            <translation>TO de --alpha</translation>
+        </message>
+        <message>
+            <source>a step</source>
+            <translation>un pas</translation>
+        </message>
+        <message>
+            <source>STEP of --alpha</source>
+            <translation>STEP de --alpha</translation>
+        </message>
+        <message>
+            <source>--alpha must run upwards: TO must not lie below FROM.</source>
+            <translation>--alpha doit aller croissant : TO ne doit pas être inférieur à FROM.</translation>
+        </message>
+        <message>
+            <source>--alpha asks for more than 1000 angles.</source>
+            <translation>--alpha demande plus de 1000 angles.</translation>
+        </message>
+        <message>
+            <source>--polar needs --re RE[,RE...].</source>
+            <translation>--polar demande --re RE[,RE...].</translation>
+        </message>
+        <message>
+            <source>a Mach number</source>
+            <translation>un nombre de Mach</translation>
+        </message>
+        <message>
+            <source>a value</source>
+            <translation>une valeur</translation>
+        </message>
+        <message>
+            <source>-o needs a folder for --polar; '%1' is not a folder.</source>
+            <translation>-o demande un dossier pour --polar ; « %1 » n'est pas un dossier.</translation>
+        </message>
+        <message>
+            <source>--ribs needs -o OUT.pdf, -o OUT.dxf or -o OUT.svg.</source>
+            <translation>--ribs demande -o OUT.pdf, -o OUT.dxf ou -o OUT.svg.</translation>
+        </message>
+        <message>
+            <source>-o must name a file ending in .pdf, .dxf or .svg, not '%1'.</source>
+            <translation>-o doit indiquer un fichier terminé par .pdf, .dxf ou .svg, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>--sheet goes only with a .dxf or .svg output; a .pdf takes --paper.</source>
+            <translation>--sheet ne s'emploie qu'avec une sortie .dxf ou .svg ; un .pdf prend --paper.</translation>
+        </message>
+        <message>
+            <source>--paper goes only with a .pdf output; a .dxf or .svg takes --sheet.</source>
+            <translation>--paper ne s'emploie qu'avec une sortie .pdf ; un .dxf ou un .svg prend --sheet.</translation>
+        </message>
+        <message>
+            <source>--lang takes de, fr or en, not '%1'.</source>
+            <translation>--lang accepte de, fr ou en, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>%1 takes one FILE; '%2' is one too many.</source>
+            <translation>%1 prend un seul FILE ; « %2 » est en trop.</translation>
+        </message>
+        <message>
+            <source>--polar needs at least one FILE.</source>
+            <translation>--polar demande au moins un FILE.</translation>
+        </message>
+        <message>
+            <source>%1 needs at least one FILE.</source>
+            <translation>%1 demande au moins un FILE.</translation>
+        </message>
+        <message>
+            <source>--modify takes one FILE; '%1' is one too many.</source>
+            <translation>--modify prend un seul FILE ; « %1 » est en trop.</translation>
+        </message>
+        <message>
+            <source>--ribs takes one PANEL; '%1' is one too many.</source>
+            <translation>--ribs prend un seul PANEL ; « %1 » est en trop.</translation>
+        </message>
+        <message>
+            <source>--find takes no FILE; '%1' is one too many (quote the query).</source>
+            <translation>--find ne prend aucun FILE ; « %1 » est en trop (mettez la requête entre guillemets).</translation>
+        </message>
+        <message>
+            <source>Vendrel looks at, adjusts and prints airfoil sections.</source>
+            <translation>Vendrel affiche, ajuste et imprime des profils d'aile.</translation>
+        </message>
+        <message>
+            <source>Section files: opened in the window, or what --details, --import and --polar read.</source>
+            <translation>Fichiers de profil : ouverts dans la fenêtre, ou ce que lisent --details, --import et --polar.</translation>
+        </message>
+        <message>
+            <source>The sample sections are not installed; new libraries start empty.</source>
+            <translation>Les profils d'exemple ne sont pas installés ; les nouvelles bibliothèques commencent vides.</translation>
+        </message>
+        <message>
+            <source>%1: the file does not exist</source>
+            <translation>%1 : le fichier n'existe pas</translation>
+        </message>
+        <message>
+            <source>%1 See 'vendrel --help'.</source>
+            <translation>%1 Voir « vendrel --help ».</translation>
+        </message>
     </context>
     <context>
         <name>BaseTexts</name>
@@ -2154,6 +2566,241 @@ Enregistrer quand même ?</translation>
         <message>
             <source>the private X display (Xvfb) gave no display number</source>
             <translation>l'affichage X privé (Xvfb) n'a donné aucun numéro d'affichage</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibsTexts</name>
+        <message>
+            <source>'%1' is not a number for %2</source>
+            <translation>« %1 » n'est pas un nombre pour %2</translation>
+        </message>
+        <message>
+            <source>%1 takes %2 numbers separated by commas</source>
+            <translation>%1 prend %2 nombres séparés par des virgules</translation>
+        </message>
+        <message>
+            <source>%1 takes a list of numbers separated by commas</source>
+            <translation>%1 prend une liste de nombres séparés par des virgules</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number, not '%2'</source>
+            <translation>%1 doit être un nombre entier, et non « %2 »</translation>
+        </message>
+        <message>
+            <source>%1 takes a kind and a number, not '%2'</source>
+            <translation>%1 prend un type et un nombre, et non « %2 »</translation>
+        </message>
+        <message>
+            <source>spar takes root %, tip %, width, depth and top or bottom, not '%1'</source>
+            <translation>spar prend % à l'emplanture, % au saumon, largeur, profondeur et top ou bottom, et non « %1 »</translation>
+        </message>
+        <message>
+            <source>a spar is cut from the top or the bottom, not '%1'</source>
+            <translation>un longeron s'entaille par le haut (top) ou par le bas (bottom), et non « %1 »</translation>
+        </message>
+        <message>
+            <source>le_stock is none, square SIZE or round SIZE, not '%1'</source>
+            <translation>le_stock vaut none, square SIZE ou round SIZE, et non « %1 »</translation>
+        </message>
+        <message>
+            <source>te_stock is none, depth MM or position %, not '%1'</source>
+            <translation>te_stock vaut none, depth MM ou position %, et non « %1 »</translation>
+        </message>
+        <message>
+            <source>'%1' is no "key = value" line</source>
+            <translation>« %1 » n'est pas une ligne "key = value"</translation>
+        </message>
+        <message>
+            <source>unknown key '%1'</source>
+            <translation>clé inconnue « %1 »</translation>
+        </message>
+        <message>
+            <source>%1 is given twice (first on line %2)</source>
+            <translation>%1 est donné deux fois (d'abord à la ligne %2)</translation>
+        </message>
+        <message>
+            <source>%1: %2 is missing.</source>
+            <translation>%1 : %2 manque.</translation>
+        </message>
+        <message>
+            <source>%1: give either ribs or stations.</source>
+            <translation>%1 : donnez soit ribs, soit stations.</translation>
+        </message>
+        <message>
+            <source>Cannot read the panel file '%1': %2.</source>
+            <translation>Impossible de lire le fichier de panneau « %1 » : %2.</translation>
+        </message>
+        <message>
+            <source>Nothing is left of rib %1 once the skin and the cut-outs are taken off.</source>
+            <translation>Il ne reste rien de la nervure %1 une fois le coffrage et les découpes retirés.</translation>
+        </message>
+        <message>
+            <source>The cut-outs cut rib %1 in pieces (a notch too deep, or the stock cut too far?).</source>
+            <translation>Les découpes coupent la nervure %1 en morceaux (une encoche trop profonde, ou la baguette entaillée trop loin ?).</translation>
+        </message>
+        <message>
+            <source>The %1 of rib %2 lies outside the rib.</source>
+            <translation>%1 de la nervure %2 se trouve hors de la nervure.</translation>
+        </message>
+        <message>
+            <source>spar</source>
+            <translation>Le longeron</translation>
+        </message>
+        <message>
+            <source>Rib %1 is nowhere aft of mid-chord as deep as the trailing-edge stock (%2 mm).</source>
+            <translation>La nervure %1 n'est nulle part, en arrière de la mi-corde, aussi épaisse que la baguette de bord de fuite (%2 mm).</translation>
+        </message>
+        <message>
+            <source>lightening hole %1</source>
+            <translation>Le trou d'allègement %1</translation>
+        </message>
+        <message>
+            <source>Lightening hole %1 of rib %2 does not fit inside the rib (a notch or the stock is in the way).</source>
+            <translation>Le trou d'allègement %1 de la nervure %2 ne tient pas dans la nervure (une encoche ou une baguette gêne).</translation>
+        </message>
+        <message>
+            <source>The section file '%1' does not exist.</source>
+            <translation>Le fichier de profil « %1 » n'existe pas.</translation>
+        </message>
+        <message>
+            <source>The section file '%1' is in none of: %2.</source>
+            <translation>Le fichier de profil « %1 » ne se trouve dans aucun de ces dossiers : %2.</translation>
+        </message>
+        <message>
+            <source>Cannot read the section file '%1'.</source>
+            <translation>Impossible de lire le fichier de profil « %1 ».</translation>
+        </message>
+        <message>
+            <source>The ribs would take %1 pages; at most %2 are printed. Choose a larger paper.</source>
+            <translation>Les nervures occuperaient %1 pages ; au plus %2 sont imprimées. Choisissez un papier plus grand.</translation>
+        </message>
+        <message>
+            <source>Cannot begin printing the ribs.</source>
+            <translation>Impossible de commencer l'impression des nervures.</translation>
+        </message>
+        <message>
+            <source>Cannot begin page %1 of the ribs.</source>
+            <translation>Impossible de commencer la page %1 des nervures.</translation>
+        </message>
+        <message>
+            <source>Cannot finish printing the ribs.</source>
+            <translation>Impossible de terminer l'impression des nervures.</translation>
+        </message>
+        <message>
+            <source>The output file '%1' must end in .pdf, .dxf or .svg.</source>
+            <translation>Le fichier de sortie « %1 » doit se terminer par .pdf, .dxf ou .svg.</translation>
+        </message>
+        <message>
+            <source>A sheet side must be from %1 to %2 mm, not %3.</source>
+            <translation>Un côté de plaque doit mesurer de %1 à %2 mm, et non %3.</translation>
+        </message>
+        <message>
+            <source>%1 (%2 x %3 mm with its label) does not fit on a %4 x %5 mm sheet.</source>
+            <translation>%1 (%2 x %3 mm avec son étiquette) ne tient pas sur une plaque de %4 x %5 mm.</translation>
+        </message>
+        <message>
+            <source>The ribs would take more than %1 sheets.</source>
+            <translation>Les nervures occuperaient plus de %1 plaques.</translation>
+        </message>
+        <message>
+            <source>A sheet size is WIDTHxHEIGHT in mm, such as 600x400, not '%1'.</source>
+            <translation>Un format de plaque s'écrit WIDTHxHEIGHT en mm, par exemple 600x400, et non « %1 ».</translation>
+        </message>
+        <message>
+            <source>The %1 must be from %2 to %3, not %4.</source>
+            <translation>La valeur de %1 doit être comprise entre %2 et %3, et non %4.</translation>
+        </message>
+        <message>
+            <source>The %1 must be above 0 and at most %2, not %3.</source>
+            <translation>La valeur de %1 doit être supérieure à 0 et au plus %2, et non %3.</translation>
+        </message>
+        <message>
+            <source>The number of ribs must be from %1 to %2, not %3.</source>
+            <translation>Le nombre de nervures doit être compris entre %1 et %2, et non %3.</translation>
+        </message>
+        <message>
+            <source>At most %1 stations can be listed, not %2.</source>
+            <translation>Au plus %1 stations peuvent être listées, et non %2.</translation>
+        </message>
+        <message>
+            <source>station of rib %1</source>
+            <translation>station de la nervure %1</translation>
+        </message>
+        <message>
+            <source>The stations must grow from the root out: rib %1 at %2 mm follows %3 mm.</source>
+            <translation>Les stations doivent croître de l'emplanture vers l'extérieur : la nervure %1 à %2 mm suit %3 mm.</translation>
+        </message>
+        <message>
+            <source>spar %1 position at the root (% of chord)</source>
+            <translation>position du longeron %1 à l'emplanture (% de la corde)</translation>
+        </message>
+        <message>
+            <source>spar %1 position at the tip (% of chord)</source>
+            <translation>position du longeron %1 au saumon (% de la corde)</translation>
+        </message>
+        <message>
+            <source>spar %1 width (mm)</source>
+            <translation>largeur du longeron %1 (mm)</translation>
+        </message>
+        <message>
+            <source>spar %1 depth (mm)</source>
+            <translation>profondeur du longeron %1 (mm)</translation>
+        </message>
+        <message>
+            <source>leading-edge stock size (mm)</source>
+            <translation>taille de la baguette de bord d'attaque (mm)</translation>
+        </message>
+        <message>
+            <source>trailing-edge stock depth (mm)</source>
+            <translation>épaisseur de la baguette de bord de fuite (mm)</translation>
+        </message>
+        <message>
+            <source>trailing-edge stock position (% of chord)</source>
+            <translation>position de la baguette de bord de fuite (% de la corde)</translation>
+        </message>
+        <message>
+            <source>lightening hole %1 position (% of chord)</source>
+            <translation>position du trou d'allègement %1 (% de la corde)</translation>
+        </message>
+        <message>
+            <source>lightening hole %1 diameter (% of the depth)</source>
+            <translation>diamètre du trou d'allègement %1 (% de l'épaisseur)</translation>
+        </message>
+        <message>
+            <source>skin (mm)</source>
+            <translation>coffrage (mm)</translation>
+        </message>
+        <message>
+            <source>The panel names no root section.</source>
+            <translation>Le panneau n'indique aucun profil d'emplanture.</translation>
+        </message>
+        <message>
+            <source>The panel names no tip section.</source>
+            <translation>Le panneau n'indique aucun profil de saumon.</translation>
+        </message>
+        <message>
+            <source>root chord (mm)</source>
+            <translation>corde à l'emplanture (mm)</translation>
+        </message>
+        <message>
+            <source>tip chord (mm)</source>
+            <translation>corde au saumon (mm)</translation>
+        </message>
+        <message>
+            <source>span (mm)</source>
+            <translation>envergure (mm)</translation>
+        </message>
+        <message>
+            <source>sweep (mm)</source>
+            <translation>flèche (mm)</translation>
+        </message>
+        <message>
+            <source>washout (degrees)</source>
+            <translation>vrillage (degrés)</translation>
+        </message>
+        <message>
+            <source>washout pivot (% of chord)</source>
+            <translation>axe du vrillage (% de la corde)</translation>
         </message>
     </context>
     <context>
