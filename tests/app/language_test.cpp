@@ -133,7 +133,7 @@ TEST(Language, MenusSpeakTheLanguageChosen)
 
 // Labels, buttons and group titles squeezed below the width their text
 // needs, named with that text.
-QStringList cutTexts(const QWidget& window)
+std::string cutTexts(const QWidget& window)
 {
     QStringList cut;
     const auto check = [&](const QWidget* widget, const QString& text) {
@@ -150,14 +150,14 @@ QStringList cutTexts(const QWidget& window)
         check(button, button->text());
     for (const QGroupBox* group : window.findChildren<QGroupBox*>())
         check(group, group->title());
-    return cut;
+    return cut.join(QStringLiteral("; ")).toStdString();
 }
 
-QStringList cutTextsShown(QWidget& window)
+std::string cutTextsShown(QWidget& window)
 {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QStringList cut = cutTexts(window);
+    const std::string cut = cutTexts(window);
     window.close();
     return cut;
 }
@@ -170,7 +170,7 @@ TEST_F(GermanLayout, EveryWindowShowsItsTextsWhole)
 {
     const Speaking speaking(QStringLiteral("de"));
     MainWindow& main = open();
-    EXPECT_EQ(cutTexts(main), QStringList());
+    EXPECT_EQ(cutTexts(main), "");
     for (const char* command : {"Modify1", "Compare1", "Findbyfigures1", "Polars1"}) {
         SCOPED_TRACE(command);
         QAction* shows = action(command);
@@ -181,20 +181,20 @@ TEST_F(GermanLayout, EveryWindowShowsItsTextsWhole)
         for (QWidget* shown : QApplication::topLevelWidgets())
             if (!before.contains(shown) || (shown != &main && shown->isVisible())) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-                EXPECT_EQ(cutTexts(*shown), QStringList()) << shown->objectName().toStdString();
+                EXPECT_EQ(cutTexts(*shown), "") << shown->objectName().toStdString();
                 shown->close();
             }
     }
     OptionsDialog options;
-    EXPECT_EQ(cutTextsShown(options), QStringList());
+    EXPECT_EQ(cutTextsShown(options), "");
     AboutDialog about;
-    EXPECT_EQ(cutTextsShown(about), QStringList());
+    EXPECT_EQ(cutTextsShown(about), "");
     FindDialog find;
-    EXPECT_EQ(cutTextsShown(find), QStringList());
+    EXPECT_EQ(cutTextsShown(find), "");
     ScriptedPrompts::Log answers;
     ScriptedPrompts prompts(&answers);
     TemplateDialog templateDialog(QStringLiteral("NACA 2412"), kSection, std::nullopt, prompts);
-    EXPECT_EQ(cutTextsShown(templateDialog), QStringList());
+    EXPECT_EQ(cutTextsShown(templateDialog), "");
 }
 
 } // namespace

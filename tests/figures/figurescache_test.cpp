@@ -208,7 +208,11 @@ TEST_F(FiguresCacheTest, twoWritersLeaveAWholeFileThatKeepsBothLibraries)
     reader.join();
     EXPECT_EQ(rejected, 0);
 
-    // One after the other, each keeps the folders the other wrote.
+    // Written at the same time, the last one may have merged a file read
+    // before the other's last write (the cache holds no lock: a lost folder
+    // is only measured again). One after the other, each keeps the folders
+    // the other wrote.
+    second.save(file);
     first.save(file);
     FiguresCache merged;
     ASSERT_EQ(merged.load(file), FiguresCache::LoadState::Loaded);

@@ -57,9 +57,11 @@ void FindDialog::createControls()
 
     cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
-    // A longer (translated) caption widens the button into the free space on its right.
-    const int cancelWidth = std::clamp(cancelButton_->sizeHint().width(), 83, designSize.width() - 88);
+    // A longer (translated) caption widens the button, and the dialog with it
+    // when the free space on its right is not enough.
+    const int cancelWidth = std::max(cancelButton_->sizeHint().width(), 83);
     cancelButton_->setGeometry(88, 80, cancelWidth, 25);
+    setMinimumWidth(std::max(minimumWidth(), 88 + cancelWidth));
 
     setTabOrder(okButton_, textEdit_);
     setTabOrder(textEdit_, inNameBox_);

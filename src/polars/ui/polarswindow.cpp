@@ -161,6 +161,8 @@ QWidget* PolarsWindow::makeSettings()
     progress_ = new QLabel;
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setWordWrap(true);
+    // Room for two lines: the form gives a wrapped label no more height by itself.
+    progress_->setMinimumHeight(2 * progress_->fontMetrics().lineSpacing());
     progressBar_ = new QProgressBar;
     progressBar_->setObjectName(QStringLiteral("progressBar"));
     form->addRow(progressBar_);
@@ -233,6 +235,7 @@ QWidget* PolarsWindow::makeLibraryBox()
     libraryProgress_ = new QLabel(tr("No library run yet"));
     libraryProgress_->setObjectName(QStringLiteral("libraryProgress"));
     libraryProgress_->setWordWrap(true);
+    libraryProgress_->setMinimumHeight(2 * libraryProgress_->fontMetrics().lineSpacing());
     libraryBar_ = new QProgressBar;
     libraryBar_->setObjectName(QStringLiteral("libraryBar"));
     auto* cancel = new QPushButton(tr("Cancel &library run"));

@@ -146,7 +146,8 @@ QFrame* OptionsDialog::createButtonPanel()
 
     cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), buttonPanel_);
     cancelButton_->setObjectName(QStringLiteral("bCancel"));
-    cancelButton_->setGeometry(96, 8, 81, 25);
+    // A longer (translated) caption widens the button into the panel's free space.
+    cancelButton_->setGeometry(96, 8, std::max(81, cancelButton_->sizeHint().width()), 25);
     cancelButton_->setAutoDefault(false);
     cancelButton_->setEnabled(false);
     return buttonPanel_;
