@@ -1,6 +1,7 @@
 #include "compare/compareexport.h"
 
 #include "base/atomicwrite.h"
+#include "base/svgdocument.h"
 #include "compare/comparetexts.h"
 
 #include <QBuffer>
@@ -205,14 +206,8 @@ QByteArray compareSvg(const PlotView& view, const std::vector<PlotCurve>& curves
     const QSize size = pictureSize(view);
     QByteArray svg;
     QXmlStreamWriter xml(&svg);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("svg"));
-    xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), QString::number(size.width()));
-    xml.writeAttribute(QStringLiteral("height"), QString::number(size.height()));
-    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+    startSvgDocument(xml, QString::number(size.width()), QString::number(size.height()),
+                     QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
     xml.writeAttribute(QStringLiteral("font-family"), QStringLiteral("sans-serif"));
     xml.writeAttribute(QStringLiteral("font-size"), QString::number(QFont().pointSizeF() * 96 / 72, 'f', 1));
     xml.writeTextElement(QStringLiteral("title"), QStringLiteral("Section comparison"));

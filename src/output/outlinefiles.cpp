@@ -1,6 +1,7 @@
 #include "output/outlinefiles.h"
 
 #include "base/atomicwrite.h"
+#include "base/svgdocument.h"
 #include "output/outputerror.h"
 #include "output/outputtexts.h"
 #include "output/skininset.h"
@@ -176,15 +177,8 @@ QByteArray outlineSvg(const OutlineDrawing& drawing)
 
     QByteArray svg;
     QXmlStreamWriter xml(&svg);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("svg"));
-    xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), whole(right - left) + QStringLiteral("mm"));
-    xml.writeAttribute(QStringLiteral("height"), whole(bottom - top) + QStringLiteral("mm"));
-    xml.writeAttribute(QStringLiteral("viewBox"), QStringList{whole(left), whole(top), whole(right - left),
-                                                              whole(bottom - top)}.join(QLatin1Char(' ')));
+    startSvgDocument(xml, whole(right - left) + QStringLiteral("mm"), whole(bottom - top) + QStringLiteral("mm"),
+                     QStringList{whole(left), whole(top), whole(right - left), whole(bottom - top)}.join(u' '));
     xml.writeTextElement(QStringLiteral("title"), xmlText(drawing.title));
     xml.writeTextElement(QStringLiteral("desc"), QStringLiteral("Section outline in millimetres"));
     for (const Polygon* polygon : allOutlines(drawing)) {

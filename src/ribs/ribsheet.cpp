@@ -1,5 +1,6 @@
 #include "ribs/ribsheet.h"
 
+#include "base/svgdocument.h"
 #include "output/outlinefiles.h"
 #include "ribs/ribserror.h"
 #include "ribs/ribstexts.h"
@@ -166,16 +167,9 @@ QByteArray ribsSvg(const std::vector<Rib>& ribs, const RibSheetLayout& layout, c
     const QString height = number(all.height());
     QByteArray svg;
     QXmlStreamWriter xml(&svg);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("svg"));
-    xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), width + QStringLiteral("mm"));
-    xml.writeAttribute(QStringLiteral("height"), height + QStringLiteral("mm"));
     // One unit one millimetre, y downwards: a point (x, y) of the drawing is at (x, -y).
-    xml.writeAttribute(QStringLiteral("viewBox"),
-                       QStringLiteral("0 %1 %2 %3").arg(number(-all.height()), width, height));
+    startSvgDocument(xml, width + QStringLiteral("mm"), height + QStringLiteral("mm"),
+                     QStringLiteral("0 %1 %2 %3").arg(number(-all.height()), width, height));
     xml.writeTextElement(QStringLiteral("title"), xmlText(title));
     startSvgGroup(xml, QStringLiteral("SHEET"), QStringLiteral("#c0c0c0"));
     for (int sheet = 0; sheet < layout.sheetCount(); ++sheet) {
