@@ -8,8 +8,13 @@
 
 namespace {
 
-// One turn of the event loop reads and queues files for at most this long.
-constexpr qint64 kFeedBudgetMs = 10;
+// One turn of the event loop reads and queues files for at most this long,
+// short beside a key press, so the window answers at once while a run goes.
+constexpr qint64 kFeedBudgetMs = 2;
+// Jobs queued ahead of the engine, per process it runs: enough to keep every
+// core busy and answer cached ones in batches; the rest of the library is read
+// as these finish.
+constexpr int kJobsAheadPerProcess = 8;
 
 } // namespace
 
@@ -86,7 +91,8 @@ void LibraryRun::queueSome()
 {
     QElapsedTimer turn;
     turn.start();
-    while (nextEntry_ < entries_.size() && turn.elapsed() < kFeedBudgetMs) {
+    const int ahead = kJobsAheadPerProcess * engine_.processLimit();
+    while (nextEntry_ < entries_.size() && turn.elapsed() < kFeedBudgetMs && engine_.unfinishedCount() < ahead) {
         const LibraryRunEntry& entry = entries_[nextEntry_++];
         const SectionFile file = readSectionFile(entry.path);
         if (file.points.size() < 3) {
@@ -100,8 +106,8 @@ void LibraryRun::queueSome()
         for (int id : engine_.submit({entry.label, file.name, file.points}, settings_))
             jobs_[id] = entry.label;
     }
-    if (nextEntry_ >= entries_.size())
-        feeder_.stop();
+    if (nextEntry_ >= entries_.size() || engine_.unfinishedCount() >= ahead)
+        feeder_.stop(); // started again as jobs finish
 }
 
 void LibraryRun::jobFinished(const PolarResult& result)
@@ -110,6 +116,8 @@ void LibraryRun::jobFinished(const PolarResult& result)
     if (job == jobs_.end())
         return;
     jobs_.erase(job);
+    if (running_ && nextEntry_ < entries_.size() && !feeder_.isActive())
+        feeder_.start();
     if (result.fromCache)
         ++fromCache_;
     if (result.status == PolarResult::Status::Failed || result.status == PolarResult::Status::Partial)

@@ -130,7 +130,7 @@ void PolarEngine::pump()
     }
     // The cache is read a few milliseconds at a time, so a window stays
     // responsive while a whole library is looked up.
-    if (!checkCache(8))
+    if (!checkCache(2))
         return schedulePump();
     if (waiting_.empty())
         return;

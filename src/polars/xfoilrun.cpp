@@ -12,6 +12,15 @@
 
 namespace {
 
+// How much lower XFOIL runs than the program (nice(2) steps): the window
+// wins the processor whenever it has work, XFOIL still gets a fair share
+// beside other busy programs.
+constexpr int kXfoilNiceness = 10;
+
+} // namespace
+
+namespace {
+
 constexpr qsizetype kKeptOutput = 16 * 1024;
 
 std::optional<QByteArray> readWhole(const QString& path)
@@ -106,7 +115,13 @@ void XfoilRun::start()
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder_.path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // A group of its own, so that ending the job ends everything it started;
+    // a lower priority, so that the window (and the rest of the desktop)
+    // stays quick while XFOIL runs on every core.
+    process_.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        [[maybe_unused]] const int niceness = ::nice(kXfoilNiceness);
+    });
     connect(&process_, &QProcess::started, this, [this] {
         process_.write(script_.commands);
         process_.closeWriteChannel(); // XFOIL stops at the end of its input whatever it was asking
