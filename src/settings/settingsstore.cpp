@@ -1,6 +1,8 @@
 #include "settings/settingsstore.h"
 
+#include "base/atomicwrite.h"
 #include "base/errors.h"
+#include "base/nativepath.h"
 #include "settings/settingstexts.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -182,6 +185,44 @@ bool readAll(int fd, QByteArray& bytes)
     }
 }
 
+// QSettings turns a value "@Variant(...)" into an object by deserialising
+// its bytes, which trusts the sizes written in them (a few bytes can ask for
+// gigabytes). The program writes texts only, so such a value is only ever
+// foreign: it is read as an empty byte array instead, which is as much "not
+// a text" for readText, and nothing in it is deserialised.
+QByteArray withoutSerialisedValues(const QByteArray& bytes)
+{
+    static const QRegularExpression serialised(QStringLiteral("=[ \\t]*@Variant\\(.*$"),
+                                               QRegularExpression::MultilineOption);
+    if (!bytes.contains("@Variant("))
+        return bytes;
+    return QString::fromLatin1(bytes).replace(serialised, QStringLiteral("=@ByteArray()")).toLatin1();
+}
+
+// QSettings reads the whole file again when it writes, values of other
+// types included: a serialised value in the file is replaced by an empty
+// byte array first (the file rewritten whole, in one step). False when the
+// file holds one and could not be rewritten.
+bool defuseSerialisedValues(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray defused = withoutSerialisedValues(bytes);
+    if (defused == bytes)
+        return true;
+    try {
+        writeFileAtomically(NativePath::fromText(path), defused);
+        return true;
+    } catch (const VendrelError&) {
+        return false;
+    }
+}
+
 // The values of bytes in the store's format, read by QSettings from a private
 // copy: so exactly the bytes that were checked are parsed, and QSettings's own
 // cache (which only compares size and time to the millisecond) never hands
@@ -191,7 +232,8 @@ std::shared_ptr<const Contents> parseContents(const QByteArray& bytes)
     if (!isWellFormed(bytes))
         return unreadableContents();
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/vendrel-settings-XXXXXX.ini"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+    const QByteArray parsedBytes = withoutSerialisedValues(bytes);
+    if (!copy.open() || copy.write(parsedBytes) != parsedBytes.size() || !copy.flush())
         return unreadableContents();
     copy.close();
     const QSettings parsed(copy.fileName(), QSettings::IniFormat);
@@ -358,7 +400,7 @@ void SettingsStore::writeText(const QString& section, const QString& name, const
         throw failure();
     QSettings* settings = writer();
     if (!settings || !settings->isWritable()
-        || !hasRoomForWrite(path(), section.size() + name.size() + text.size() + 8))
+        || !hasRoomForWrite(path(), section.size() + name.size() + text.size() + 8) || !defuseSerialisedValues(path_))
         throw failure();
 
     const QString key = keyOf(section, name);

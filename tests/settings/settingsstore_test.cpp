@@ -107,9 +107,30 @@ TEST_P(SettingsStoreNonText, ReadThrowsTheTypeError)
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreNonText,
     ::testing::Values(NonTextCase{"UnquotedList", "x=a,b"}, NonTextCase{"TrailingComma", "x=a,"},
-        NonTextCase{"Variant", "x=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"}, NonTextCase{"ByteArray", "x=@ByteArray(abc)"},
+        NonTextCase{"Variant", "x=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
+        // A list whose size field asks for gigabytes: refused, nothing allocated for it.
+        NonTextCase{"VariantOfHugeSize", "x=@Variant(\\0\\0\\0\\t2\\0\\0\\0\\x3)"}, NonTextCase{"ByteArray", "x=@ByteArray(abc)"},
         NonTextCase{"Invalid", "x=@Invalid()"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A serialised value in the file (never written by the program) is not
+// deserialised when the store writes either: it becomes an empty byte
+// array, the other values and the new one are kept.
+TEST_F(SettingsStoreTest, WritingOverASerialisedValueKeepsTheRest)
+{
+    writeIni("[Options]\nhuge=@Variant(\\0\\0\\0\\t2\\0\\0\\0\\x3)\nok=fine\n");
+    {
+        SettingsStore store(storePath());
+        store.writeText("Options", "new", "value");
+    }
+    SettingsStore store(storePath());
+    EXPECT_EQ(store.readText("Options", "ok", ""), "fine");
+    EXPECT_EQ(store.readText("Options", "new", ""), "value");
+    EXPECT_THROW(store.readText("Options", "huge", ""), SettingsError);
+    QFile file(storePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("@Variant("));
+}
 
 TEST_F(SettingsStoreTest, UnwritableStoreReportsTheMissingSection)
 {
