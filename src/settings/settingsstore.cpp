@@ -398,9 +398,12 @@ void SettingsStore::writeText(const QString& section, const QString& name, const
     };
     if (readFailed_ && !setAsideUnreadableFile())
         throw failure();
+    // Before QSettings reads the file (it parses every value of a section it looks into).
+    if (!defuseSerialisedValues(path_))
+        throw failure();
     QSettings* settings = writer();
     if (!settings || !settings->isWritable()
-        || !hasRoomForWrite(path(), section.size() + name.size() + text.size() + 8) || !defuseSerialisedValues(path_))
+        || !hasRoomForWrite(path(), section.size() + name.size() + text.size() + 8))
         throw failure();
 
     const QString key = keyOf(section, name);
