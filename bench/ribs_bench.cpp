@@ -23,7 +23,7 @@ namespace {
 constexpr double kGoalSeconds = 0.100;
 double ribSetSeconds = -1; // per rib set, of the last run of ribSet
 
-const QString examplePanel = QStringLiteral(VENDREL_CORPUS_DIR "/../../../samples/Panels/tapered-wing.vpanel");
+const QString examplePanel = QStringLiteral(VENDREL_CORPUS_DIR "/../../../examples/tapered-wing.vpanel");
 
 void plan(benchmark::State& state)
 {

@@ -14,6 +14,7 @@
 #include "polars/polarcommand.h"
 #include "ribs/ribscommand.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -162,7 +164,7 @@ void openFilesInWindow(MainWindow& window, const QStringList& files)
         QTimer::singleShot(0, &window, [&window, paths] { window.addSections(paths); });
 }
 
-int openWindow(VendrelApplication& app, const CommandLine& line)
+int openWindow(const CommandLine& line)
 {
     QGuiApplication::setDesktopFileName(desktopId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(desktopId));
@@ -192,7 +194,7 @@ int openWindow(VendrelApplication& app, const CommandLine& line)
     QGuiApplication::restoreOverrideCursor();
     window->show();
     openFilesInWindow(*window, line.files);
-    return app.exec();
+    return QApplication::exec();
 }
 
 int runWithoutWindow(const CommandLine& line)
@@ -215,13 +217,18 @@ int main(int argc, char** argv)
 {
     const QStringList arguments = argumentsOf(argc, argv);
     // The commands that open no window must work with no display at all (a
-    // script, a terminal over ssh): they run on the offscreen platform.
-    if (parseCommandLine(arguments).action != CommandLine::Action::OpenWindow)
+    // script, a terminal over ssh): they run on the offscreen platform. Help,
+    // the version and a usage error need no windowing at all.
+    const CommandLine::Action asked = parseCommandLine(arguments).action;
+    const bool printsOnly = asked == CommandLine::Action::Help || asked == CommandLine::Action::Version
+        || asked == CommandLine::Action::Error;
+    if (asked != CommandLine::Action::OpenWindow)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The application and its translations come before the command line is
     // read for good, so that every message, the help included, is in the
     // user's language.
-    VendrelApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = printsOnly ? std::make_unique<QCoreApplication>(argc, argv)
+                                                             : std::make_unique<VendrelApplication>(argc, argv);
     installTranslations(languageArgument(arguments));
     const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
@@ -233,7 +240,7 @@ int main(int argc, char** argv)
         printError(AppTexts::tr("%1 See 'vendrel --help'.").arg(line.message));
         return 2;
     case CommandLine::Action::OpenWindow:
-        return openWindow(app, line);
+        return openWindow(line);
     case CommandLine::Action::Details:
     case CommandLine::Action::Template:
     case CommandLine::Action::Outline:

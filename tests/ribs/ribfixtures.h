@@ -9,7 +9,7 @@
 
 // The repository's example panel and its sections, for the rib tests.
 
-inline QString panelsDir() { return QDir::cleanPath(samplesDir() + QStringLiteral("/Panels")); }
+inline QString panelsDir() { return QDir::cleanPath(samplesDir() + QStringLiteral("/../examples")); }
 
 inline QString examplePanelFile() { return panelsDir() + QStringLiteral("/tapered-wing.vpanel"); }
 
@@ -31,7 +31,7 @@ inline WingPanel plainPanel()
 {
     WingPanel panel;
     panel.rootSection = QStringLiteral("e387.dat");
-    panel.tipSection = QStringLiteral("../Data/naca2412.dat");
+    panel.tipSection = QStringLiteral("../samples/Data/naca2412.dat");
     panel.rootChordMm = 250;
     panel.tipChordMm = 150;
     panel.spanMm = 600;
