@@ -55,10 +55,35 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_REL
       -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "Running the tests with the sanitizers"
-(cd build-asan &&
-  ASAN_OPTIONS="detect_leaks=1:strict_init_order=1" \
+# Each test program runs whole in one process, side by side (a process under
+# the sanitizers takes a quarter of a second to start, which over every test
+# in a process of its own was half of this stage); the longest, the geometry
+# tests, in two shards started first. A failure prints the program's failed
+# tests and sanitizer reports.
+run_sanitized_program() { # program [shard index] [shard count]
+  local name="$1" index="${2:-0}" count="${3:-1}" log
+  log="build-asan/$name-$index.log"
+  if (cd build-asan/tests && GTEST_SHARD_INDEX="$index" GTEST_TOTAL_SHARDS="$count" \
+      timeout 1800 "../bin/$name" >"../$name-$index.log" 2>&1); then
+    echo "$name ($((index + 1))/$count): $(grep -E '^\[  PASSED  \]' "$log")"
+  else
+    tail -n 80 "$log"
+    grep -E '^\[  FAILED  \]|ERROR: (Address|Leak)Sanitizer|runtime error' "$log" | sort -u
+    echo "$name failed under the sanitizers; its whole output is in $log" >&2
+    return 1
+  fi
+}
+export -f run_sanitized_program
+{
+  echo "test_geometry 0 2"
+  echo "test_geometry 1 2"
+  for program in build-asan/bin/test_*; do
+    [ "${program##*/}" = test_geometry ] || echo "${program##*/}"
+  done
+} | ASAN_OPTIONS="detect_leaks=1:strict_init_order=1" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+  QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
+  xargs -P"$jobs" -L1 bash -c 'run_sanitized_program "$@"' _
 
 # The Debian package, made from the test build's program rather than a
 # build of its own: unpacked into a temporary root, its files and desktop
