@@ -1,7 +1,9 @@
 #include "polars/polarengine.h"
+
 #include "polars/polarstexts.h"
 
 #include "base/errors.h"
+#include "geometry/sectionoutline.h"
 #include "polars/privatedisplay.h"
 #include "polars/xfoilrun.h"
 
@@ -64,7 +66,14 @@ void PolarEngine::setProcessLimit(int processes)
 
 QList<int> PolarEngine::submit(const PolarSection& section, const PolarSettings& settings)
 {
-    auto shared = std::make_shared<const PolarSection>(section);
+    // XFOIL gets the outline the figures are taken from: from the trailing
+    // edge round the nose and back, without repeated neighbours or the stray
+    // points that remark lines read as (a point at 0 0 after the outline makes
+    // XFOIL stop with a floating-point exception).
+    PolarSection outlined = section;
+    if (std::optional<std::vector<SectionPoint>> outline = outlineFromTrailingEdge(section.points))
+        outlined.points = std::move(*outline);
+    auto shared = std::make_shared<const PolarSection>(std::move(outlined));
     const std::vector<double> numbers = settings.viscous ? settings.reynoldsNumbers : std::vector<double>{0};
     QList<int> ids;
     for (double reynolds : numbers) {

@@ -151,6 +151,21 @@ TEST_F(XfoilEngineTest, ANameOfNumbersStaysAName)
     EXPECT_EQ(result.polar->points.front().texts, plain.polar->points.front().texts);
 }
 
+// A remark line after the outline reads as a point at 0 0, which would send
+// the outline back to the nose (XFOIL then stops with a floating-point
+// exception); XFOIL gets the outline without it.
+TEST_F(XfoilEngineTest, AStrayPointAfterTheOutlineIsLeftOut)
+{
+    PolarSection section = nacaSection(2412);
+    section.points.push_back({0, 0});
+    const PolarSettings settings = leanSettings(2, 2, 1, 2e5);
+    const PolarResult result = PolarRun().runOne(section, settings);
+    ASSERT_EQ(result.status, PolarResult::Status::Complete) << result.reason.toStdString();
+    const PolarResult plain = PolarRun().runOne(nacaSection(2412), settings);
+    ASSERT_EQ(plain.status, PolarResult::Status::Complete) << plain.reason.toStdString();
+    EXPECT_EQ(result.polar->points.front().texts, plain.polar->points.front().texts);
+}
+
 // Thin-airfoil theory: α(L=0) = -1/π ∫₀^π dz/dx (cos θ - 1) dθ with x = (1 - cos θ)/2.
 double thinAirfoilZeroLiftDegrees(const NacaFormula& section)
 {
