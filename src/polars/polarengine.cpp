@@ -328,7 +328,11 @@ PolarResult PolarEngine::resultOf(const Job& job, const QString& failure,
         result.status = PolarResult::Status::Cancelled;
         result.reason = failure;
     } else if (!failure.isEmpty()) {
+        // The angles XFOIL wrote before it stopped (it can hang or crash
+        // after a boundary layer went to infinity) are kept.
         result.reason = failure;
+        if (result.polar && !result.polar->points.empty())
+            result.status = PolarResult::Status::Partial;
     } else if (!result.polar) {
         result.reason = tr("XFOIL's polar file cannot be read");
     } else {

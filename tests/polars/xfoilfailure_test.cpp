@@ -69,6 +69,29 @@ const FakeCase fakeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Fakes, FakeXfoilTest, ::testing::ValuesIn(fakeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// XFOIL that hangs after some angles (it does, on a boundary layer gone to
+// infinity): the job ends on the watchdog and keeps the angles it wrote.
+TEST(StoppedXfoilTest, KeepsTheAnglesWrittenBeforeItStopped)
+{
+    const PathWithFolder path(true);
+    path.addProgram(QStringLiteral("xfoil"),
+                    "#!/bin/sh\necho '       XFOIL         Version 6.99'\n[ -f section.dat ] || exit 0\n"
+                    "printf '  alpha CL CD CDp CM Top_Xtr Bot_Xtr\\n ------ --\\n"
+                    "   0.000 0.2500 0.00600 0.00100 -0.0500 0.6000 0.7000\\n"
+                    "   1.000 0.3600 0.00620 0.00110 -0.0510 0.5000 0.8000\\n' > polar.txt\n"
+                    "exec sleep 600\n");
+    PolarRun run;
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.stallSeconds = 1;
+    const PolarResult result =
+        run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
+    EXPECT_EQ(result.status, PolarResult::Status::Partial);
+    EXPECT_TRUE(result.reason.startsWith(QLatin1String("timed out"))) << result.reason.toStdString();
+    ASSERT_TRUE(result.polar);
+    ASSERT_EQ(result.polar->points.size(), 2u);
+    EXPECT_EQ(result.polar->points[1].texts.front(), "1.000");
+}
+
 // A process that has ended (gone, or a zombie waiting for its parent).
 bool hasEnded(const QByteArray& pid)
 {
