@@ -58,7 +58,7 @@ std::optional<Coefficients> leastSquares(const std::vector<LocalPoint>& points)
     return solution;
 }
 
-struct Frame {
+struct NoseFrame {
     SectionPoint origin;
     SectionPoint along;  // unit tangent, the way the parameter runs
     SectionPoint inward; // unit normal, towards the trailing edge
@@ -72,7 +72,7 @@ struct Frame {
     }
 };
 
-std::optional<Frame> frameAt(const OutlineSpline& spline, long double s, SectionPoint trailingEdge, long double scale)
+std::optional<NoseFrame> frameAt(const OutlineSpline& spline, long double s, SectionPoint trailingEdge, long double scale)
 {
     const SectionPoint origin = spline.point(s);
     SectionPoint along = spline.tangent(s);
@@ -83,7 +83,7 @@ std::optional<Frame> frameAt(const OutlineSpline& spline, long double s, Section
     SectionPoint inward{-along.y, along.x};
     if ((trailingEdge.x - origin.x) * inward.x + (trailingEdge.y - origin.y) * inward.y < 0)
         inward = {-inward.x, -inward.y};
-    return Frame{origin, along, inward, scale};
+    return NoseFrame{origin, along, inward, scale};
 }
 
 // The window: the radius the spline suggests, widened to take in at least
@@ -164,7 +164,7 @@ std::optional<long double> fittedRadius(const OutlineSpline& spline, const std::
     const long double window = windowAt(knots, tip, roughRadius);
     if (!(window > 0))
         return std::nullopt;
-    const std::optional<Frame> frame = frameAt(spline, tip, trailingEdge, window);
+    const std::optional<NoseFrame> frame = frameAt(spline, tip, trailingEdge, window);
     if (!frame)
         return std::nullopt;
 

@@ -68,23 +68,10 @@ long double newtonInBracket(const ValueAndSlope& valueAndSlope, long double a, l
     return a + (b - a) / 2;
 }
 
-// Coordinates along the chord (xi, 0 at the leading edge, 1 at the trailing
-// edge) and across it (eta, towards the upper side), both in chords.
-struct ChordFrame {
-    SectionPoint leadingEdge;
-    SectionPoint trailingEdge;
-    long double chord = 0;
-
-    long double xi(SectionPoint p) const { return dot(p - leadingEdge, trailingEdge - leadingEdge) / (chord * chord); }
-    long double eta(SectionPoint p) const { return cross(trailingEdge - leadingEdge, p - leadingEdge) / (chord * chord); }
-    // How fast xi grows along a direction (a tangent of the outline).
-    long double xiSlope(SectionPoint direction) const { return dot(direction, trailingEdge - leadingEdge) / (chord * chord); }
-};
-
 // One surface, from the leading edge out to its end point, looked up by xi.
 class Surface {
 public:
-    Surface(const OutlineSpline& spline, const ChordFrame& frame, std::vector<long double> parameters)
+    Surface(const OutlineSpline& spline, const ChordAxes& frame, std::vector<long double> parameters)
         : spline_(spline)
         , frame_(frame)
         , parameters_(std::move(parameters))
@@ -112,10 +99,10 @@ public:
         const auto end = std::lower_bound(reachBefore_.begin(), reachBefore_.end(), xi);
         const std::size_t j = static_cast<std::size_t>(end - reachBefore_.begin());
         if (j == 0 || xis_[j] == xi)
-            return frame_.eta(spline_.point(parameters_[j]));
+            return frame_.y(spline_.point(parameters_[j]));
         const auto offsetAndSlope = [&](long double s) {
             const auto [point, tangent] = spline_.pointAndTangent(s);
-            return std::pair{frame_.xi(point) - xi, frame_.xiSlope(tangent)};
+            return std::pair{frame_.x(point) - xi, frame_.xSlope(tangent)};
         };
         // The first guess by xi along the straight line between the points.
         const long double a = parameters_[j - 1];
@@ -123,14 +110,14 @@ public:
         const long double along = (xi - xis_[j - 1]) / (xis_[j] - xis_[j - 1]);
         const long double guess = along > 0 && along < 1 ? a + along * (b - a) : a + (b - a) / 2;
         const long double s = newtonInBracket(offsetAndSlope, a, b, guess);
-        return frame_.eta(spline_.point(s));
+        return frame_.y(spline_.point(s));
     }
 
 private:
-    long double xiAt(long double s) const { return frame_.xi(spline_.point(s)); }
+    long double xiAt(long double s) const { return frame_.x(spline_.point(s)); }
 
     const OutlineSpline& spline_;
-    const ChordFrame& frame_;
+    const ChordAxes& frame_;
     std::vector<long double> parameters_; // from the leading edge outwards
     std::vector<long double> xis_;         // xi of each point
     std::vector<long double> reachBefore_; // largest xi up to each point
@@ -346,16 +333,16 @@ SectionDetails measureOutline(const Points& points)
     if (!leadingEdge)
         return details;
     const long double noseParameter = leadingEdge->parameter();
-    const ChordFrame frame{spline.point(noseParameter), trailingEdge, length(trailingEdge - spline.point(noseParameter))};
-    if (!(frame.chord > 0) || !std::isfinite(frame.chord))
+    const ChordAxes frame(spline.point(noseParameter), trailingEdge);
+    if (!(frame.chord() > 0) || !std::isfinite(frame.chord()))
         return details;
 
     const long double signedArea = twiceSignedArea(*outline) / 2;
-    details.chord = static_cast<double>(frame.chord);
-    details.leadingEdge = frame.leadingEdge;
-    details.trailingEdge = frame.trailingEdge;
-    details.area = static_cast<double>(std::fabs(signedArea) / (frame.chord * frame.chord));
-    details.trailingEdgeGapPercent = percent(length(outline->front() - outline->back()) / frame.chord);
+    details.chord = static_cast<double>(frame.chord());
+    details.leadingEdge = frame.leadingEdge();
+    details.trailingEdge = frame.trailingEdge();
+    details.area = static_cast<double>(std::fabs(signedArea) / (frame.chord() * frame.chord()));
+    details.trailingEdgeGapPercent = percent(length(outline->front() - outline->back()) / frame.chord());
 
     // Running from the trailing edge over the first surface to the leading
     // edge and back anticlockwise means the first surface is the upper one.
@@ -363,7 +350,7 @@ SectionDetails measureOutline(const Points& points)
     const Surface first(spline, frame, parametersBetween(spline.knots(), noseParameter, false));
     const Surface second(spline, frame, parametersBetween(spline.knots(), noseParameter, true));
     measureSurfaces(details, orientation > 0 ? first : second, orientation > 0 ? second : first);
-    details.leadingEdgeRadiusPercent = percent(leadingEdgeRadius(spline, nose, frame.chord));
+    details.leadingEdgeRadiusPercent = percent(leadingEdgeRadius(spline, nose, frame.chord()));
     return details;
 }
 

@@ -54,29 +54,6 @@ void checkOptions(const ThicknessCamberOptions& options)
                 .arg(kLastPosition));
 }
 
-// The section's own chord frame: x along the chord from the leading edge,
-// y across it towards the left of that direction, both in chords.
-class ChordFrame {
-public:
-    ChordFrame(SectionPoint leadingEdge, SectionPoint trailingEdge)
-        : origin_(leadingEdge)
-        , along_(trailingEdge - leadingEdge)
-        , squared_(dot(along_, along_))
-    {
-    }
-
-    SectionPoint onChord(SectionPoint p) const { return {dot(p - origin_, along_) / squared_, cross(along_, p - origin_) / squared_}; }
-    SectionPoint asGiven(SectionPoint p) const
-    {
-        return {origin_.x + p.x * along_.x - p.y * along_.y, origin_.y + p.x * along_.y + p.y * along_.x};
-    }
-
-private:
-    SectionPoint origin_;
-    SectionPoint along_;
-    long double squared_;
-};
-
 // A smooth one-to-one mapping of [0, 1] onto itself that keeps both ends
 // and takes from to to: x / (x + k (1 - x)), a Möbius map whose slope stays
 // positive for any k > 0, so the order of the points is kept.
@@ -422,7 +399,7 @@ std::vector<SectionPoint> withThicknessAndCamber(const std::vector<SectionPoint>
     const std::optional<long double> nose = leadingEdgeParameter(spline, *outline);
     if (!nose)
         throw ShapingError(GeometryTexts::tr("The section has no leading edge apart from its trailing edge."));
-    const ChordFrame frame(spline.point(*nose), midpoint(outline->front(), outline->back()));
+    const ChordAxes frame(spline.point(*nose), midpoint(outline->front(), outline->back()));
     Points onChord;
     onChord.reserve(outline->size());
     for (const SectionPoint& p : *outline)

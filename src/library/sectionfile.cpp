@@ -1,5 +1,6 @@
 #include "library/sectionfile.h"
 
+#include "base/cnumber.h"
 #include "base/atomicwrite.h"
 #include "base/decimalpowers.h"
 #include "base/decodedtext.h"
@@ -36,13 +37,6 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// File numbers never follow the user's locale.
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return locale;
-}
-
 
 // Converts text that strtold accepts in full; overflow gives +-infinity,
 // underflow 0 (or a subnormal).
@@ -58,7 +52,7 @@ long double convertText(std::string_view text)
         std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = '\0';
     }
-    return strtold_l(buffer, nullptr, cLocale());
+    return readCNumber(buffer);
 }
 
 // The digits among the characters read before a run broke, taken together

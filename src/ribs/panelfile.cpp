@@ -153,13 +153,13 @@ QString withoutComment(const QString& line)
 
 bool repeatable(const QString& key) { return key == QLatin1String("spar") || key == QLatin1String("hole"); }
 
-QString number(double value) { return QString::number(value, 'g', 12); }
+QString fileNumber(double value) { return QString::number(value, 'g', 12); }
 
 QString numberList(const std::vector<double>& values)
 {
     QStringList texts;
     for (double value : values)
-        texts << number(value);
+        texts << fileNumber(value);
     return texts.join(QStringLiteral(", "));
 }
 
@@ -221,16 +221,16 @@ QByteArray panelFileText(const WingPanel& panel)
     QStringList lines{QStringLiteral("# Vendrel wing panel"),
                       QStringLiteral("root_section = ") + panel.rootSection,
                       QStringLiteral("tip_section = ") + panel.tipSection,
-                      QStringLiteral("root_chord = ") + number(panel.rootChordMm),
-                      QStringLiteral("tip_chord = ") + number(panel.tipChordMm),
-                      QStringLiteral("span = ") + number(panel.spanMm)};
+                      QStringLiteral("root_chord = ") + fileNumber(panel.rootChordMm),
+                      QStringLiteral("tip_chord = ") + fileNumber(panel.tipChordMm),
+                      QStringLiteral("span = ") + fileNumber(panel.spanMm)};
     if (panel.stationsMm.empty())
         lines << QStringLiteral("ribs = %1").arg(panel.ribCount);
     else
         lines << QStringLiteral("stations = ") + numberList(panel.stationsMm);
-    lines << QStringLiteral("sweep = ") + number(panel.sweepMm)
-          << QStringLiteral("washout = ") + number(panel.washoutDegrees)
-          << QStringLiteral("washout_pivot = ") + number(panel.washoutPivotPercent);
+    lines << QStringLiteral("sweep = ") + fileNumber(panel.sweepMm)
+          << QStringLiteral("washout = ") + fileNumber(panel.washoutDegrees)
+          << QStringLiteral("washout_pivot = ") + fileNumber(panel.washoutPivotPercent);
     for (const Spar& spar : panel.spars)
         lines << QStringLiteral("spar = %1, %2")
                      .arg(numberList({spar.rootPercent, spar.tipPercent, spar.widthMm, spar.depthMm}),
@@ -240,10 +240,10 @@ QByteArray panelFileText(const WingPanel& panel)
         lines << QStringLiteral("le_stock = none");
         break;
     case LeadingEdgeStock::Shape::Square:
-        lines << QStringLiteral("le_stock = square ") + number(panel.leadingEdge.sizeMm);
+        lines << QStringLiteral("le_stock = square ") + fileNumber(panel.leadingEdge.sizeMm);
         break;
     case LeadingEdgeStock::Shape::Round:
-        lines << QStringLiteral("le_stock = round ") + number(panel.leadingEdge.sizeMm);
+        lines << QStringLiteral("le_stock = round ") + fileNumber(panel.leadingEdge.sizeMm);
         break;
     }
     switch (panel.trailingEdge.cut) {
@@ -251,15 +251,15 @@ QByteArray panelFileText(const WingPanel& panel)
         lines << QStringLiteral("te_stock = none");
         break;
     case TrailingEdgeStock::Cut::Depth:
-        lines << QStringLiteral("te_stock = depth ") + number(panel.trailingEdge.value);
+        lines << QStringLiteral("te_stock = depth ") + fileNumber(panel.trailingEdge.value);
         break;
     case TrailingEdgeStock::Cut::Position:
-        lines << QStringLiteral("te_stock = position ") + number(panel.trailingEdge.value);
+        lines << QStringLiteral("te_stock = position ") + fileNumber(panel.trailingEdge.value);
         break;
     }
     for (const LighteningHole& hole : panel.holes)
         lines << QStringLiteral("hole = ") + numberList({hole.positionPercent, hole.diameterPercent});
-    lines << QStringLiteral("skin = ") + number(panel.skinMm);
+    lines << QStringLiteral("skin = ") + fileNumber(panel.skinMm);
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', 10); }
+QString mmText(double value) { return QString::number(value, 'g', 10); }
 
 // DXF text of this version is 8-bit. The dash and arrow of the labels become
 // "-" and "->", which every cutter's program shows; any other character is
@@ -41,7 +41,7 @@ void checkSheetSize(QSizeF sheetMm)
         if (!(side >= RibSheetLayout::minimumSheetMm && side <= RibSheetLayout::maximumSheetMm))
             throw RibsError(
                 ::RibsTexts::tr("A sheet side must be from %1 to %2 mm, not %3.")
-                    .arg(number(RibSheetLayout::minimumSheetMm), number(RibSheetLayout::maximumSheetMm), number(side)));
+                    .arg(mmText(RibSheetLayout::minimumSheetMm), mmText(RibSheetLayout::maximumSheetMm), mmText(side)));
 }
 
 } // namespace
@@ -62,8 +62,8 @@ RibSheetLayout::RibSheetLayout(QSizeF sheetMm, const std::vector<Rib>& ribs) : s
         if (box.width() > right - left || box.height() > top - edgeMm)
             throw RibsError(::RibsTexts::tr("%1 (%2 x %3 mm with its label) does not fit on a %4 x %5 mm sheet.")
                                 .arg(ribs[i].label, QString::number(box.width(), 'f', 1),
-                                     QString::number(box.height(), 'f', 1), number(sheetMm.width()),
-                                     number(sheetMm.height())));
+                                     QString::number(box.height(), 'f', 1), mmText(sheetMm.width()),
+                                     mmText(sheetMm.height())));
         if (sheet >= 0 && x + box.width() > right) {
             x = left;
             y -= rowDepth + gapMm;
@@ -163,13 +163,13 @@ void startSvgGroup(QXmlStreamWriter& xml, const QString& id, const QString& stro
 QByteArray ribsSvg(const std::vector<Rib>& ribs, const RibSheetLayout& layout, const QString& title)
 {
     const QRectF all = layout.sheetRect(0).united(layout.sheetRect(std::max(layout.sheetCount() - 1, 0)));
-    const QString width = number(all.width());
-    const QString height = number(all.height());
+    const QString width = mmText(all.width());
+    const QString height = mmText(all.height());
     QByteArray svg;
     QXmlStreamWriter xml(&svg);
     // One unit one millimetre, y downwards: a point (x, y) of the drawing is at (x, -y).
     startSvgDocument(xml, width + QStringLiteral("mm"), height + QStringLiteral("mm"),
-                     QStringLiteral("0 %1 %2 %3").arg(number(-all.height()), width, height));
+                     QStringLiteral("0 %1 %2 %3").arg(mmText(-all.height()), width, height));
     xml.writeTextElement(QStringLiteral("title"), xmlText(title));
     startSvgGroup(xml, QStringLiteral("SHEET"), QStringLiteral("#c0c0c0"));
     for (int sheet = 0; sheet < layout.sheetCount(); ++sheet) {
@@ -188,7 +188,7 @@ QByteArray ribsSvg(const std::vector<Rib>& ribs, const RibSheetLayout& layout, c
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("LABEL"));
     xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("blue"));
     xml.writeAttribute(QStringLiteral("font-family"), QStringLiteral("sans-serif"));
-    xml.writeAttribute(QStringLiteral("font-size"), number(RibSheetLayout::labelHeightMm * 1.4));
+    xml.writeAttribute(QStringLiteral("font-size"), mmText(RibSheetLayout::labelHeightMm * 1.4));
     for (const RibSheetLayout::Placement& placement : layout.placements()) {
         xml.writeStartElement(QStringLiteral("text"));
         xml.writeAttribute(QStringLiteral("x"), svgNumber(placement.labelAt.x()));

@@ -8,20 +8,20 @@
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', 10); }
+QString valueText(double value) { return QString::number(value, 'g', 10); }
 
 void checkRange(double value, double minimum, double maximum, const QString& what)
 {
     if (!(value >= minimum && value <= maximum))
         throw RibsError(::RibsTexts::tr("The %1 must be from %2 to %3, not %4.")
-                            .arg(what, number(minimum), number(maximum), number(value)));
+                            .arg(what, valueText(minimum), valueText(maximum), valueText(value)));
 }
 
 void checkPositive(double value, double maximum, const QString& what)
 {
     if (!(value > 0 && value <= maximum))
         throw RibsError(::RibsTexts::tr("The %1 must be above 0 and at most %2, not %3.")
-                            .arg(what, number(maximum), number(value)));
+                            .arg(what, valueText(maximum), valueText(value)));
 }
 
 void checkStations(const WingPanel& panel)
@@ -44,7 +44,7 @@ void checkStations(const WingPanel& panel)
         if (i > 0 && !(station > panel.stationsMm[i - 1]))
             throw RibsError(::RibsTexts::tr("The stations must grow from the root out: rib %1 at %2 mm follows %3 mm.")
                                 .arg(i + 1)
-                                .arg(number(station), number(panel.stationsMm[i - 1])));
+                                .arg(valueText(station), valueText(panel.stationsMm[i - 1])));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "view/pointtexts.h"
 
+#include "base/cnumber.h"
 #include "base/decimalpowers.h"
 #include "view/viewtexts.h"
 
@@ -136,15 +137,9 @@ QString withSeparator(const std::string& text, const QLocale& locale)
     return out.replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
-locale_t cLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
 long double parseC(const std::string& text)
 {
-    return strtold_l(text.c_str(), nullptr, cLocale());
+    return readCNumber(text.c_str());
 }
 
 // --- the roundings without a text ---
