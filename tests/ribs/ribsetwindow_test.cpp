@@ -169,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "The spar 2 width (mm) must be above 0 and at most 75, not 80."},
         InvalidCase{"Section",
-                    [](RibSetWindow& w) { findControl<QComboBox>(w, "tipSection")->setEditText("nowhere.dat"); },
+                    [](RibSetWindow& w) {
+                        WingPanel panel = libraryPanel();
+                        panel.tipSection = "nowhere.dat";
+                        w.setPanel(panel);
+                    },
                     "The section file 'nowhere.dat' is in none of: "}),
     [](const auto& info) { return std::string(info.param.name); });
 

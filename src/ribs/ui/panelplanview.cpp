@@ -1,5 +1,6 @@
 #include "ribs/ui/panelplanview.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -56,7 +57,19 @@ void PanelPlanView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(palette().color(QPalette::Text), 2));
     draw(plan_->leadingEdge);
     draw(plan_->trailingEdge);
+    paintEndNames(painter, toWidget);
     paintScaleBar(painter, toWidget.m11());
+}
+
+// "Root" and "Tip" below the ends of the trailing edge.
+void PanelPlanView::paintEndNames(QPainter& painter, const QTransform& toWidget) const
+{
+    const QLineF edge = toWidget.map(plan_->trailingEdge);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString root = tr("Root");
+    const QString tip = tr("Tip");
+    painter.drawText(edge.p1() + QPointF(0, metrics.height()), root);
+    painter.drawText(edge.p2() + QPointF(-metrics.horizontalAdvance(tip), metrics.height()), tip);
 }
 
 void PanelPlanView::paintScaleBar(QPainter& painter, double pixelsPerMm) const
@@ -64,7 +77,7 @@ void PanelPlanView::paintScaleBar(QPainter& painter, double pixelsPerMm) const
     const double length = scaleBarMm * pixelsPerMm;
     if (length < 4 || length > width() - 2 * marginPx)
         return;
-    const QPointF start(marginPx, height() - marginPx / 2.0);
+    const QPointF start(marginPx, marginPx / 2.0); // in the margin above the plan
     painter.setPen(QPen(palette().color(QPalette::Text), 1));
     painter.drawLine(start, start + QPointF(length, 0));
     for (double x : {0.0, length})

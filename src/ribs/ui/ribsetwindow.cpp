@@ -79,7 +79,7 @@ QTableWidget* makeTable(const QStringList& headers, const char* name)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setMinimumHeight(90);
+    table->setMinimumHeight(120); // room for three rows
     return table;
 }
 
@@ -95,6 +95,18 @@ QWidget* tableGroup(const QString& title, QTableWidget* table, QPushButton* add,
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return group;
+}
+
+// A section not listed yet (a file browsed for, one named by a panel file) is
+// added to the choice.
+void chooseSection(QComboBox* combo, const QString& name)
+{
+    int index = combo->findText(name);
+    if (index < 0 && !name.isEmpty()) {
+        combo->addItem(name);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
 }
 
 double cellValue(const QTableWidget* table, int row, int column)
@@ -173,11 +185,10 @@ QWidget* RibSetWindow::sectionChoice(QComboBox*& combo, const char* name)
 {
     combo = new QComboBox;
     combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMinimumContentsLength(16);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(combo, &QComboBox::editTextChanged, this, &RibSetWindow::panelChanged);
+    // Of a width of its own, whatever the length of a path browsed for.
+    combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    combo->setMinimumWidth(170);
+    connect(combo, &QComboBox::currentTextChanged, this, &RibSetWindow::panelChanged);
     auto* browse = new QPushButton(tr("Browse…"));
     QComboBox* chosen = combo;
     connect(browse, &QPushButton::clicked, this, [this, chosen] { browseSection(chosen); });
@@ -359,6 +370,7 @@ QWidget* RibSetWindow::makeOutput()
     sheet->addWidget(sheetWidth_);
     sheet->addWidget(new QLabel(tr("×")));
     sheet->addWidget(sheetHeight_);
+    sheet->addStretch(1);
     grid->addLayout(sheet, 1, 0, 1, 2);
     grid->addWidget(button(
                         tr("Save DXF…"), "saveDxf", [this] { saveRibs(QStringLiteral("dxf")); }, true),
@@ -386,7 +398,7 @@ void RibSetWindow::listLibrarySections()
         const QString chosen = combo->currentText();
         combo->clear();
         combo->addItems(names);
-        combo->setEditText(chosen);
+        chooseSection(combo, chosen);
     }
     filling_ = wasFilling;
 }
@@ -396,7 +408,7 @@ void RibSetWindow::browseSection(QComboBox* combo)
     const QString file = QFileDialog::getOpenFileName(this, tr("Section file"), panelFolder_,
                                                       tr("Section files (*.dat *.epr *.txt);;All files (*)"));
     if (!file.isEmpty())
-        combo->setEditText(QDir::toNativeSeparators(file));
+        chooseSection(combo, QDir::toNativeSeparators(file));
 }
 
 // ---------------------------------------------------------------- the panel
@@ -445,8 +457,8 @@ WingPanel RibSetWindow::panel() const
 void RibSetWindow::setPanel(const WingPanel& panel)
 {
     const bool wasFilling = std::exchange(filling_, true);
-    rootSection_->setEditText(panel.rootSection);
-    tipSection_->setEditText(panel.tipSection);
+    chooseSection(rootSection_, panel.rootSection);
+    chooseSection(tipSection_, panel.tipSection);
     rootChord_->setValue(panel.rootChordMm);
     tipChord_->setValue(panel.tipChordMm);
     span_->setValue(panel.spanMm);
