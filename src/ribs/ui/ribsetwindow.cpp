@@ -486,12 +486,23 @@ QSizeF RibSetWindow::sheetSize() const { return {sheetWidth_->value(), sheetHeig
 
 QStringList RibSetWindow::libraryRoots() const { return {normalFolder_.folder().text()}; }
 
-QString RibSetWindow::findProblem(const WingPanel& panel) const
+// Why the numbers do not fit together (then no plan is drawn), empty when they do.
+QString RibSetWindow::numbersProblem(const WingPanel& panel) const
 {
     if (!stations())
         return tr("The stations must be numbers in mm, separated by commas.");
     try {
         checkPanel(panel);
+    } catch (const VendrelError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+// Why a section cannot be found, empty when both can.
+QString RibSetWindow::sectionsProblem(const WingPanel& panel) const
+{
+    try {
         for (const QString& section : {panel.rootSection, panel.tipSection})
             findSectionFile(section, panelFolder_, libraryRoots());
     } catch (const VendrelError& error) {
@@ -508,18 +519,10 @@ void RibSetWindow::panelChanged()
         return;
     const WingPanel current = panel();
     teValue_->setSuffix(current.trailingEdge.cut == TrailingEdgeStock::Cut::Position ? tr(" % chord") : tr(" mm"));
-    problem_ = findProblem(current);
-    bool planned = problem_.isEmpty();
-    if (!planned) {
-        try {
-            checkPanel(current);
-            planned = true; // only a section is missing: the plan still stands
-        } catch (const VendrelError&) {
-            // the numbers do not fit together: the problem says why, and no plan is drawn
-        }
-    }
-    planView_->setPlan(planned ? std::optional(panelPlan(current)) : std::nullopt);
-    if (planned)
+    const QString numbers = numbersProblem(current);
+    problem_ = numbers.isEmpty() ? sectionsProblem(current) : numbers;
+    planView_->setPlan(numbers.isEmpty() ? std::optional(panelPlan(current)) : std::nullopt);
+    if (numbers.isEmpty())
         keptPanel_ = panelFileText(current);
     problemLabel_->setText(problem_);
     problemLabel_->setVisible(!problem_.isEmpty());
@@ -537,9 +540,9 @@ std::vector<Rib> RibSetWindow::makePanelRibs() const
     return makeRibs(current, loadPanelSections(current, panelFolder_, libraryRoots()));
 }
 
-QString RibSetWindow::ribSetTitle(const QString& outputFile) const
+QString RibSetWindow::ribSetTitle(const QString& fallback) const
 {
-    return panelName_.isEmpty() ? QFileInfo(outputFile).completeBaseName() : panelName_;
+    return panelName_.isEmpty() ? fallback : panelName_;
 }
 
 void RibSetWindow::writeRibs(const QString& fileName) const
@@ -548,10 +551,13 @@ void RibSetWindow::writeRibs(const QString& fileName) const
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     QByteArray bytes;
     if (suffix == QLatin1String("pdf")) {
-        bytes = ribsPdf(ribs, ribSetTitle(fileName), ribsPageLayout(ribs, QStringLiteral("A4")));
+        bytes = ribsPdf(ribs, ribSetTitle(QFileInfo(fileName).completeBaseName()),
+                        ribsPageLayout(ribs, QStringLiteral("A4")));
     } else {
         const RibSheetLayout layout(sheetSize(), ribs);
-        bytes = suffix == QLatin1String("svg") ? ribsSvg(ribs, layout, ribSetTitle(fileName)) : ribsDxf(ribs, layout);
+        bytes = suffix == QLatin1String("svg")
+            ? ribsSvg(ribs, layout, ribSetTitle(QFileInfo(fileName).completeBaseName()))
+            : ribsDxf(ribs, layout);
     }
     writeFileAtomically(NativePath::fromText(fileName), bytes);
 }

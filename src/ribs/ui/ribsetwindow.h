@@ -84,10 +84,11 @@ private:
     void browseSection(QComboBox* combo);
     std::optional<std::vector<double>> stations() const;
     std::vector<Rib> makePanelRibs() const;
-    QString ribSetTitle(const QString& outputFile) const;
+    QString ribSetTitle(const QString& fallback) const; // the panel file's name, when there is one
     QString suggestedPath(const QString& suffix) const;
     void panelChanged();
-    QString findProblem(const WingPanel& panel) const;
+    QString numbersProblem(const WingPanel& panel) const;
+    QString sectionsProblem(const WingPanel& panel) const;
     void keepSettings();
     void restorePanelText(const QString& text);
     Prompts& prompts() const { return prompts_(); }
