@@ -61,15 +61,15 @@ void PanelPlanView::paintEvent(QPaintEvent*)
     paintScaleBar(painter, toWidget.m11());
 }
 
-// "Root" and "Tip" below the ends of the trailing edge.
+// "Root" and "Tip" under the plan, below the ends of the trailing edge.
 void PanelPlanView::paintEndNames(QPainter& painter, const QTransform& toWidget) const
 {
-    const QLineF edge = toWidget.map(plan_->trailingEdge);
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString root = tr("Root");
+    const double baseLine = toWidget.map(plan_->bounds.bottomLeft()).y() + metrics.height();
     const QString tip = tr("Tip");
-    painter.drawText(edge.p1() + QPointF(0, metrics.height()), root);
-    painter.drawText(edge.p2() + QPointF(-metrics.horizontalAdvance(tip), metrics.height()), tip);
+    painter.drawText(QPointF(toWidget.map(plan_->trailingEdge.p1()).x(), baseLine), tr("Root"));
+    painter.drawText(QPointF(toWidget.map(plan_->trailingEdge.p2()).x() - metrics.horizontalAdvance(tip), baseLine),
+                     tip);
 }
 
 void PanelPlanView::paintScaleBar(QPainter& painter, double pixelsPerMm) const

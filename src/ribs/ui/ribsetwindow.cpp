@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -136,7 +137,7 @@ RibSetWindow::RibSetWindow(const NativePath& normalFolder, const NativePath& ori
     scroll->setWidget(numbers);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(numbers->sizeHint().width() + 24);
+    scroll->setMinimumWidth(std::max(numbers->sizeHint().width() + 24, 470)); // room for the tables' columns
 
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
@@ -269,6 +270,7 @@ void RibSetWindow::addSparRow(const Spar& spar)
     side->setFrame(false);
     connect(side, &QComboBox::currentIndexChanged, this, &RibSetWindow::panelChanged);
     spars_->setCellWidget(row, SparSideColumn, side);
+    spars_->setColumnWidth(SparSideColumn, std::max(spars_->columnWidth(SparSideColumn), side->sizeHint().width()));
     panelChanged();
 }
 
@@ -284,6 +286,7 @@ void RibSetWindow::addHoleRow(const LighteningHole& hole)
 QWidget* RibSetWindow::makeSpars()
 {
     spars_ = makeTable({tr("Root"), tr("Tip"), tr("Width"), tr("Depth"), tr("From")}, "spars");
+    spars_->horizontalHeader()->setSectionResizeMode(SparSideColumn, QHeaderView::Fixed);
     auto* add = new QPushButton(tr("Add spar"));
     auto* remove = new QPushButton(tr("Remove spar"));
     add->setObjectName(QStringLiteral("addSpar"));

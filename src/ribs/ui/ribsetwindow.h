@@ -28,8 +28,9 @@ class QTableWidget;
 // beside them, redrawn on every change. While the numbers do not fit together
 // it says why and offers no output. The ribs go to a printer, a PDF file, or a
 // DXF or SVG drawing laid out on a cutter's sheet; the panel itself is saved
-// to and opened from a panel file. The panel, the sheet, the window's place
-// and size are kept in the store section "RibSetWindow".
+// to and opened from a panel file. The last panel whose numbers fit together,
+// the sheet, the window's place and size are kept in the store section
+// "RibSetWindow" and come back when the window is next shown.
 //
 // Sections are named as a panel file names them: a library file relative to
 // the program folder ("Data/naca2412.dat"), a path relative to the folder of
