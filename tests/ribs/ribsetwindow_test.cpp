@@ -8,6 +8,7 @@
 #include "ribs/ui/panelplanview.h"
 #include "ribs/ui/ribsetwindow.h"
 #include "support/mainwindowfixture.h"
+#include "support/modaldriver.h"
 #include "support/scriptedprompts.h"
 #include "support/testfiles.h"
 #include "support/testfolders.h"
@@ -18,7 +19,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -275,6 +278,38 @@ TEST_F(RibSetWindowTest, SavedDrawingsAreThoseOfTheCommandLine)
     EXPECT_TRUE(log.warnings[0].contains(QDir::toNativeSeparators(pdf))) << log.warnings[0].toStdString();
     EXPECT_TRUE(log.warnings[0].contains("naca2412.dat")) << log.warnings[0].toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The printer gets the pages of the PDF file: as many, of the same size.
+TEST_F(RibSetWindowTest, PrintsThePagesOfThePdf)
+{
+    const auto window = openWindow();
+    window->setPanel(libraryPanel());
+    const QString saved = outputPath("saved.pdf");
+    window->writeRibs(saved);
+    const QString printed = outputPath("printed.pdf");
+    ModalDriver printer([&](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")); // printing to a PDF file
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            file->setText(printed);
+            static_cast<QDialog*>(dialog)->accept(); // takes the dialog's choices over into the printer
+        } else {
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    window->print();
+    ASSERT_TRUE(printer.done());
+    EXPECT_TRUE(log.warnings.isEmpty()) << log.warnings.join('\n').toStdString();
+    const auto pages = [](const QString& file) {
+        const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b"));
+        const QRegularExpression mediaBox(QStringLiteral("/MediaBox\\s*\\[([^\\]]*)\\]"));
+        const QString text = QString::fromLatin1(fileBytes(file));
+        return std::pair(text.count(page), mediaBox.match(text).captured(1).simplified());
+    };
+    EXPECT_GT(pages(saved).first, 1);
+    EXPECT_EQ(pages(printed), pages(saved));
 }
 
 } // namespace
