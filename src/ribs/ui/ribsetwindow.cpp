@@ -9,29 +9,22 @@
 #include "ribs/ribpages.h"
 #include "ribs/ribserror.h"
 #include "ribs/ribsheet.h"
+#include "ribs/ui/panelform.h"
 #include "ribs/ui/panelplanview.h"
 #include "settings/ui/formstorage.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,20 +32,9 @@
 
 namespace {
 
-enum SparColumn { SparRoot, SparTip, SparWidth, SparDepth, SparSideColumn };
-enum HoleColumn { HolePosition, HoleDiameter };
-
 const QString storeSection = QStringLiteral("RibSetWindow");
 
 QString numberText(double value) { return QString::number(value, 'g', 12); }
-
-QString stationsText(const std::vector<double>& stations)
-{
-    QStringList texts;
-    for (double station : stations)
-        texts << numberText(station);
-    return texts.join(QStringLiteral(", "));
-}
 
 // The section as the panel file at `to` must name it: a name found relative
 // to the old panel folder (and not as the same file from the new one) is
@@ -71,50 +53,6 @@ QString rebasedSection(const QString& name, const QString& from, const QString& 
     return QDir(to).relativeFilePath(QFileInfo(here).absoluteFilePath());
 }
 
-QTableWidget* makeTable(const QStringList& headers, const char* name)
-{
-    auto* table = new QTableWidget(0, int(headers.size()));
-    table->setObjectName(QLatin1String(name));
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setMinimumHeight(120); // room for three rows
-    return table;
-}
-
-// A table with the buttons that add a row and remove the selected one (or the last).
-QWidget* tableGroup(const QString& title, QTableWidget* table, QPushButton* add, QPushButton* remove)
-{
-    auto* group = new QGroupBox(title);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(table);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    return group;
-}
-
-// A section not listed yet (a file browsed for, one named by a panel file) is
-// added to the choice.
-void chooseSection(QComboBox* combo, const QString& name)
-{
-    int index = combo->findText(name);
-    if (index < 0 && !name.isEmpty()) {
-        combo->addItem(name);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
-}
-
-double cellValue(const QTableWidget* table, int row, int column)
-{
-    return static_cast<QDoubleSpinBox*>(table->cellWidget(row, column))->value();
-}
-
 } // namespace
 
 RibSetWindow::RibSetWindow(const NativePath& normalFolder, const NativePath& originalFolder, PromptsSource prompts,
@@ -127,17 +65,12 @@ RibSetWindow::RibSetWindow(const NativePath& normalFolder, const NativePath& ori
 {
     setWindowTitle(tr("Rib set"));
     setObjectName(QStringLiteral("RibSetWindow"));
-    filling_ = true;
-    auto* numbers = new QWidget;
-    auto* numbersLayout = new QVBoxLayout(numbers);
-    for (QWidget* group : {makeSections(), makePlan(), makeSpars(), makeStock(), makeHoles()})
-        numbersLayout->addWidget(group);
-    numbersLayout->addStretch(1);
+    form_ = new PanelForm;
     auto* scroll = new QScrollArea;
-    scroll->setWidget(numbers);
+    scroll->setWidget(form_);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(std::max(numbers->sizeHint().width() + 24, 470)); // room for the tables' columns
+    scroll->setMinimumWidth(std::max(form_->sizeHint().width() + 24, 470)); // room for the tables' columns
 
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
@@ -158,192 +91,14 @@ RibSetWindow::RibSetWindow(const NativePath& normalFolder, const NativePath& ori
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
-    listLibrarySections();
-    WingPanel first;
-    first.rootSection = first.tipSection = rootSection_->count() > 0 ? rootSection_->itemText(0) : QString();
-    filling_ = false;
+    connect(form_, &PanelForm::changed, this, &RibSetWindow::panelChanged);
+    WingPanel first; // the first library section at the root and the tip
+    first.rootSection = first.tipSection = listLibrarySections().value(0);
     setPanel(first);
     keepSettings();
 }
 
 RibSetWindow::~RibSetWindow() { storage_.reset(); }
-
-// ---------------------------------------------------------------- controls
-
-QDoubleSpinBox* RibSetWindow::makeSpin(const char* name, double low, double high, int decimals, const QString& suffix)
-{
-    auto* spin = new QDoubleSpinBox;
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(low, high);
-    spin->setDecimals(decimals);
-    spin->setSuffix(suffix);
-    spin->setKeyboardTracking(false);
-    connect(spin, &QDoubleSpinBox::valueChanged, this, &RibSetWindow::panelChanged);
-    return spin;
-}
-
-QWidget* RibSetWindow::sectionChoice(QComboBox*& combo, const char* name)
-{
-    combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
-    // Of a width of its own, whatever the length of a path browsed for.
-    combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    combo->setMinimumWidth(170);
-    connect(combo, &QComboBox::currentTextChanged, this, &RibSetWindow::panelChanged);
-    auto* browse = new QPushButton(tr("Browse…"));
-    QComboBox* chosen = combo;
-    connect(browse, &QPushButton::clicked, this, [this, chosen] { browseSection(chosen); });
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(combo, 1);
-    layout->addWidget(browse);
-    return row;
-}
-
-QWidget* RibSetWindow::makeSections()
-{
-    auto* group = new QGroupBox(tr("Sections"));
-    auto* form = new QFormLayout(group);
-    form->addRow(tr("Root section:"), sectionChoice(rootSection_, "rootSection"));
-    form->addRow(tr("Tip section:"), sectionChoice(tipSection_, "tipSection"));
-    return group;
-}
-
-QWidget* RibSetWindow::makePlan()
-{
-    const QString mm = tr(" mm");
-    auto* group = new QGroupBox(tr("Plan and ribs"));
-    auto* form = new QFormLayout(group);
-    rootChord_ = makeSpin("rootChord", 0, PanelLimits::maximumChordMm, 1, mm);
-    tipChord_ = makeSpin("tipChord", 0, PanelLimits::maximumChordMm, 1, mm);
-    span_ = makeSpin("span", 0, PanelLimits::maximumSpanMm, 1, mm);
-    sweep_ = makeSpin("sweep", -PanelLimits::maximumSweepMm, PanelLimits::maximumSweepMm, 1, mm);
-    washout_ = makeSpin("washout", -PanelLimits::maximumWashoutDegrees - 5, PanelLimits::maximumWashoutDegrees + 5, 2,
-                        tr(" °"));
-    pivot_ = makeSpin("washoutPivot", 0, 100, 1, tr(" % chord"));
-    ribCount_ = new QSpinBox;
-    ribCount_->setObjectName(QStringLiteral("ribCount"));
-    ribCount_->setRange(0, PanelLimits::maximumRibs + 50);
-    ribCount_->setKeyboardTracking(false);
-    connect(ribCount_, &QSpinBox::valueChanged, this, &RibSetWindow::panelChanged);
-    stations_ = new QLineEdit;
-    stations_->setObjectName(QStringLiteral("stations"));
-    stations_->setPlaceholderText(tr("evenly spaced"));
-    stations_->setToolTip(tr("The stations of the ribs in mm from the root, separated by commas"));
-    connect(stations_, &QLineEdit::textChanged, this, &RibSetWindow::panelChanged);
-    form->addRow(tr("Root chord:"), rootChord_);
-    form->addRow(tr("Tip chord:"), tipChord_);
-    form->addRow(tr("Span:"), span_);
-    form->addRow(tr("Sweep (tip leading edge aft):"), sweep_);
-    form->addRow(tr("Washout at the tip:"), washout_);
-    form->addRow(tr("Washout pivot:"), pivot_);
-    form->addRow(tr("Number of ribs:"), ribCount_);
-    form->addRow(tr("Stations (mm):"), stations_);
-    return group;
-}
-
-QDoubleSpinBox* RibSetWindow::makeCellSpin(double low, double high, double value, const QString& suffix)
-{
-    auto* spin = new QDoubleSpinBox;
-    spin->setRange(low, high);
-    spin->setDecimals(1);
-    spin->setSuffix(suffix);
-    spin->setValue(value);
-    spin->setFrame(false);
-    spin->setKeyboardTracking(false);
-    connect(spin, &QDoubleSpinBox::valueChanged, this, &RibSetWindow::panelChanged);
-    return spin;
-}
-
-void RibSetWindow::addSparRow(const Spar& spar)
-{
-    const int row = spars_->rowCount();
-    spars_->insertRow(row);
-    spars_->setCellWidget(row, SparRoot, makeCellSpin(0, 100, spar.rootPercent, tr(" %")));
-    spars_->setCellWidget(row, SparTip, makeCellSpin(0, 100, spar.tipPercent, tr(" %")));
-    spars_->setCellWidget(row, SparWidth, makeCellSpin(0, 100, spar.widthMm, tr(" mm")));
-    spars_->setCellWidget(row, SparDepth, makeCellSpin(0, 100, spar.depthMm, tr(" mm")));
-    auto* side = new QComboBox;
-    side->addItems({tr("top"), tr("bottom")});
-    side->setCurrentIndex(spar.side == SparSide::Top ? 0 : 1);
-    side->setFrame(false);
-    connect(side, &QComboBox::currentIndexChanged, this, &RibSetWindow::panelChanged);
-    spars_->setCellWidget(row, SparSideColumn, side);
-    spars_->setColumnWidth(SparSideColumn, std::max(spars_->columnWidth(SparSideColumn), side->sizeHint().width()));
-    panelChanged();
-}
-
-void RibSetWindow::addHoleRow(const LighteningHole& hole)
-{
-    const int row = holes_->rowCount();
-    holes_->insertRow(row);
-    holes_->setCellWidget(row, HolePosition, makeCellSpin(0, 100, hole.positionPercent, tr(" % chord")));
-    holes_->setCellWidget(row, HoleDiameter, makeCellSpin(0, 100, hole.diameterPercent, tr(" % depth")));
-    panelChanged();
-}
-
-QWidget* RibSetWindow::makeSpars()
-{
-    spars_ = makeTable({tr("Root"), tr("Tip"), tr("Width"), tr("Depth"), tr("From")}, "spars");
-    spars_->horizontalHeader()->setSectionResizeMode(SparSideColumn, QHeaderView::Fixed);
-    auto* add = new QPushButton(tr("Add spar"));
-    auto* remove = new QPushButton(tr("Remove spar"));
-    add->setObjectName(QStringLiteral("addSpar"));
-    remove->setObjectName(QStringLiteral("removeSpar"));
-    connect(add, &QPushButton::clicked, this, [this] { addSparRow(Spar{}); });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        const int row = spars_->currentRow() >= 0 ? spars_->currentRow() : spars_->rowCount() - 1;
-        spars_->removeRow(row);
-        panelChanged();
-    });
-    return tableGroup(tr("Spars (position in % of chord)"), spars_, add, remove);
-}
-
-QWidget* RibSetWindow::makeHoles()
-{
-    holes_ = makeTable({tr("Position"), tr("Diameter")}, "holes");
-    auto* add = new QPushButton(tr("Add hole"));
-    auto* remove = new QPushButton(tr("Remove hole"));
-    add->setObjectName(QStringLiteral("addHole"));
-    remove->setObjectName(QStringLiteral("removeHole"));
-    connect(add, &QPushButton::clicked, this, [this] { addHoleRow(LighteningHole{}); });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        const int row = holes_->currentRow() >= 0 ? holes_->currentRow() : holes_->rowCount() - 1;
-        holes_->removeRow(row);
-        panelChanged();
-    });
-    return tableGroup(tr("Lightening holes"), holes_, add, remove);
-}
-
-QWidget* RibSetWindow::makeStock()
-{
-    auto* group = new QGroupBox(tr("Stock and sheeting"));
-    auto* form = new QFormLayout(group);
-    leShape_ = new QComboBox;
-    leShape_->setObjectName(QStringLiteral("leadingEdgeShape"));
-    leShape_->addItems({tr("none"), tr("square"), tr("round")});
-    leSize_ = makeSpin("leadingEdgeSize", 0, 100, 1, tr(" mm"));
-    teCut_ = new QComboBox;
-    teCut_->setObjectName(QStringLiteral("trailingEdgeCut"));
-    teCut_->addItems({tr("none"), tr("at a depth"), tr("at a position")});
-    teValue_ = makeSpin("trailingEdgeValue", 0, 100, 1, tr(" mm"));
-    skin_ = makeSpin("skin", 0, 20, 2, tr(" mm"));
-    for (QComboBox* combo : {leShape_, teCut_})
-        connect(combo, &QComboBox::currentIndexChanged, this, &RibSetWindow::panelChanged);
-    const auto row = [](QWidget* choice, QWidget* value) {
-        auto* both = new QWidget;
-        auto* layout = new QHBoxLayout(both);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(choice, 1);
-        layout->addWidget(value, 1);
-        return both;
-    };
-    form->addRow(tr("Leading-edge stock:"), row(leShape_, leSize_));
-    form->addRow(tr("Trailing-edge stock:"), row(teCut_, teValue_));
-    form->addRow(tr("Sheeting (skin):"), skin_);
-    return group;
-}
 
 QWidget* RibSetWindow::makeOutput()
 {
@@ -355,11 +110,17 @@ QWidget* RibSetWindow::makeOutput()
             outputButtons_.push_back(pushButton);
         return pushButton;
     };
-    sheetWidth_ = makeSpin("sheetWidth", RibSheetLayout::minimumSheetMm, RibSheetLayout::maximumSheetMm, 0, tr(" mm"));
-    sheetHeight_ =
-        makeSpin("sheetHeight", RibSheetLayout::minimumSheetMm, RibSheetLayout::maximumSheetMm, 0, tr(" mm"));
-    sheetWidth_->setValue(600);
-    sheetHeight_->setValue(400);
+    const auto sheetSpin = [this](const char* name, double value) {
+        auto* spin = new QDoubleSpinBox;
+        spin->setObjectName(QLatin1String(name));
+        spin->setRange(RibSheetLayout::minimumSheetMm, RibSheetLayout::maximumSheetMm);
+        spin->setDecimals(0);
+        spin->setSuffix(tr(" mm"));
+        spin->setValue(value);
+        return spin;
+    };
+    sheetWidth_ = sheetSpin("sheetWidth", 600);
+    sheetHeight_ = sheetSpin("sheetHeight", 400);
 
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
@@ -386,7 +147,7 @@ QWidget* RibSetWindow::makeOutput()
     return box;
 }
 
-void RibSetWindow::listLibrarySections()
+QStringList RibSetWindow::listLibrarySections()
 {
     const QString root = libraryRoots().constFirst();
     QStringList names;
@@ -396,94 +157,13 @@ void RibSetWindow::listLibrarySections()
         for (const QString& file : dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase))
             names << QDir(root).relativeFilePath(dir.filePath(file));
     }
-    const bool wasFilling = std::exchange(filling_, true);
-    for (QComboBox* combo : {rootSection_, tipSection_}) {
-        const QString chosen = combo->currentText();
-        combo->clear();
-        combo->addItems(names);
-        chooseSection(combo, chosen);
-    }
-    filling_ = wasFilling;
+    form_->listSections(names);
+    return names;
 }
 
-void RibSetWindow::browseSection(QComboBox* combo)
-{
-    const QString file = QFileDialog::getOpenFileName(this, tr("Section file"), panelFolder_,
-                                                      tr("Section files (*.dat *.epr *.txt);;All files (*)"));
-    if (!file.isEmpty())
-        chooseSection(combo, QDir::toNativeSeparators(file));
-}
+WingPanel RibSetWindow::panel() const { return form_->panel(); }
 
-// ---------------------------------------------------------------- the panel
-
-std::optional<std::vector<double>> RibSetWindow::stations() const
-{
-    std::vector<double> stations;
-    const QStringList texts =
-        stations_->text().split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
-    for (const QString& text : texts) {
-        bool ok = false;
-        stations.push_back(QLocale::c().toDouble(text, &ok));
-        if (!ok)
-            return std::nullopt;
-    }
-    return stations;
-}
-
-WingPanel RibSetWindow::panel() const
-{
-    WingPanel panel;
-    panel.rootSection = rootSection_->currentText().trimmed();
-    panel.tipSection = tipSection_->currentText().trimmed();
-    panel.rootChordMm = rootChord_->value();
-    panel.tipChordMm = tipChord_->value();
-    panel.spanMm = span_->value();
-    panel.sweepMm = sweep_->value();
-    panel.washoutDegrees = washout_->value();
-    panel.washoutPivotPercent = pivot_->value();
-    panel.stationsMm = stations().value_or(std::vector<double>{});
-    panel.ribCount = panel.stationsMm.empty() ? ribCount_->value() : int(panel.stationsMm.size());
-    for (int row = 0; row < spars_->rowCount(); ++row) {
-        const bool top = static_cast<QComboBox*>(spars_->cellWidget(row, SparSideColumn))->currentIndex() == 0;
-        panel.spars.push_back({cellValue(spars_, row, SparRoot), cellValue(spars_, row, SparTip),
-                               cellValue(spars_, row, SparWidth), cellValue(spars_, row, SparDepth),
-                               top ? SparSide::Top : SparSide::Bottom});
-    }
-    panel.leadingEdge = {LeadingEdgeStock::Shape(leShape_->currentIndex()), leSize_->value()};
-    panel.trailingEdge = {TrailingEdgeStock::Cut(teCut_->currentIndex()), teValue_->value()};
-    for (int row = 0; row < holes_->rowCount(); ++row)
-        panel.holes.push_back({cellValue(holes_, row, HolePosition), cellValue(holes_, row, HoleDiameter)});
-    panel.skinMm = skin_->value();
-    return panel;
-}
-
-void RibSetWindow::setPanel(const WingPanel& panel)
-{
-    const bool wasFilling = std::exchange(filling_, true);
-    chooseSection(rootSection_, panel.rootSection);
-    chooseSection(tipSection_, panel.tipSection);
-    rootChord_->setValue(panel.rootChordMm);
-    tipChord_->setValue(panel.tipChordMm);
-    span_->setValue(panel.spanMm);
-    sweep_->setValue(panel.sweepMm);
-    washout_->setValue(panel.washoutDegrees);
-    pivot_->setValue(panel.washoutPivotPercent);
-    ribCount_->setValue(panel.ribCount);
-    stations_->setText(stationsText(panel.stationsMm));
-    spars_->setRowCount(0);
-    for (const Spar& spar : panel.spars)
-        addSparRow(spar);
-    leShape_->setCurrentIndex(int(panel.leadingEdge.shape));
-    leSize_->setValue(panel.leadingEdge.sizeMm);
-    teCut_->setCurrentIndex(int(panel.trailingEdge.cut));
-    teValue_->setValue(panel.trailingEdge.value);
-    holes_->setRowCount(0);
-    for (const LighteningHole& hole : panel.holes)
-        addHoleRow(hole);
-    skin_->setValue(panel.skinMm);
-    filling_ = wasFilling;
-    panelChanged();
-}
+void RibSetWindow::setPanel(const WingPanel& panel) { form_->setPanel(panel); }
 
 QSizeF RibSetWindow::sheetSize() const { return {sheetWidth_->value(), sheetHeight_->value()}; }
 
@@ -492,7 +172,7 @@ QStringList RibSetWindow::libraryRoots() const { return {normalFolder_.folder().
 // Why the numbers do not fit together (then no plan is drawn), empty when they do.
 QString RibSetWindow::numbersProblem(const WingPanel& panel) const
 {
-    if (!stations())
+    if (!form_->stationsRead())
         return tr("The stations must be numbers in mm, separated by commas.");
     try {
         checkPanel(panel);
@@ -518,10 +198,8 @@ QString RibSetWindow::sectionsProblem(const WingPanel& panel) const
 // output offered or not, and a sound panel kept for the next run.
 void RibSetWindow::panelChanged()
 {
-    if (filling_)
-        return;
+    form_->setBrowseFolder(panelFolder_);
     const WingPanel current = panel();
-    teValue_->setSuffix(current.trailingEdge.cut == TrailingEdgeStock::Cut::Position ? tr(" % chord") : tr(" mm"));
     const QString numbers = numbersProblem(current);
     problem_ = numbers.isEmpty() ? sectionsProblem(current) : numbers;
     planView_->setPlan(numbers.isEmpty() ? std::optional(panelPlan(current)) : std::nullopt);

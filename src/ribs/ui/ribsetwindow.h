@@ -13,15 +13,12 @@
 #include <vector>
 
 class FormStorage;
+class PanelForm;
 class PanelPlanView;
 class Prompts;
-class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
-class QTableWidget;
 
 // The "Rib set" window: a non-modal window with a wing panel's numbers (its
 // sections, plan, ribs and cut-outs) and the panel's plan drawn to scale
@@ -67,23 +64,12 @@ public:
     bool openPanelFile(const QString& fileName);
     bool savePanelFile(const QString& fileName);
 
-    // Lists the section files of both libraries again in the section choices.
-    void listLibrarySections();
+    // Lists the section files of both libraries again in the section choices;
+    // gives their names.
+    QStringList listLibrarySections();
 
 private:
-    QWidget* makeSections();
-    QWidget* makePlan();
-    QWidget* makeSpars();
-    QWidget* makeStock();
-    QWidget* makeHoles();
     QWidget* makeOutput();
-    QWidget* sectionChoice(QComboBox*& combo, const char* name);
-    QDoubleSpinBox* makeSpin(const char* name, double low, double high, int decimals, const QString& suffix);
-    QDoubleSpinBox* makeCellSpin(double low, double high, double value, const QString& suffix);
-    void addSparRow(const Spar& spar);
-    void addHoleRow(const LighteningHole& hole);
-    void browseSection(QComboBox* combo);
-    std::optional<std::vector<double>> stations() const;
     std::vector<Rib> makePanelRibs() const;
     QString ribSetTitle(const QString& fallback) const; // the panel file's name, when there is one
     QString suggestedPath(const QString& suffix) const;
@@ -101,25 +87,8 @@ private:
     QString panelName_;    // the base name of the panel file last opened or saved
     QByteArray keptPanel_; // the panel file text of the last panel that passed its checks
     QString problem_;
-    bool filling_ = false;
 
-    QComboBox* rootSection_ = nullptr;
-    QComboBox* tipSection_ = nullptr;
-    QDoubleSpinBox* rootChord_ = nullptr;
-    QDoubleSpinBox* tipChord_ = nullptr;
-    QDoubleSpinBox* span_ = nullptr;
-    QDoubleSpinBox* sweep_ = nullptr;
-    QDoubleSpinBox* washout_ = nullptr;
-    QDoubleSpinBox* pivot_ = nullptr;
-    QSpinBox* ribCount_ = nullptr;
-    QLineEdit* stations_ = nullptr;
-    QTableWidget* spars_ = nullptr;
-    QComboBox* leShape_ = nullptr;
-    QDoubleSpinBox* leSize_ = nullptr;
-    QComboBox* teCut_ = nullptr;
-    QDoubleSpinBox* teValue_ = nullptr;
-    QDoubleSpinBox* skin_ = nullptr;
-    QTableWidget* holes_ = nullptr;
+    PanelForm* form_ = nullptr;
     QDoubleSpinBox* sheetWidth_ = nullptr;
     QDoubleSpinBox* sheetHeight_ = nullptr;
     PanelPlanView* planView_ = nullptr;
