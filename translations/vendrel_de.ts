@@ -574,6 +574,10 @@
             <source>%1 See 'vendrel --help'.</source>
             <translation>%1 Siehe „vendrel --help“.</translation>
         </message>
+        <message>
+            <source>&amp;Rib set…</source>
+            <translation>&amp;Rippensatz…</translation>
+        </message>
     </context>
     <context>
         <name>BaseTexts</name>
@@ -2168,6 +2172,208 @@ Trotzdem speichern?</translation>
         </message>
     </context>
     <context>
+        <name>PanelForm</name>
+        <message>
+            <source>Browse…</source>
+            <translation>Durchsuchen…</translation>
+        </message>
+        <message>
+            <source>Sections</source>
+            <translation>Profile</translation>
+        </message>
+        <message>
+            <source>Root section:</source>
+            <translation>Wurzelprofil:</translation>
+        </message>
+        <message>
+            <source>Tip section:</source>
+            <translation>Randbogenprofil:</translation>
+        </message>
+        <message>
+            <source> mm</source>
+            <translation> mm</translation>
+        </message>
+        <message>
+            <source>Plan and ribs</source>
+            <translation>Grundriss und Rippen</translation>
+        </message>
+        <message>
+            <source> °</source>
+            <translation> °</translation>
+        </message>
+        <message>
+            <source> % chord</source>
+            <translation> % Profiltiefe</translation>
+        </message>
+        <message>
+            <source>evenly spaced</source>
+            <translation>gleichmäßig verteilt</translation>
+        </message>
+        <message>
+            <source>The stations of the ribs in mm from the root, separated by commas</source>
+            <translation>Die Stationen der Rippen in mm ab der Wurzel, durch Kommas getrennt</translation>
+        </message>
+        <message>
+            <source>Root chord:</source>
+            <translation>Profiltiefe Wurzel:</translation>
+        </message>
+        <message>
+            <source>Tip chord:</source>
+            <translation>Profiltiefe Randbogen:</translation>
+        </message>
+        <message>
+            <source>Span:</source>
+            <translation>Spannweite:</translation>
+        </message>
+        <message>
+            <source>Sweep (tip leading edge aft):</source>
+            <translation>Pfeilung (Nasenleiste am Randbogen zurück):</translation>
+        </message>
+        <message>
+            <source>Washout at the tip:</source>
+            <translation>Schränkung am Randbogen:</translation>
+        </message>
+        <message>
+            <source>Washout pivot:</source>
+            <translation>Drehpunkt der Schränkung:</translation>
+        </message>
+        <message>
+            <source>Number of ribs:</source>
+            <translation>Anzahl der Rippen:</translation>
+        </message>
+        <message>
+            <source>Stations (mm):</source>
+            <translation>Stationen (mm):</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>top</source>
+            <translation>oben</translation>
+        </message>
+        <message>
+            <source>bottom</source>
+            <translation>unten</translation>
+        </message>
+        <message>
+            <source> % depth</source>
+            <translation> % Dicke</translation>
+        </message>
+        <message>
+            <source>Root</source>
+            <translation>Wurzel</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Randbogen</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Tiefe</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>Add spar</source>
+            <translation>Holm hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove spar</source>
+            <translation>Holm entfernen</translation>
+        </message>
+        <message>
+            <source>Spars (position in % of chord)</source>
+            <translation>Holme (Lage in % der Profiltiefe)</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Lage</translation>
+        </message>
+        <message>
+            <source>Diameter</source>
+            <translation>Durchmesser</translation>
+        </message>
+        <message>
+            <source>Add hole</source>
+            <translation>Bohrung hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove hole</source>
+            <translation>Bohrung entfernen</translation>
+        </message>
+        <message>
+            <source>Lightening holes</source>
+            <translation>Erleichterungsbohrungen</translation>
+        </message>
+        <message>
+            <source>Stock and sheeting</source>
+            <translation>Leisten und Beplankung</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>keine</translation>
+        </message>
+        <message>
+            <source>square</source>
+            <translation>quadratisch</translation>
+        </message>
+        <message>
+            <source>round</source>
+            <translation>rund</translation>
+        </message>
+        <message>
+            <source>at a depth</source>
+            <translation>bei einer Dicke</translation>
+        </message>
+        <message>
+            <source>at a position</source>
+            <translation>an einer Stelle</translation>
+        </message>
+        <message>
+            <source>Leading-edge stock:</source>
+            <translation>Nasenleiste:</translation>
+        </message>
+        <message>
+            <source>Trailing-edge stock:</source>
+            <translation>Endleiste:</translation>
+        </message>
+        <message>
+            <source>Sheeting (skin):</source>
+            <translation>Beplankung:</translation>
+        </message>
+        <message>
+            <source>Section file</source>
+            <translation>Profildatei</translation>
+        </message>
+        <message>
+            <source>Section files (*.dat *.epr *.txt);;All files (*)</source>
+            <translation>Profildateien (*.dat *.epr *.txt);;Alle Dateien (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelPlanView</name>
+        <message>
+            <source>Tip</source>
+            <translation>Randbogen</translation>
+        </message>
+        <message>
+            <source>Root</source>
+            <translation>Wurzel</translation>
+        </message>
+        <message>
+            <source>%1 mm</source>
+            <translation>%1 mm</translation>
+        </message>
+    </context>
+    <context>
         <name>PointTables</name>
         <message>
             <source>Grid index out of range</source>
@@ -2566,6 +2772,97 @@ Trotzdem speichern?</translation>
         <message>
             <source>the private X display (Xvfb) gave no display number</source>
             <translation>die private X-Anzeige (Xvfb) lieferte keine Anzeigenummer</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibSetWindow</name>
+        <message>
+            <source>Rib set</source>
+            <translation>Rippensatz</translation>
+        </message>
+        <message>
+            <source> mm</source>
+            <translation> mm</translation>
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>Drucken…</translation>
+        </message>
+        <message>
+            <source>Save PDF…</source>
+            <translation>PDF speichern…</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Platte:</translation>
+        </message>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+        <message>
+            <source>Save DXF…</source>
+            <translation>DXF speichern…</translation>
+        </message>
+        <message>
+            <source>Save SVG…</source>
+            <translation>SVG speichern…</translation>
+        </message>
+        <message>
+            <source>Open panel…</source>
+            <translation>Flügelsegment öffnen…</translation>
+        </message>
+        <message>
+            <source>Save panel…</source>
+            <translation>Flügelsegment speichern…</translation>
+        </message>
+        <message>
+            <source>The stations must be numbers in mm, separated by commas.</source>
+            <translation>Die Stationen müssen Zahlen in mm sein, durch Kommas getrennt.</translation>
+        </message>
+        <message>
+            <source>Save the ribs as %1</source>
+            <translation>Rippen als %1 speichern</translation>
+        </message>
+        <message>
+            <source>%1 files (*.%2)</source>
+            <translation>%1-Dateien (*.%2)</translation>
+        </message>
+        <message>
+            <source>The ribs were not written to %1: %2</source>
+            <translation>Die Rippen wurden nicht in %1 geschrieben: %2</translation>
+        </message>
+        <message>
+            <source>The ribs were not printed: %1</source>
+            <translation>Die Rippen wurden nicht gedruckt: %1</translation>
+        </message>
+        <message>
+            <source>The panel %1 was not opened: %2</source>
+            <translation>Das Flügelsegment %1 wurde nicht geöffnet: %2</translation>
+        </message>
+        <message>
+            <source>The panel was not saved to %1: %2</source>
+            <translation>Das Flügelsegment wurde nicht in %1 gespeichert: %2</translation>
+        </message>
+        <message>
+            <source>Open panel</source>
+            <translation>Flügelsegment öffnen</translation>
+        </message>
+        <message>
+            <source>Wing panels (*.vpanel);;All files (*)</source>
+            <translation>Flügelsegmente (*.vpanel);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Save panel</source>
+            <translation>Flügelsegment speichern</translation>
+        </message>
+        <message>
+            <source>Wing panels (*.vpanel)</source>
+            <translation>Flügelsegmente (*.vpanel)</translation>
+        </message>
+        <message>
+            <source>The rib set kept from the last run could not be read: %1</source>
+            <translation>Der beim letzten Mal gespeicherte Rippensatz konnte nicht gelesen werden: %1</translation>
         </message>
     </context>
     <context>

@@ -574,6 +574,10 @@
             <source>%1 See 'vendrel --help'.</source>
             <translation>%1 Voir « vendrel --help ».</translation>
         </message>
+        <message>
+            <source>&amp;Rib set…</source>
+            <translation>&amp;Jeu de nervures…</translation>
+        </message>
     </context>
     <context>
         <name>BaseTexts</name>
@@ -2168,6 +2172,208 @@ Enregistrer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>PanelForm</name>
+        <message>
+            <source>Browse…</source>
+            <translation>Parcourir…</translation>
+        </message>
+        <message>
+            <source>Sections</source>
+            <translation>Profils</translation>
+        </message>
+        <message>
+            <source>Root section:</source>
+            <translation>Profil d'emplanture :</translation>
+        </message>
+        <message>
+            <source>Tip section:</source>
+            <translation>Profil de saumon :</translation>
+        </message>
+        <message>
+            <source> mm</source>
+            <translation> mm</translation>
+        </message>
+        <message>
+            <source>Plan and ribs</source>
+            <translation>Plan et nervures</translation>
+        </message>
+        <message>
+            <source> °</source>
+            <translation> °</translation>
+        </message>
+        <message>
+            <source> % chord</source>
+            <translation> % de corde</translation>
+        </message>
+        <message>
+            <source>evenly spaced</source>
+            <translation>espacées régulièrement</translation>
+        </message>
+        <message>
+            <source>The stations of the ribs in mm from the root, separated by commas</source>
+            <translation>Les positions des nervures en mm depuis l'emplanture, séparées par des virgules</translation>
+        </message>
+        <message>
+            <source>Root chord:</source>
+            <translation>Corde à l'emplanture :</translation>
+        </message>
+        <message>
+            <source>Tip chord:</source>
+            <translation>Corde au saumon :</translation>
+        </message>
+        <message>
+            <source>Span:</source>
+            <translation>Envergure :</translation>
+        </message>
+        <message>
+            <source>Sweep (tip leading edge aft):</source>
+            <translation>Flèche (recul du bord d'attaque au saumon) :</translation>
+        </message>
+        <message>
+            <source>Washout at the tip:</source>
+            <translation>Vrillage au saumon :</translation>
+        </message>
+        <message>
+            <source>Washout pivot:</source>
+            <translation>Axe du vrillage :</translation>
+        </message>
+        <message>
+            <source>Number of ribs:</source>
+            <translation>Nombre de nervures :</translation>
+        </message>
+        <message>
+            <source>Stations (mm):</source>
+            <translation>Positions (mm) :</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>top</source>
+            <translation>dessus</translation>
+        </message>
+        <message>
+            <source>bottom</source>
+            <translation>dessous</translation>
+        </message>
+        <message>
+            <source> % depth</source>
+            <translation> % d'épaisseur</translation>
+        </message>
+        <message>
+            <source>Root</source>
+            <translation>Emplanture</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Saumon</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Profondeur</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Côté</translation>
+        </message>
+        <message>
+            <source>Add spar</source>
+            <translation>Ajouter un longeron</translation>
+        </message>
+        <message>
+            <source>Remove spar</source>
+            <translation>Retirer le longeron</translation>
+        </message>
+        <message>
+            <source>Spars (position in % of chord)</source>
+            <translation>Longerons (position en % de la corde)</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Diameter</source>
+            <translation>Diamètre</translation>
+        </message>
+        <message>
+            <source>Add hole</source>
+            <translation>Ajouter un trou</translation>
+        </message>
+        <message>
+            <source>Remove hole</source>
+            <translation>Retirer le trou</translation>
+        </message>
+        <message>
+            <source>Lightening holes</source>
+            <translation>Trous d'allègement</translation>
+        </message>
+        <message>
+            <source>Stock and sheeting</source>
+            <translation>Baguettes et coffrage</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>aucune</translation>
+        </message>
+        <message>
+            <source>square</source>
+            <translation>carrée</translation>
+        </message>
+        <message>
+            <source>round</source>
+            <translation>ronde</translation>
+        </message>
+        <message>
+            <source>at a depth</source>
+            <translation>à une épaisseur</translation>
+        </message>
+        <message>
+            <source>at a position</source>
+            <translation>à une position</translation>
+        </message>
+        <message>
+            <source>Leading-edge stock:</source>
+            <translation>Bord d'attaque :</translation>
+        </message>
+        <message>
+            <source>Trailing-edge stock:</source>
+            <translation>Bord de fuite :</translation>
+        </message>
+        <message>
+            <source>Sheeting (skin):</source>
+            <translation>Coffrage :</translation>
+        </message>
+        <message>
+            <source>Section file</source>
+            <translation>Fichier de profil</translation>
+        </message>
+        <message>
+            <source>Section files (*.dat *.epr *.txt);;All files (*)</source>
+            <translation>Fichiers de profil (*.dat *.epr *.txt);;Tous les fichiers (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelPlanView</name>
+        <message>
+            <source>Tip</source>
+            <translation>Saumon</translation>
+        </message>
+        <message>
+            <source>Root</source>
+            <translation>Emplanture</translation>
+        </message>
+        <message>
+            <source>%1 mm</source>
+            <translation>%1 mm</translation>
+        </message>
+    </context>
+    <context>
         <name>PointTables</name>
         <message>
             <source>Grid index out of range</source>
@@ -2566,6 +2772,97 @@ Enregistrer quand même ?</translation>
         <message>
             <source>the private X display (Xvfb) gave no display number</source>
             <translation>l'affichage X privé (Xvfb) n'a donné aucun numéro d'affichage</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibSetWindow</name>
+        <message>
+            <source>Rib set</source>
+            <translation>Jeu de nervures</translation>
+        </message>
+        <message>
+            <source> mm</source>
+            <translation> mm</translation>
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>Imprimer…</translation>
+        </message>
+        <message>
+            <source>Save PDF…</source>
+            <translation>Enregistrer en PDF…</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Plaque :</translation>
+        </message>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+        <message>
+            <source>Save DXF…</source>
+            <translation>Enregistrer en DXF…</translation>
+        </message>
+        <message>
+            <source>Save SVG…</source>
+            <translation>Enregistrer en SVG…</translation>
+        </message>
+        <message>
+            <source>Open panel…</source>
+            <translation>Ouvrir un panneau…</translation>
+        </message>
+        <message>
+            <source>Save panel…</source>
+            <translation>Enregistrer le panneau…</translation>
+        </message>
+        <message>
+            <source>The stations must be numbers in mm, separated by commas.</source>
+            <translation>Les positions doivent être des nombres en mm, séparés par des virgules.</translation>
+        </message>
+        <message>
+            <source>Save the ribs as %1</source>
+            <translation>Enregistrer les nervures en %1</translation>
+        </message>
+        <message>
+            <source>%1 files (*.%2)</source>
+            <translation>Fichiers %1 (*.%2)</translation>
+        </message>
+        <message>
+            <source>The ribs were not written to %1: %2</source>
+            <translation>Les nervures n'ont pas été écrites dans %1 : %2</translation>
+        </message>
+        <message>
+            <source>The ribs were not printed: %1</source>
+            <translation>Les nervures n'ont pas été imprimées : %1</translation>
+        </message>
+        <message>
+            <source>The panel %1 was not opened: %2</source>
+            <translation>Le panneau %1 n'a pas été ouvert : %2</translation>
+        </message>
+        <message>
+            <source>The panel was not saved to %1: %2</source>
+            <translation>Le panneau n'a pas été enregistré dans %1 : %2</translation>
+        </message>
+        <message>
+            <source>Open panel</source>
+            <translation>Ouvrir un panneau</translation>
+        </message>
+        <message>
+            <source>Wing panels (*.vpanel);;All files (*)</source>
+            <translation>Panneaux d'aile (*.vpanel);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Save panel</source>
+            <translation>Enregistrer le panneau</translation>
+        </message>
+        <message>
+            <source>Wing panels (*.vpanel)</source>
+            <translation>Panneaux d'aile (*.vpanel)</translation>
+        </message>
+        <message>
+            <source>The rib set kept from the last run could not be read: %1</source>
+            <translation>Le jeu de nervures conservé de la dernière session n'a pas pu être lu : %1</translation>
         </message>
     </context>
     <context>

@@ -42,6 +42,7 @@ MainMenu buildMainMenu(QMenuBar& bar)
     addCommand(menu.fileMenu, "Printsetup1", AppTexts::tr("Print &setup"))->setEnabled(false);
     menu.print = addCommand(menu.fileMenu, "Print2", AppTexts::tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     menu.printTemplate = addCommand(menu.fileMenu, "Printtemplate1", AppTexts::tr("Print &template…"));
+    menu.ribSet = addCommand(menu.fileMenu, "Ribset1", AppTexts::tr("&Rib set…"));
     menu.exportOutline = addCommand(menu.fileMenu, "Exportoutline1", AppTexts::tr("E&xport outline…"));
 
     menu.sectionMenu = bar.addMenu(AppTexts::tr("&Informatoin"));

@@ -14,6 +14,7 @@ struct MainMenu {
     QAction* options = nullptr;
     QAction* print = nullptr;
     QAction* printTemplate = nullptr;
+    QAction* ribSet = nullptr;
     QAction* exportOutline = nullptr;
     QAction* find = nullptr;
     QAction* findNext = nullptr;

@@ -51,7 +51,7 @@ MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> pr
     browser_ = new LibraryBrowser(ui_, *session_, this);
     menu_ = buildMainMenu(*menuBar());
     output_ = new OutputCommands(this, *session_, *browser_, *ui_.thicknessEdit,
-                                 {menu_.printTemplate, menu_.exportOutline});
+                                 {menu_.printTemplate, menu_.exportOutline, menu_.ribSet});
     choice_ = new ChoiceCommands(this, *session_, *browser_, *ui_.thicknessEdit, *statusBar());
     shape_ = new ShapeCommands(this, *session_, *browser_);
     new PolarCommands(this, *session_, *browser_, *choice_, {menu_.polars, menu_.analyseLibrary});

@@ -1,6 +1,7 @@
 #include "app/outputcommands.h"
 
 #include "app/librarybrowser.h"
+#include "app/ribcommands.h"
 #include "base/prompts.h"
 #include "edit/sectionsession.h"
 #include "edit/shownpoints.h"
@@ -16,6 +17,7 @@ OutputCommands::OutputCommands(QWidget* window, SectionSession& session, const L
     : QObject(window), window_(window), session_(session), browser_(browser), thicknessEdit_(thicknessEdit),
       actions_(actions)
 {
+    new RibCommands(window, session, browser, actions.ribSet);
 }
 
 void OutputCommands::print()

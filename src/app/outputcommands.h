@@ -9,7 +9,8 @@ class SectionSession;
 class ThicknessSpinEdit;
 
 // The commands that put the section on show on paper or into another file:
-// the printed sheet, the true-size template and the cutting outline. The
+// the printed sheet, the true-size template and the cutting outline; and the
+// rib set of a wing panel (see RibCommands), which needs no section on show. The
 // template and the outline are made from the section as shown, an Original
 // section at the thickness in force. Questions go through the session's
 // prompts.
@@ -19,6 +20,7 @@ public:
     struct Actions {
         QAction* printTemplate = nullptr;
         QAction* exportOutline = nullptr;
+        QAction* ribSet = nullptr;
     };
 
     OutputCommands(QWidget* window, SectionSession& session, const LibraryBrowser& browser,

@@ -135,7 +135,7 @@ QByteArray ribsDxf(const std::vector<Rib>& ribs, const RibSheetLayout& layout)
             const QPointF at = placement.labelAt;
             dxf.writeText(out,
                           DL_TextData(at.x(), at.y(), 0, at.x(), at.y(), 0, RibSheetLayout::labelHeightMm, 1, 0, 0, 0,
-                                      dxfText(rib.label), "standard", 0),
+                                      dxfText(rib.label), "Standard", 0),
                           DL_Attributes("LABEL", 256, -1, "BYLAYER", 1.0));
         }
     });

@@ -171,7 +171,7 @@ TEST_F(GermanLayout, EveryWindowShowsItsTextsWhole)
     const Speaking speaking(QStringLiteral("de"));
     MainWindow& main = open();
     EXPECT_EQ(cutTexts(main), "");
-    for (const char* command : {"Modify1", "Compare1", "Findbyfigures1", "Polars1"}) {
+    for (const char* command : {"Modify1", "Compare1", "Findbyfigures1", "Polars1", "Ribset1"}) {
         SCOPED_TRACE(command);
         QAction* shows = action(command);
         ASSERT_NE(shows, nullptr);

@@ -74,8 +74,9 @@ TEST_F(MainWindowOutputTest, TheCommandsFollowPrintInTheLibraryMenu)
         names << entry->objectName();
     const int print = names.indexOf("Print2");
     ASSERT_GE(print, 0);
-    EXPECT_EQ(names.mid(print, 3), QStringList({"Print2", "Printtemplate1", "Exportoutline1"}));
+    EXPECT_EQ(names.mid(print, 4), QStringList({"Print2", "Printtemplate1", "Ribset1", "Exportoutline1"}));
     EXPECT_EQ(action("Printtemplate1")->text(), "Print &template…");
+    EXPECT_EQ(action("Ribset1")->text(), "&Rib set…");
     EXPECT_EQ(action("Exportoutline1")->text(), "E&xport outline…");
 }
 
