@@ -48,8 +48,7 @@ QString PolarEngine::installHint()
     return tr("XFOIL is not installed: install it with 'sudo apt-get install xfoil'");
 }
 
-template <typename Call>
-void PolarEngine::post(Call call)
+template <typename Call> void PolarEngine::post(Call call)
 {
     QMetaObject::invokeMethod(worker_, std::move(call), Qt::QueuedConnection);
 }

@@ -101,8 +101,7 @@ signals:
 
 private:
     void receive(const PolarEvents& events);
-    template <typename Call>
-    void post(Call call);
+    template <typename Call> void post(Call call);
 
     PolarCache cache_;
     int processLimit_;

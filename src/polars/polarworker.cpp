@@ -21,7 +21,9 @@ constexpr qint64 kCacheBudgetMs = 20;
 } // namespace
 
 PolarWorker::PolarWorker(PolarCache cache, int processLimit, Deliver deliver)
-    : cache_(std::move(cache)), processLimit_(processLimit), deliver_(std::move(deliver))
+    : cache_(std::move(cache)),
+      processLimit_(processLimit),
+      deliver_(std::move(deliver))
 {
 }
 

@@ -52,6 +52,12 @@ QIcon swatch(const QColor& colour)
     return QIcon(pixmap);
 }
 
+bool samePoints(const std::vector<SectionPoint>& a, const std::vector<SectionPoint>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const SectionPoint& p, const SectionPoint& q) { return p.x == q.x && p.y == q.y; });
+}
+
 QString stateText(const StudyRow& row)
 {
     switch (row.state) {
@@ -298,7 +304,12 @@ PolarSettings PolarsWindow::settings() const
 
 void PolarsWindow::setSectionOnShow(const QString& name, std::vector<SectionPoint> points)
 {
+    const bool changed = !onShow_ || onShow_->section.label != name || !samePoints(onShow_->section.points, points);
     onShow_ = StudySection{{name, name.toUtf8(), std::move(points)}, QColor(Qt::black), true};
+    // Once the window shows polars it follows the section on show: the new
+    // run cancels the old section's jobs, and what is cached shows at once.
+    if (changed && isVisible() && !study_.rows().empty())
+        run();
 }
 
 void PolarsWindow::clearSectionOnShow() { onShow_.reset(); }

@@ -43,7 +43,8 @@ public:
                  QWidget* parent = nullptr);
     ~PolarsWindow() override;
 
-    // The section the main window shows, or none.
+    // The section the main window shows, or none. A new section runs again
+    // when the window is shown and has run before.
     void setSectionOnShow(const QString& name, std::vector<SectionPoint> points);
     void clearSectionOnShow();
 
