@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -102,7 +103,7 @@ PolarsWindow::PolarsWindow(const NativePath& normalFolder, const NativePath& ori
     layout->addWidget(splitter, 1);
     keepSettings();
     connect(&study_, &PolarStudy::rowsChanged, this, &PolarsWindow::showStudy);
-    connect(&libraryRun_, &LibraryRun::progressChanged, this, &PolarsWindow::showLibraryProgress);
+    connect(&libraryRun_, &LibraryRun::progressChanged, this, &PolarsWindow::scheduleLibraryProgress);
     connect(&libraryRun_, &LibraryRun::runFinished, this, &PolarsWindow::libraryRunFinished);
     showStudy();
 }
@@ -422,6 +423,19 @@ void PolarsWindow::fillTable()
             table_->setItem(r, FirstFigureColumn + f, readOnlyItem(figures[f]));
     }
     table_->resizeColumnsToContents();
+}
+
+// A burst of results (polars from the cache) comes as one event: the
+// progress is shown once for all of them, after the last.
+void PolarsWindow::scheduleLibraryProgress()
+{
+    if (libraryProgressDue_)
+        return;
+    libraryProgressDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        libraryProgressDue_ = false;
+        showLibraryProgress();
+    });
 }
 
 void PolarsWindow::showLibraryProgress()

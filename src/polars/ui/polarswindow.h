@@ -85,6 +85,7 @@ private:
     void showStudy();
     void showCharts();
     void fillTable();
+    void scheduleLibraryProgress();
     void showLibraryProgress();
     void chooseExport(const QString& caption, const QString& suggestedName, const QString& filter,
                       void (PolarsWindow::*write)(const QString&) const);
@@ -122,5 +123,6 @@ private:
     QLabel* libraryProgress_ = nullptr;
     QProgressBar* libraryBar_ = nullptr;
     QListWidget* libraryProblems_ = nullptr;
+    bool libraryProgressDue_ = false;
     std::unique_ptr<FormStorage> storage_; // destroyed before the controls it reads
 };
