@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSet>
 
 #include <map>
 
@@ -16,6 +17,7 @@ namespace {
 
 struct Request {
     QString file;
+    QString stem;
     double reynolds = 0;
 };
 
@@ -30,7 +32,7 @@ QString reportLine(const Request& request, const PolarResult& result, const QDir
     const QString job = jobText(request);
     if (!result.polar || result.polar->points.empty() || result.status == PolarResult::Status::Failed)
         return PolarsTexts::tr("%1: failed: %2").arg(job, result.reason);
-    const QString path = folder.filePath(polarCsvName(request.file, request.reynolds));
+    const QString path = folder.filePath(polarCsvName(request.stem, request.reynolds));
     try {
         writeFileAtomically(NativePath::fromText(path), polarCsv(*result.polar));
     } catch (const VendrelError& error) {
@@ -49,9 +51,28 @@ QString reportLine(const Request& request, const PolarResult& result, const QDir
 
 } // namespace
 
-QString polarCsvName(const QString& sectionFile, double reynolds)
+QStringList polarCsvStems(const QStringList& files)
 {
-    return QStringLiteral("%1_re%2.csv").arg(QFileInfo(sectionFile).completeBaseName(), reynoldsText(reynolds));
+    QStringList stems;
+    for (const QString& file : files)
+        stems << QFileInfo(file).completeBaseName();
+    const QSet<QString> own(stems.begin(), stems.end());
+    QSet<QString> used;
+    for (QString& stem : stems) {
+        if (used.contains(stem)) {
+            QString numbered;
+            for (int number = 2; numbered.isEmpty() || own.contains(numbered) || used.contains(numbered); ++number)
+                numbered = QStringLiteral("%1-%2").arg(stem).arg(number);
+            stem = numbered;
+        }
+        used.insert(stem);
+    }
+    return stems;
+}
+
+QString polarCsvName(const QString& stem, double reynolds)
+{
+    return QStringLiteral("%1_re%2.csv").arg(stem, reynoldsText(reynolds));
 }
 
 int polarCommand(const QStringList& files, const PolarSettings& settings, const QString& outputFolder, QTextStream& out,
@@ -65,7 +86,9 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
     PolarEngine engine;
     std::map<int, Request> requests;
     bool allComplete = true;
-    for (const QString& file : files) {
+    const QStringList stems = polarCsvStems(files);
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        const QString& file = files[f];
         const SectionFile section = readSectionFile(NativePath::fromText(file));
         if (section.points.size() < 3) {
             out << PolarsTexts::tr("%1: failed: %2")
@@ -78,7 +101,7 @@ int polarCommand(const QStringList& files, const PolarSettings& settings, const 
         }
         const QList<int> ids = engine.submit({file, section.name, section.points}, settings);
         for (qsizetype i = 0; i < ids.size(); ++i)
-            requests[ids[i]] = {file, settings.reynoldsNumbers[std::size_t(i)]};
+            requests[ids[i]] = {file, stems[f], settings.reynoldsNumbers[std::size_t(i)]};
     }
     if (requests.empty())
         return 1;

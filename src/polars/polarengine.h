@@ -6,19 +6,12 @@
 #include "polars/polarcache.h"
 #include "polars/polarsettings.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QProcess>
 #include <QString>
-#include <QTimer>
+#include <QThread>
 
-#include <deque>
-#include <map>
-#include <memory>
 #include <optional>
-
-class PrivateDisplay;
-class XfoilRun;
+#include <set>
 
 // The version in XFOIL's banner ("XFOIL Version 6.99" gives "6.99"); absent
 // when what XFOIL printed holds no banner.
@@ -51,11 +44,19 @@ struct PolarResult {
     QString cacheProblem; // why the result could not be kept in the cache (empty: kept)
 };
 
+struct PolarEvents;
+class PolarWorker;
+
 // Runs Debian's XFOIL (found on PATH) for polars: one process per job, up to
 // processLimit() at once (all cores by default), every job bounded by the
 // time limit and the watchdog of its settings. Nothing blocks the thread the
 // engine lives in: results come as signals, from the cache when the same
 // section was analysed with the same settings and XFOIL version before.
+//
+// The processes, their watchdogs and the cache's reads and writes live in a
+// thread of the engine's own (its worker): the thread the engine lives in
+// (the window's) only hands jobs over and receives what happened, a burst of
+// results as one event, so a library run does not slow the window down.
 //
 // XFOIL needs an X display: when Xvfb is installed the engine starts one of
 // its own for all its jobs (no XFOIL window ever shows on the desktop), ended
@@ -69,6 +70,7 @@ public:
     // An engine over a cache folder of its own; an empty path caches nothing
     // (every job runs XFOIL).
     PolarEngine(NativePath cacheFolder, QObject* parent);
+    // Ends every XFOIL process (by its process group) and the worker thread.
     ~PolarEngine() override;
 
     void setProcessLimit(int processes);
@@ -78,11 +80,12 @@ public:
     // that order. Every job ends with one jobFinished(), never within this
     // call. Settings with problems() give jobs that fail with them.
     QList<int> submit(const PolarSection& section, const PolarSettings& settings);
-    // Ends a job, waiting or running; it finishes as Cancelled.
+    // Ends a job, waiting or running; it finishes as Cancelled (or with its
+    // result when it had finished already).
     void cancel(int jobId);
     void cancelAll();
     // Jobs submitted and not yet finished.
-    int unfinishedCount() const { return int(waiting_.size() + running_.size()); }
+    int unfinishedCount() const { return int(unfinished_.size()); }
 
     // XFOIL's version as its banner gives it ("6.99"), once read.
     QString xfoilVersion() const { return version_; }
@@ -97,46 +100,14 @@ signals:
     void idle();
 
 private:
-    struct Job {
-        int id = 0;
-        std::shared_ptr<const PolarSection> section;
-        PolarSettings settings;
-        double reynolds = 0;
-        bool cacheChecked = false;
-        XfoilRun* run = nullptr;
-    };
-    enum class Stage { New, Probing, Ready };
-    enum class DisplayState { None, Starting, Ready, Failed };
-
-    void schedulePump();
-    void pump();
-    void startProbe();
-    void readProbe();
-    void probeDone();
-    bool checkCache(std::size_t budgetMs);
-    void prepareDisplay();
-    void launch(Job job);
-    void failWaiting(const QString& reason);
-    void finishRun(int jobId, const QString& failure, const std::optional<XfoilOutput>& output);
-    void finish(PolarResult result);
-    PolarResult resultOf(const Job& job, const QString& failure, const std::optional<XfoilOutput>& output) const;
-    QByteArray keyOf(const Job& job) const;
-    bool caches() const { return !cache_.folder().isEmpty() && !version_.isEmpty(); }
+    void receive(const PolarEvents& events);
+    template <typename Call> void post(Call call);
 
     PolarCache cache_;
     int processLimit_;
     int nextId_ = 1;
-    Stage stage_ = Stage::New;
-    QString program_;
     QString version_;
-    QProcess probe_;
-    QByteArray probeOutput_;
-    QTimer probeLimit_;
-    DisplayState displayState_ = DisplayState::None;
-    QString display_;
-    QString displayProblem_;
-    std::unique_ptr<PrivateDisplay> privateDisplay_;
-    std::deque<Job> waiting_;
-    std::map<int, Job> running_;
-    bool pumpQueued_ = false;
+    std::set<int> unfinished_;
+    QThread thread_;
+    PolarWorker* worker_ = nullptr; // lives in thread_, used there only
 };

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kStartLimitMs = 15000;
@@ -60,6 +62,9 @@ void PrivateDisplay::start()
         return;
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);
+    // XFOIL draws its plots on this display as it computes: the server runs
+    // as low as XFOIL, so that it does not slow the window either.
+    process_.setChildProcessModifier([] { [[maybe_unused]] const int niceness = ::nice(kEngineNiceness); });
     startLimit_.start(kStartLimitMs);
     process_.start(program_,
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),

@@ -47,6 +47,11 @@ private:
     bool done_ = false;
 };
 
+// How much lower the engine's processes (XFOIL and its private display) run
+// than the program (nice(2) steps): the window wins the processor whenever it
+// has work, they still get a fair share beside other busy programs.
+constexpr int kEngineNiceness = 10;
+
 // Kills a process that is still running and reaps it, for the destructors of
 // the engine's parts: a process killed with SIGKILL ends at once, so the wait
 // is only for the system to report it (a killed XFOIL or Xvfb does not run on).

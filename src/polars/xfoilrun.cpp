@@ -12,15 +12,6 @@
 
 namespace {
 
-// How much lower XFOIL runs than the program (nice(2) steps): the window
-// wins the processor whenever it has work, XFOIL still gets a fair share
-// beside other busy programs.
-constexpr int kXfoilNiceness = 10;
-
-} // namespace
-
-namespace {
-
 constexpr qsizetype kKeptOutput = 16 * 1024;
 
 std::optional<QByteArray> readWhole(const QString& path)
@@ -120,7 +111,7 @@ void XfoilRun::start()
     // stays quick while XFOIL runs on every core.
     process_.setChildProcessModifier([] {
         ::setpgid(0, 0);
-        [[maybe_unused]] const int niceness = ::nice(kXfoilNiceness);
+        [[maybe_unused]] const int niceness = ::nice(kEngineNiceness);
     });
     connect(&process_, &QProcess::started, this, [this] {
         process_.write(script_.commands);

@@ -11,6 +11,7 @@
 #include "figures/ui/figuresfinder.h"
 #include "polars/libraryrun.h"
 #include "polars/polarlookup.h"
+#include "support/testfolders.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,33 @@ TEST(AeroFiguresSearchTest, AsksToAnalyseTheNormalSectionsListed)
     finder.findChild<QPushButton*>(QStringLiteral("analyseButton"))->click();
     ASSERT_EQ(wanted.count(), 1);
     EXPECT_EQ(wanted.first().first().value<QList<QByteArray>>(), QList<QByteArray>{"thin.dat"});
+}
+
+// The Reynolds number typed in is kept for the next time, and its polars
+// are looked up again as the window shows.
+TEST(AeroFiguresSearchTest, KeepsTheReynoldsNumberForTheNextTime)
+{
+    const TestFolders settingsHome;
+    FiguresLibrary library;
+    library.writeNormal("thin.dat", "Thin", 8);
+    FiguresModel model(library.root(), 10.0, library.cacheFile());
+    QSignalSpy measured(&model, &FiguresModel::measuringFinished);
+    ASSERT_TRUE(measured.wait(20000));
+    QSignalSpy found(&model, &FiguresModel::aeroFiguresFound);
+    {
+        FiguresFinder finder(&model);
+        finder.show();
+        auto* field = finder.findChild<QLineEdit*>(QStringLiteral("aeroReynolds"));
+        field->setText(QStringLiteral("150 000"));
+        emit field->editingFinished();
+        ASSERT_TRUE(found.wait(20000));
+        ASSERT_TRUE(finder.close());
+    }
+    found.clear();
+    FiguresFinder again(&model);
+    again.show();
+    EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("aeroReynolds"))->text(), QStringLiteral("150 000"));
+    EXPECT_TRUE(found.wait(20000));
 }
 
 } // namespace

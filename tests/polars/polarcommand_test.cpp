@@ -1,6 +1,8 @@
 // vendrel --polar: the arguments it refuses (main() exits with 2 on them),
 // the settings it reads, and the CSV files it writes.
 
+#include "fakexfoil.h"
+
 #include "app/commandline.h"
 #include "geometry/nacaformula.h"
 #include "polars/polarcommand.h"
@@ -104,6 +106,64 @@ TEST(PolarCommandTest, WritesOneCsvPerFileAndReynoldsNumber)
         EXPECT_EQ(lines[3].split(',').size(), 7);
         EXPECT_TRUE(printed.contains(QStringLiteral("%1 Re %2: 3 of 3 angles -> ").arg(section, QLatin1String(re))));
     }
+}
+
+struct StemsCase {
+    const char* name;
+    QStringList files;
+    QStringList stems;
+};
+
+class PolarCsvStemsTest : public ::testing::TestWithParam<StemsCase> {};
+
+TEST_P(PolarCsvStemsTest, GivesEveryFileANameOfItsOwn) { EXPECT_EQ(polarCsvStems(GetParam().files), GetParam().stems); }
+
+const StemsCase stemsCases[] = {
+    {"distinct", {"a/naca.dat", "b/clark.dat"}, {"naca", "clark"}},
+    {"sameNameInThreeFolders", {"a/naca.dat", "b/naca.dat", "c/naca.dat"}, {"naca", "naca-2", "naca-3"}},
+    {"numberTakenByAFile", {"a/naca.dat", "b/naca.dat", "naca-2.dat"}, {"naca", "naca-3", "naca-2"}},
+    {"sameFileTwice", {"naca.dat", "naca.dat"}, {"naca", "naca-2"}},
+    {"dotsInTheName", {"a/naca.2412.dat", "b/naca.2412.dat"}, {"naca.2412", "naca.2412-2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PolarCsvStemsTest, ::testing::ValuesIn(stemsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two sections of the same file name in two folders give two CSV files, each
+// line naming its section file and the CSV written for it.
+TEST(PolarCommandTest, SameFileNameInTwoFoldersGivesTwoCsvFiles)
+{
+    const FakeXfoil xfoil; // 6 of the 7 angles from -2° to 4°
+    QTemporaryDir dir;
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+    QDir(dir.path()).mkpath(QStringLiteral("a"));
+    QDir(dir.path()).mkpath(QStringLiteral("b"));
+    const QString first = dir.filePath(QStringLiteral("a/naca.dat"));
+    const QString second = dir.filePath(QStringLiteral("b/naca.dat"));
+    writeSectionFile(NativePath::fromText(first), "NACA 0012", NacaFormula{}.points(60));
+    writeSectionFile(NativePath::fromText(second), "NACA 2412", NacaFormula::fourDigit(2412).points(60));
+    PolarSettings settings;
+    settings.reynoldsNumbers = {100000};
+    settings.alphaFrom = -2;
+    settings.alphaTo = 4;
+    settings.alphaStep = 1;
+    QString printed;
+    QString errors;
+    QTextStream out(&printed);
+    QTextStream err(&errors);
+    const QString folder = dir.filePath(QStringLiteral("out"));
+    polarCommand({first, second}, settings, folder, out, err);
+    qputenv("XDG_CACHE_HOME", savedCache);
+
+    for (const auto& [file, csv] : {std::pair{first, QStringLiteral("naca_re100000.csv")},
+                                    std::pair{second, QStringLiteral("naca-2_re100000.csv")}}) {
+        const QString path = QDir(folder).filePath(csv);
+        EXPECT_TRUE(QFile::exists(path)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("%1 Re 100000: 6 of 7 angles -> %2").arg(file, path)))
+            << printed.toStdString();
+    }
+    EXPECT_EQ(xfoil.jobCount(), 2);
 }
 
 } // namespace

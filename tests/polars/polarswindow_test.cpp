@@ -138,6 +138,43 @@ TEST_F(PolarsWindowTest, KeepsItsSettingsBetweenRuns)
     EXPECT_EQ(storedPolarSettings(SettingsStore()).keyText(1e5), librarySettings(settings).keyText(1e5));
 }
 
+// Once it has run, the window follows the section on show: the old
+// section's job still running is cancelled, and a polar computed before
+// comes from the cache.
+TEST_F(PolarsWindowTest, RunsAgainWhenTheSectionOnShowChanges)
+{
+    const FakeXfoil xfoil("grep -q SLOW section.dat && sleep 100\n" + FakeXfoil::defaultBehaviour());
+    auto window = openWindow();
+    window->show();
+    setLeanSettings(*window);
+    window->findChild<QLineEdit*>(QStringLiteral("reynolds"))->setText(QStringLiteral("100000"));
+    const std::vector<SectionPoint> e387 = NacaFormula::fourDigit(12).points(40);
+    window->setSectionOnShow(QStringLiteral("E387"), e387);
+    runToEnd(*window);
+    std::vector<PolarResult> results;
+    QObject::connect(&window->engine(), &PolarEngine::jobFinished,
+                     [&](const PolarResult& result) { results.push_back(result); });
+    const std::vector<StudyRow>& rows = window->study().rows();
+
+    window->setSectionOnShow(QStringLiteral("SLOW"), NacaFormula::fourDigit(6409).points(41)); // not cached
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rows.size() == 1 && rows[0].section == QStringLiteral("SLOW") &&
+                rows[0].state == StudyRow::State::Running;
+        },
+        20000));
+    window->setSectionOnShow(QStringLiteral("E387"), e387);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->study().unfinishedCount() == 0 && results.size() == 2; }, 20000));
+
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].section, QStringLiteral("E387"));
+    EXPECT_TRUE(rows[0].result->fromCache);
+    const auto slow = std::find_if(results.begin(), results.end(),
+                                   [](const PolarResult& result) { return result.label == QStringLiteral("SLOW"); });
+    ASSERT_NE(slow, results.end());
+    EXPECT_EQ(slow->status, PolarResult::Status::Cancelled);
+}
+
 TEST_F(PolarsWindowTest, WithoutXfoilSaysHowToInstallItAndRunsNothing)
 {
     const QByteArray path = qgetenv("PATH");

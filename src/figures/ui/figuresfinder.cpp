@@ -59,6 +59,16 @@ FiguresFinder::FiguresFinder(FiguresModel* figures, QWidget* parent)
     connect(figures_, &FiguresModel::aeroFiguresFound, this, &FiguresFinder::showAeroFound);
     showCount();
     storage_ = std::make_unique<FormStorage>(this, QStringLiteral("FiguresFinder"), designSize, true);
+    // The Reynolds number of the polars is kept too; the one kept from the
+    // last run is looked up again as the window first shows.
+    storage_->addProperty(
+        QStringLiteral("aeroReynolds.Text"), [this] { return aeroReynolds_->text(); },
+        [this](const QString& text) {
+            if (text == aeroReynolds_->text())
+                return;
+            aeroReynolds_->setText(text);
+            lookUpAeroFigures();
+        });
 }
 
 FiguresFinder::~FiguresFinder()

@@ -27,6 +27,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +51,12 @@ QIcon swatch(const QColor& colour)
     QPixmap pixmap(14, 14);
     pixmap.fill(colour);
     return QIcon(pixmap);
+}
+
+bool samePoints(const std::vector<SectionPoint>& a, const std::vector<SectionPoint>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const SectionPoint& p, const SectionPoint& q) { return p.x == q.x && p.y == q.y; });
 }
 
 QString stateText(const StudyRow& row)
@@ -96,7 +103,7 @@ PolarsWindow::PolarsWindow(const NativePath& normalFolder, const NativePath& ori
     layout->addWidget(splitter, 1);
     keepSettings();
     connect(&study_, &PolarStudy::rowsChanged, this, &PolarsWindow::showStudy);
-    connect(&libraryRun_, &LibraryRun::progressChanged, this, &PolarsWindow::showLibraryProgress);
+    connect(&libraryRun_, &LibraryRun::progressChanged, this, &PolarsWindow::scheduleLibraryProgress);
     connect(&libraryRun_, &LibraryRun::runFinished, this, &PolarsWindow::libraryRunFinished);
     showStudy();
 }
@@ -298,7 +305,12 @@ PolarSettings PolarsWindow::settings() const
 
 void PolarsWindow::setSectionOnShow(const QString& name, std::vector<SectionPoint> points)
 {
+    const bool changed = !onShow_ || onShow_->section.label != name || !samePoints(onShow_->section.points, points);
     onShow_ = StudySection{{name, name.toUtf8(), std::move(points)}, QColor(Qt::black), true};
+    // Once the window shows polars it follows the section on show: the new
+    // run cancels the old section's jobs, and what is cached shows at once.
+    if (changed && isVisible() && !study_.rows().empty())
+        run();
 }
 
 void PolarsWindow::clearSectionOnShow() { onShow_.reset(); }
@@ -411,6 +423,19 @@ void PolarsWindow::fillTable()
             table_->setItem(r, FirstFigureColumn + f, readOnlyItem(figures[f]));
     }
     table_->resizeColumnsToContents();
+}
+
+// A burst of results (polars from the cache) comes as one event: the
+// progress is shown once for all of them, after the last.
+void PolarsWindow::scheduleLibraryProgress()
+{
+    if (libraryProgressDue_)
+        return;
+    libraryProgressDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        libraryProgressDue_ = false;
+        showLibraryProgress();
+    });
 }
 
 void PolarsWindow::showLibraryProgress()

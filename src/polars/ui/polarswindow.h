@@ -43,7 +43,8 @@ public:
                  QWidget* parent = nullptr);
     ~PolarsWindow() override;
 
-    // The section the main window shows, or none.
+    // The section the main window shows, or none. A new section runs again
+    // when the window is shown and has run before.
     void setSectionOnShow(const QString& name, std::vector<SectionPoint> points);
     void clearSectionOnShow();
 
@@ -84,6 +85,7 @@ private:
     void showStudy();
     void showCharts();
     void fillTable();
+    void scheduleLibraryProgress();
     void showLibraryProgress();
     void chooseExport(const QString& caption, const QString& suggestedName, const QString& filter,
                       void (PolarsWindow::*write)(const QString&) const);
@@ -121,5 +123,6 @@ private:
     QLabel* libraryProgress_ = nullptr;
     QProgressBar* libraryBar_ = nullptr;
     QListWidget* libraryProblems_ = nullptr;
+    bool libraryProgressDue_ = false;
     std::unique_ptr<FormStorage> storage_; // destroyed before the controls it reads
 };
