@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -64,7 +66,7 @@ void PrivateDisplay::start()
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     // XFOIL draws its plots on this display as it computes: the server runs
     // as low as XFOIL, so that it does not slow the window either.
-    process_.setChildProcessModifier([] { [[maybe_unused]] const int niceness = ::nice(kEngineNiceness); });
+    process_.setChildProcessModifier(engineChildSetup(false));
     startLimit_.start(kStartLimitMs);
     process_.start(program_,
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
@@ -105,4 +107,17 @@ void endProcess(QProcess& process)
         return;
     process.kill();
     process.waitForFinished(1000);
+}
+
+std::function<void()> engineChildSetup(bool ownProcessGroup)
+{
+    const pid_t parent = ::getpid();
+    return [parent, ownProcessGroup] {
+        if (ownProcessGroup)
+            ::setpgid(0, 0);
+        [[maybe_unused]] const int niceness = ::nice(kEngineNiceness);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) // the program ended before the line above
+            ::_exit(127);
+    };
 }

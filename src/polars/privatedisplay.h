@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 // An X display of the engine's own: an Xvfb server that nobody sees, started
 // on a free display number (Xvfb picks it and reports it through -displayfd)
 // and ended with the object. Debian's XFOIL cannot run without a display, and
@@ -51,6 +53,13 @@ private:
 // than the program (nice(2) steps): the window wins the processor whenever it
 // has work, they still get a fair share beside other busy programs.
 constexpr int kEngineNiceness = 10;
+
+// What a child process of the engine does before it runs its program: it
+// lowers its priority by kEngineNiceness, starts a process group of its own
+// when asked (so that a stopped job ends with everything it started), and is
+// killed when the thread that started it ends, so that a program that is
+// killed leaves no XFOIL or Xvfb running (a hung XFOIL would spin on).
+std::function<void()> engineChildSetup(bool ownProcessGroup);
 
 // Kills a process that is still running and reaps it, for the destructors of
 // the engine's parts: a process killed with SIGKILL ends at once, so the wait

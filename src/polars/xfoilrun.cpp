@@ -109,10 +109,7 @@ void XfoilRun::start()
     // A group of its own, so that ending the job ends everything it started;
     // a lower priority, so that the window (and the rest of the desktop)
     // stays quick while XFOIL runs on every core.
-    process_.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        [[maybe_unused]] const int niceness = ::nice(kEngineNiceness);
-    });
+    process_.setChildProcessModifier(engineChildSetup(true));
     connect(&process_, &QProcess::started, this, [this] {
         process_.write(script_.commands);
         process_.closeWriteChannel(); // XFOIL stops at the end of its input whatever it was asking

@@ -3,10 +3,15 @@
 
 #include "geometry/nacaformula.h"
 #include "polars/polarrun.h"
+#include "polars/privatedisplay.h"
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QProcess>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +105,36 @@ bool hasEnded(const QByteArray& pid)
         return true;
     const QByteArray text = stat.readAll();
     return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A program that is killed takes the engine's processes with it: a child
+// started as the engine starts XFOIL or Xvfb, by a process that then dies
+// without a word (as one killed with SIGKILL does), is gone soon after.
+TEST(EngineChildTest, EndsWhenTheProgramThatStartedItIsKilled)
+{
+    QTemporaryDir folder;
+    const QByteArray pidFile = QFile::encodeName(folder.filePath(QStringLiteral("child")));
+    const pid_t program = ::fork();
+    ASSERT_NE(program, -1);
+    if (program == 0) {
+        QProcess child;
+        child.setChildProcessModifier(engineChildSetup(true));
+        child.start(QStringLiteral("sh"), {QStringLiteral("-c"), "echo $$ > " + pidFile + "; exec sleep 600"});
+        const bool started = child.waitForStarted(10000);
+        for (int i = 0; started && i < 1000 && QFile(QString::fromLocal8Bit(pidFile)).size() == 0; ++i)
+            ::usleep(10000);
+        ::_exit(started ? 0 : 1); // no destructor runs: the child is left as a killed program leaves it
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QFile file(QString::fromLocal8Bit(pidFile));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pid = file.readAll().trimmed();
+    ASSERT_FALSE(pid.isEmpty());
+    for (int i = 0; i < 200 && !hasEnded(pid); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(hasEnded(pid)) << "process " << pid.toStdString() << " outlived the program that started it";
 }
 
 // A wrapper script named xfoil whose program hangs: the time limit ends both.
