@@ -8,6 +8,7 @@
 #include "settings/appearance.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
+#include "view/ui/tableitems.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -44,13 +45,6 @@ QString figureAtText(const std::optional<double>& value, const std::optional<dou
     return CompareTexts::tr("%1 at %2").arg(percentText(value, locale), percentText(position, locale, 1));
 }
 
-QIcon swatch(const QColor& colour)
-{
-    QPixmap pixmap(14, 14);
-    pixmap.fill(colour);
-    return QIcon(pixmap);
-}
-
 QColor outlineColour()
 {
     try {
@@ -59,13 +53,6 @@ QColor outlineColour()
     } catch (const VendrelError&) {
         return Qt::black; // an unreadable colour value is the main window's to report
     }
-}
-
-QTableWidgetItem* readOnlyItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
 }
 
 } // namespace
@@ -236,7 +223,7 @@ void CompareWindow::fillTable()
         const CompareRow& figures = comparison_.rows[std::size_t(row)];
         const SectionDetails& d = figures.details;
         auto* name = readOnlyItem(figures.onShow ? tr("%1 (on show)").arg(figures.label) : figures.label);
-        name->setIcon(swatch(figures.colour));
+        name->setIcon(colourSwatch(figures.colour));
         table_->setItem(row, SectionColumn, name);
         table_->setItem(row, ThicknessColumn, readOnlyItem(figureAtText(d.thicknessPercent, d.thicknessPositionPercent, shown)));
         table_->setItem(row, CamberColumn, readOnlyItem(figureAtText(d.camberPercent, d.camberPositionPercent, shown)));

@@ -9,6 +9,7 @@
 #include "polars/polarlookup.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/formstorage.h"
+#include "view/ui/tableitems.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -32,26 +33,12 @@
 
 namespace {
 
-enum Column { SectionColumn, ReynoldsColumn, StateColumn, FirstFigureColumn };
+enum PolarColumn { PolarSectionColumn, ReynoldsColumn, StateColumn, FirstFigureColumn };
 
 const char* const kChartNames[kPolarChartCount] = {"chartLift", "chartDrag", "chartMoment", "chartGlide",
                                                    "chartPressure"};
 
 QString numberText(double value) { return QString::number(value, 'g', 12); }
-
-QTableWidgetItem* readOnlyItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
-QIcon swatch(const QColor& colour)
-{
-    QPixmap pixmap(14, 14);
-    pixmap.fill(colour);
-    return QIcon(pixmap);
-}
 
 bool samePoints(const std::vector<SectionPoint>& a, const std::vector<SectionPoint>& b)
 {
@@ -412,8 +399,8 @@ void PolarsWindow::fillTable()
     for (int r = 0; r < int(rows.size()); ++r) {
         const StudyRow& row = rows[std::size_t(r)];
         auto* name = readOnlyItem(row.onShow ? tr("%1 (on show)").arg(row.section) : row.section);
-        name->setIcon(swatch(row.colour));
-        table_->setItem(r, SectionColumn, name);
+        name->setIcon(colourSwatch(row.colour));
+        table_->setItem(r, PolarSectionColumn, name);
         table_->setItem(r, ReynoldsColumn, readOnlyItem(reynoldsText(row.reynolds)));
         table_->setItem(r, StateColumn, readOnlyItem(stateText(row)));
         if (!row.result || !row.result->polar)
