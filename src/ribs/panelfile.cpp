@@ -155,13 +155,6 @@ bool repeatable(const QString& key) { return key == QLatin1String("spar") || key
 
 QString fileNumber(double value) { return QString::number(value, 'g', 12); }
 
-QString numberList(const std::vector<double>& values)
-{
-    QStringList texts;
-    for (double value : values)
-        texts << fileNumber(value);
-    return texts.join(QStringLiteral(", "));
-}
 
 } // namespace
 
@@ -227,13 +220,13 @@ QByteArray panelFileText(const WingPanel& panel)
     if (panel.stationsMm.empty())
         lines << QStringLiteral("ribs = %1").arg(panel.ribCount);
     else
-        lines << QStringLiteral("stations = ") + numberList(panel.stationsMm);
+        lines << QStringLiteral("stations = ") + panelNumberList(panel.stationsMm);
     lines << QStringLiteral("sweep = ") + fileNumber(panel.sweepMm)
           << QStringLiteral("washout = ") + fileNumber(panel.washoutDegrees)
           << QStringLiteral("washout_pivot = ") + fileNumber(panel.washoutPivotPercent);
     for (const Spar& spar : panel.spars)
         lines << QStringLiteral("spar = %1, %2")
-                     .arg(numberList({spar.rootPercent, spar.tipPercent, spar.widthMm, spar.depthMm}),
+                     .arg(panelNumberList({spar.rootPercent, spar.tipPercent, spar.widthMm, spar.depthMm}),
                           spar.side == SparSide::Top ? QStringLiteral("top") : QStringLiteral("bottom"));
     switch (panel.leadingEdge.shape) {
     case LeadingEdgeStock::Shape::None:
@@ -258,7 +251,7 @@ QByteArray panelFileText(const WingPanel& panel)
         break;
     }
     for (const LighteningHole& hole : panel.holes)
-        lines << QStringLiteral("hole = ") + numberList({hole.positionPercent, hole.diameterPercent});
+        lines << QStringLiteral("hole = ") + panelNumberList({hole.positionPercent, hole.diameterPercent});
     lines << QStringLiteral("skin = ") + fileNumber(panel.skinMm);
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
@@ -266,4 +259,12 @@ QByteArray panelFileText(const WingPanel& panel)
 void writePanelFile(const QString& path, const WingPanel& panel)
 {
     writeFileAtomically(NativePath::fromText(path), panelFileText(panel));
+}
+
+QString panelNumberList(const std::vector<double>& values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << fileNumber(value);
+    return texts.join(QStringLiteral(", "));
 }

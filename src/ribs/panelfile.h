@@ -41,5 +41,8 @@ WingPanel readPanelFile(const QString& path);
 // same panel back.
 QByteArray panelFileText(const WingPanel& panel);
 
+// A list of numbers as the panel file writes it ("0, 40, 120, 600").
+QString panelNumberList(const std::vector<double>& values);
+
 // Writes the panel file atomically (throws SaveError when it cannot).
 void writePanelFile(const QString& path, const WingPanel& panel);

@@ -1,5 +1,7 @@
 #include "ribs/ui/panelform.h"
 
+#include "ribs/panelfile.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -24,15 +26,6 @@ namespace {
 enum SparColumn { SparRoot, SparTip, SparWidth, SparDepth, SparSideColumn };
 enum HoleColumn { HolePosition, HoleDiameter };
 
-QString numberText(double value) { return QString::number(value, 'g', 12); }
-
-QString stationsText(const std::vector<double>& stations)
-{
-    QStringList texts;
-    for (double station : stations)
-        texts << numberText(station);
-    return texts.join(QStringLiteral(", "));
-}
 
 QTableWidget* makeTable(const QStringList& headers, const char* name)
 {
@@ -326,7 +319,7 @@ void PanelForm::setPanel(const WingPanel& panel)
     washout_->setValue(panel.washoutDegrees);
     pivot_->setValue(panel.washoutPivotPercent);
     ribCount_->setValue(panel.ribCount);
-    stations_->setText(stationsText(panel.stationsMm));
+    stations_->setText(panelNumberList(panel.stationsMm));
     spars_->setRowCount(0);
     for (const Spar& spar : panel.spars)
         addSparRow(spar);
