@@ -6,3 +6,6 @@
 class AppTexts {
     Q_DECLARE_TR_FUNCTIONS(App)
 };
+
+// The program's name in its window and message box captions (not translated).
+inline const QString appTitle = QStringLiteral("Vendrel");

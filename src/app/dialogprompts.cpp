@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString AppTitle = QStringLiteral("Vendrel");
-
 // Keeps a name storable while it is typed or pasted: the characters a name
 // line cannot hold are dropped and the cursor stays where it was in the rest.
 class StorableNameValidator : public QValidator {
@@ -47,7 +45,7 @@ QWidget* DialogPrompts::owner() const
 
 bool DialogPrompts::confirmSave()
 {
-    QMessageBox box(QMessageBox::Question, AppTitle, AppTexts::tr("Save changed?"), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, appTitle, AppTexts::tr("Save changed?"), QMessageBox::Yes | QMessageBox::No,
                     owner());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -56,7 +54,7 @@ bool DialogPrompts::confirmSave()
 
 bool DialogPrompts::confirmSaveIncomplete()
 {
-    QMessageBox box(QMessageBox::Warning, AppTitle, incompleteSaveQuestion(), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Warning, appTitle, incompleteSaveQuestion(), QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -83,25 +81,25 @@ std::optional<QString> DialogPrompts::askFoilName(const QString& initial)
 
 void DialogPrompts::showDataError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Yes, owner());
+    QMessageBox box(QMessageBox::Critical, appTitle, text, QMessageBox::Yes, owner());
     box.exec();
 }
 
 void DialogPrompts::showDefaultError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::Critical, appTitle, text, QMessageBox::Ok, owner());
     box.exec();
 }
 
 void DialogPrompts::showNotice(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, AppTitle, text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::Information, appTitle, text, QMessageBox::Ok, owner());
     box.exec();
 }
 
 bool DialogPrompts::confirm(const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, AppTitle, question, QMessageBox::Yes | QMessageBox::No, owner());
+    QMessageBox box(QMessageBox::Question, appTitle, question, QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

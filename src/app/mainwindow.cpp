@@ -32,19 +32,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-namespace {
-
-const QString AppTitle = QStringLiteral("Vendrel");
-
-} // namespace
-
 MainWindow::MainWindow(const NativePath& programDir, std::unique_ptr<Prompts> prompts)
     : programDir_(programDir),
       prompts_(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this)),
       session_(new SectionSession(*prompts_))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(AppTitle);
+    setWindowTitle(appTitle);
     resize(640, 450);
     move(0, 0);
     ui_ = buildMainLayout(*this, programDir_, session_->tables());
@@ -281,7 +275,7 @@ void MainWindow::redrawOutline()
 
 void MainWindow::showCaption()
 {
-    setWindowTitle(session_->hasName() ? AppTitle + QStringLiteral(" : ") + session_->displayName() : AppTitle);
+    setWindowTitle(session_->hasName() ? appTitle + QStringLiteral(" : ") + session_->displayName() : appTitle);
 }
 
 // ---------------------------------------------------------------- editing and saving

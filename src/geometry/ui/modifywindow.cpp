@@ -47,8 +47,6 @@ QDoubleSpinBox* makeSpin(const QString& name, ValueRange range, double value, in
     return spin;
 }
 
-QString numberText(double value) { return QString::number(value, 'g', 12); }
-
 // The points on a chord, for the plot; as listed when the chord has no length.
 std::vector<QPointF> plotPoints(const std::vector<SectionPoint>& points, const std::optional<SectionChord>& chord)
 {
@@ -340,17 +338,9 @@ void ModifyWindow::keepSettings()
                               [group] { return QString::number(int(group->isChecked())); },
                               [group](const QString& text) { group->setChecked(text.trimmed() == QStringLiteral("1")); });
     for (QCheckBox* box : findChildren<QCheckBox*>())
-        storage_->addProperty(box->objectName() + QStringLiteral(".Checked"),
-                              [box] { return QString::number(int(box->isChecked())); },
-                              [box](const QString& text) { box->setChecked(text.trimmed() == QStringLiteral("1")); });
+        storage_->addCheckState(box);
     for (QDoubleSpinBox* spin : findChildren<QDoubleSpinBox*>())
-        storage_->addProperty(spin->objectName() + QStringLiteral(".Value"), [spin] { return numberText(spin->value()); },
-                              [spin](const QString& text) {
-                                  bool ok = false;
-                                  const double value = text.toDouble(&ok);
-                                  if (ok)
-                                      spin->setValue(value);
-                              });
+        storage_->addNumberValue(spin);
     storage_->addProperty(QStringLiteral("pointCount.Value"), [this] { return QString::number(pointCount_->value()); },
                           [this](const QString& text) {
                               bool ok = false;

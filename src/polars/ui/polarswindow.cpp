@@ -38,8 +38,6 @@ enum PolarColumn { PolarSectionColumn, ReynoldsColumn, StateColumn, FirstFigureC
 const char* const kChartNames[kPolarChartCount] = {"chartLift", "chartDrag", "chartMoment", "chartGlide",
                                                    "chartPressure"};
 
-QString numberText(double value) { return QString::number(value, 'g', 12); }
-
 bool samePoints(const std::vector<SectionPoint>& a, const std::vector<SectionPoint>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -251,22 +249,10 @@ void PolarsWindow::keepSettings()
     storage_->addProperty(
         QStringLiteral("reynolds.Text"), [this] { return reynolds_->text(); },
         [this](const QString& text) { reynolds_->setText(text); });
-    for (QDoubleSpinBox* spin : spins_) {
-        storage_->addProperty(
-            spin->objectName() + QStringLiteral(".Value"), [spin] { return numberText(spin->value()); },
-            [spin](const QString& text) {
-                bool ok = false;
-                const double value = text.toDouble(&ok);
-                if (ok)
-                    spin->setValue(value);
-            });
-    }
-    for (QCheckBox* box : {tripTopBox_, tripBottomBox_, repanel_}) {
-        storage_->addProperty(
-            box->objectName() + QStringLiteral(".Checked"),
-            [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
-            [box](const QString& text) { box->setChecked(text == QLatin1String("1")); });
-    }
+    for (QDoubleSpinBox* spin : spins_)
+        storage_->addNumberValue(spin);
+    for (QCheckBox* box : {tripTopBox_, tripBottomBox_, repanel_})
+        storage_->addCheckState(box);
 }
 
 PolarSettings PolarsWindow::settings() const

@@ -34,8 +34,6 @@ namespace {
 
 const QString storeSection = QStringLiteral("RibSetWindow");
 
-QString numberText(double value) { return QString::number(value, 'g', 12); }
-
 // The section as the panel file at `to` must name it: a name found relative
 // to the old panel folder (and not as the same file from the new one) is
 // named relative to the new folder; library files and absolute paths stay.
@@ -348,14 +346,7 @@ void RibSetWindow::keepSettings()
         QStringLiteral("PanelName.Text"), [this] { return panelName_; },
         [this](const QString& text) { panelName_ = text; });
     for (QDoubleSpinBox* spin : {sheetWidth_, sheetHeight_})
-        storage_->addProperty(
-            spin->objectName() + QStringLiteral(".Value"), [spin] { return numberText(spin->value()); },
-            [spin](const QString& text) {
-                bool ok = false;
-                const double value = QLocale::c().toDouble(text, &ok);
-                if (ok)
-                    spin->setValue(value);
-            });
+        storage_->addNumberValue(spin);
     storage_->addProperty(
         QStringLiteral("Panel.Text"), [this] { return QString::fromUtf8(keptPanel_); },
         [this](const QString& text) { restorePanelText(text); });

@@ -7,8 +7,10 @@
 #include "view/pointtexts.h"
 #include "view/ui/thicknessspinedit.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLocale>
@@ -134,6 +136,26 @@ void FormStorage::addSpinValue(ThicknessSpinEdit* spin, const QString& name)
             localText.replace(QLatin1Char('.'), QLocale().decimalPoint());
             spin->setValue(readLocaleNumber(localText, QLocale()));
         });
+}
+
+void FormStorage::addNumberValue(QDoubleSpinBox* spin)
+{
+    addProperty(
+        spin->objectName() + QStringLiteral(".Value"), [spin] { return QString::number(spin->value(), 'g', 12); },
+        [spin](const QString& text) {
+            bool ok = false;
+            const double value = text.toDouble(&ok);
+            if (ok)
+                spin->setValue(value);
+        });
+}
+
+void FormStorage::addCheckState(QAbstractButton* box)
+{
+    addProperty(
+        box->objectName() + QStringLiteral(".Checked"),
+        [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
+        [box](const QString& text) { box->setChecked(text.trimmed() == QLatin1String("1")); });
 }
 
 void FormStorage::addColorValue(ColorComboBox* picker, const QString& name)

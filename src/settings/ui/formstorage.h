@@ -11,8 +11,10 @@
 #include <vector>
 
 class ColorComboBox;
+class QAbstractButton;
 class QCloseEvent;
 class QComboBox;
+class QDoubleSpinBox;
 class QTabWidget;
 class QWidget;
 class SettingsStore;
@@ -61,6 +63,12 @@ public:
     // untranslated text of the chosen entry (storedTexts, one per entry), so
     // the kept value does not follow the language.
     void addComboChoice(QComboBox* combo, const QString& name, const QStringList& storedTexts);
+    // A spin box's value as "<objectName>.Value" (a "." for the decimals
+    // whatever the language), and a check box's state as
+    // "<objectName>.Checked" ("1" or "0"); a stored text that does not read
+    // leaves the control as it is.
+    void addNumberValue(QDoubleSpinBox* spin);
+    void addCheckState(QAbstractButton* box);
 
     // What the event filter calls; public so that a window can also drive them.
     void restore();
