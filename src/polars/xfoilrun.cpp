@@ -7,10 +7,30 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
 namespace {
+
+// The processor time (user and system) a process has used so far, from
+// /proc; absent when it cannot be read (the process is gone).
+std::optional<double> processorSeconds(qint64 pid)
+{
+    if (pid <= 0)
+        return std::nullopt;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name in parentheses (which may hold
+    // blanks): state is the first, utime the 12th and stime the 13th.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return std::nullopt;
+    static const double ticks = double(::sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
 
 constexpr qsizetype kKeptOutput = 16 * 1024;
 
@@ -65,10 +85,7 @@ XfoilRun::XfoilRun(QString program, QString display, QByteArray sectionName, std
         killReason_ = tr("timed out (over %1 s)").arg(secondsText(settings_.timeLimitSeconds));
         killProcess();
     });
-    connect(&watchdog_, &QTimer::timeout, this, [this] {
-        killReason_ = tr("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
-        killProcess();
-    });
+    connect(&watchdog_, &QTimer::timeout, this, &XfoilRun::watchdogExpired);
     connect(&process_, &QProcess::readyReadStandardOutput, this, &XfoilRun::readOutput);
     connect(&process_, &QProcess::finished, this, &XfoilRun::processEnded);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -115,6 +132,7 @@ void XfoilRun::start()
         process_.closeWriteChannel(); // XFOIL stops at the end of its input whatever it was asking
     });
     timeLimit_.start(int(settings_.timeLimitSeconds * 1000));
+    connect(&process_, &QProcess::started, this, [this] { cpuAtLastOutput_ = processorSeconds(process_.processId()); });
     watchdog_.start(int(settings_.stallSeconds * 1000));
     process_.start(program_, {});
 }
@@ -144,8 +162,27 @@ void XfoilRun::readOutput()
     printedTail_ += process_.readAllStandardOutput();
     if (printedTail_.size() > 2 * kKeptOutput)
         printedTail_ = printedTail_.right(kKeptOutput);
-    if (!ended_ && watchdog_.isActive())
-        watchdog_.start();
+    if (!ended_ && watchdog_.isActive()) {
+        cpuAtLastOutput_ = processorSeconds(process_.processId());
+        watchdog_.start(int(settings_.stallSeconds * 1000));
+    }
+}
+
+// XFOIL is taken for hung when it has computed for the watchdog's time
+// without printing a line (it spins when a boundary layer goes to
+// infinity). Its own processor time is what counts, not the clock's: on a
+// busy machine XFOIL, at a lower priority, may wait long for its share, and
+// one that waits without computing is left to the time limit.
+void XfoilRun::watchdogExpired()
+{
+    const std::optional<double> now = processorSeconds(process_.processId());
+    const double computed = now && cpuAtLastOutput_ ? *now - *cpuAtLastOutput_ : settings_.stallSeconds;
+    if (computed < settings_.stallSeconds) {
+        watchdog_.start(int(std::max(1.0, settings_.stallSeconds - computed) * 1000));
+        return;
+    }
+    killReason_ = tr("timed out (XFOIL printed nothing for %1 s)").arg(secondsText(settings_.stallSeconds));
+    killProcess();
 }
 
 std::optional<XfoilOutput> XfoilRun::readFiles() const

@@ -41,6 +41,7 @@ signals:
 private:
     void killProcess();
     void readOutput();
+    void watchdogExpired();
     void end(const QString& failure);
     void processEnded(int exitCode, QProcess::ExitStatus status);
     std::optional<XfoilOutput> readFiles() const;
@@ -56,6 +57,7 @@ private:
     QProcess process_;
     QTimer timeLimit_;
     QTimer watchdog_;
+    std::optional<double> cpuAtLastOutput_; // XFOIL's processor time when it last printed
     QByteArray printedTail_; // the last lines XFOIL printed, for the reason of a failure
     QString killReason_;     // set when the engine ended the process
     bool ended_ = false;

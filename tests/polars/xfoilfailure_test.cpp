@@ -87,7 +87,7 @@ TEST(StoppedXfoilTest, KeepsTheAnglesWrittenBeforeItStopped)
                     "exec sleep 600\n");
     PolarRun run;
     PolarSettings settings = leanSettings(0, 2, 1, 1e6);
-    settings.stallSeconds = 1;
+    settings.timeLimitSeconds = 3;
     const PolarResult result =
         run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
     EXPECT_EQ(result.status, PolarResult::Status::Partial);
@@ -95,6 +95,30 @@ TEST(StoppedXfoilTest, KeepsTheAnglesWrittenBeforeItStopped)
     ASSERT_TRUE(result.polar);
     ASSERT_EQ(result.polar->points.size(), 2u);
     EXPECT_EQ(result.polar->points[1].texts.front(), "1.000");
+}
+
+// The watchdog counts XFOIL's own processor time: one that computes without
+// printing is ended; one that waits as long without computing (on a busy
+// machine, for its share) is not.
+TEST(WatchdogTest, EndsAJobThatComputesWithoutPrintingButNotOneThatWaits)
+{
+    const PathWithFolder path(true);
+    PolarSettings settings = leanSettings(0, 2, 1, 1e6);
+    settings.stallSeconds = 1;
+    settings.timeLimitSeconds = 20;
+    const PolarSection section{QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)};
+    const QByteArray start = "#!/bin/sh\necho '       XFOIL         Version 6.99'\n[ -f section.dat ] || exit 0\n";
+
+    path.addProgram(QStringLiteral("xfoil"), start + "while :; do :; done\n");
+    const PolarResult spinning = PolarRun().runOne(section, settings);
+    EXPECT_EQ(spinning.reason, QStringLiteral("timed out (XFOIL printed nothing for 1 s)"));
+
+    path.addProgram(QStringLiteral("xfoil"), start + "sleep 3\nprintf '  alpha CL\\n ------ --\\n"
+                                                     "   0.000 0.2500 0.00600 0.00100 -0.0500 0.6 0.7\\n"
+                                                     "   1.000 0.3600 0.00620 0.00110 -0.0510 0.5 0.8\\n"
+                                                     "   2.000 0.4700 0.00640 0.00120 -0.0520 0.4 0.9\\n' > polar.txt\n");
+    const PolarResult waiting = PolarRun().runOne(section, settings);
+    EXPECT_EQ(waiting.status, PolarResult::Status::Complete) << waiting.reason.toStdString();
 }
 
 // A process that has ended (gone, or a zombie waiting for its parent).
@@ -147,7 +171,7 @@ TEST(HungWrapperTest, TheWrappedProgramEndsWithTheJob)
                     "#!/bin/sh\necho ' XFOIL Version 6.99'\nsleep 600 &\necho $! > " + pidFile + "\nwait\n");
     PolarRun run;
     PolarSettings settings = leanSettings(0, 2, 1, 1e6);
-    settings.stallSeconds = 1;
+    settings.timeLimitSeconds = 2;
     const PolarResult result =
         run.runOne({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, settings);
     EXPECT_TRUE(result.reason.startsWith(QLatin1String("timed out"))) << result.reason.toStdString();
