@@ -49,10 +49,12 @@ run_fuzz_target import_fuzz 15 fuzz/import_seeds tests/data/import
 # The whole suite under the sanitizers: any memory error, leak or undefined
 # behaviour ends its test with a report and fails it.
 # -O1 as the sanitizers advise, and line tables only: a report still names
-# the file and line of every frame, and the build takes far less time.
+# the file and line of every frame, and the build takes far less time. The
+# two libraries are compiled eight sources at a time (a unity build), which
+# also takes less time; the build above compiles every source on its own.
 stage "Building the tests with the sanitizers"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-      -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+      -DVENDREL_SANITIZE=ON -DVENDREL_BUILD_BENCH=OFF -DVENDREL_UNITY_LIBRARIES=ON "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 stage "Running the tests with the sanitizers"
 # Each test program runs whole in one process, side by side (a process under
