@@ -7,9 +7,16 @@
 #include "edit/shownpoints.h"
 #include "library/ui/librarypanel.h"
 #include "polars/libraryrun.h"
+#include "polars/polarengine.h"
 #include "polars/ui/polarswindow.h"
 
 #include <QAction>
+
+namespace {
+
+constexpr int kHoldWhileWorkingMs = 1000;
+
+} // namespace
 
 PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBrowser& browser, ChoiceCommands& choice,
                              Actions actions)
@@ -22,6 +29,9 @@ PolarCommands::PolarCommands(QWidget* window, SectionSession& session, LibraryBr
     connect(&choice_, &ChoiceCommands::analyseWanted, this, &PolarCommands::analyseFiles);
     connect(actions.polars, &QAction::triggered, this, &PolarCommands::open);
     connect(actions.analyseLibrary, &QAction::triggered, this, &PolarCommands::analyseLibrary);
+    // While the user goes through the library (or edits), XFOIL steps aside
+    // and goes on a moment after the last change.
+    connect(&session_, &SectionSession::figuresChanged, this, [] { PolarEngine::holdAllFor(kHoldWhileWorkingMs); });
     connect(&session_, &SectionSession::figuresChanged, this, &PolarCommands::sectionChanged);
 }
 

@@ -8,6 +8,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// The engines alive, for holdAllFor (they live in the window's thread).
+std::set<PolarEngine*>& liveEngines()
+{
+    static std::set<PolarEngine*> engines;
+    return engines;
+}
+
+} // namespace
+
 std::optional<QString> bannerVersion(const QByteArray& printed)
 {
     static const QRegularExpression version(QStringLiteral("XFOIL\\s+Version\\s+(\\S+)"));
@@ -36,10 +47,14 @@ PolarEngine::PolarEngine(NativePath cacheFolder, QObject* parent)
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_.setObjectName(QStringLiteral("PolarEngine"));
     thread_.start();
+    holdTimer_.setSingleShot(true);
+    connect(&holdTimer_, &QTimer::timeout, this, &PolarEngine::release);
+    liveEngines().insert(this);
 }
 
 PolarEngine::~PolarEngine()
 {
+    liveEngines().erase(this);
     thread_.quit();
     thread_.wait();
 }
@@ -52,6 +67,24 @@ QString PolarEngine::installHint()
 template <typename Call> void PolarEngine::post(Call call)
 {
     QMetaObject::invokeMethod(worker_, std::move(call), Qt::QueuedConnection);
+}
+
+void PolarEngine::holdAllFor(int holdMs)
+{
+    for (PolarEngine* engine : liveEngines())
+        engine->holdFor(holdMs);
+}
+
+void PolarEngine::holdFor(int holdMs)
+{
+    if (!holdTimer_.isActive())
+        post([worker = worker_] { worker->setHeld(true); });
+    holdTimer_.start(holdMs);
+}
+
+void PolarEngine::release()
+{
+    post([worker = worker_] { worker->setHeld(false); });
 }
 
 void PolarEngine::setProcessLimit(int processes)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 
 #include <optional>
 #include <set>
@@ -93,6 +94,13 @@ public:
 
     static QString installHint();
 
+    // The user is working in the window (going through the library, say):
+    // every engine holds its XFOIL processes (stopped where they are, no new
+    // job started) until holdMs have passed without another call, so that
+    // the window has the processors to itself meanwhile.
+    static void holdAllFor(int holdMs);
+    bool isHeld() const { return holdTimer_.isActive(); }
+
 signals:
     void jobStarted(int jobId);
     void jobFinished(const PolarResult& result);
@@ -102,6 +110,8 @@ signals:
 private:
     void receive(const PolarEvents& events);
     template <typename Call> void post(Call call);
+    void holdFor(int holdMs);
+    void release();
 
     PolarCache cache_;
     int processLimit_;
@@ -110,4 +120,5 @@ private:
     std::set<int> unfinished_;
     QThread thread_;
     PolarWorker* worker_ = nullptr; // lives in thread_, used there only
+    QTimer holdTimer_;
 };

@@ -72,6 +72,15 @@ void PolarWorker::cancelAll()
         job.run->cancel();
 }
 
+void PolarWorker::setHeld(bool held)
+{
+    held_ = held;
+    for (auto& [id, job] : running_)
+        job.run->setHeld(held);
+    if (!held)
+        schedulePump();
+}
+
 void PolarWorker::schedulePump()
 {
     if (pumpQueued_)
@@ -86,7 +95,7 @@ void PolarWorker::schedulePump()
 void PolarWorker::pump()
 {
     pumpQueued_ = false;
-    if (waiting_.empty())
+    if (waiting_.empty() || held_)
         return;
     switch (stage_) {
     case Stage::New:

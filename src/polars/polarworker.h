@@ -56,6 +56,9 @@ public:
     void submit(const std::vector<PolarJob>& jobs);
     void cancel(int jobId);
     void cancelAll();
+    // Held, the running XFOIL processes stop where they are and no job
+    // starts or is answered from the cache until the hold ends.
+    void setHeld(bool held);
 
 private:
     struct Job {
@@ -97,6 +100,7 @@ private:
     std::deque<Job> waiting_;
     std::map<int, Job> running_;
     PolarEvents outbox_;
+    bool held_ = false;
     bool pumpQueued_ = false;
     bool flushQueued_ = false;
 };

@@ -148,6 +148,23 @@ void XfoilRun::cancel()
         killProcess();
 }
 
+void XfoilRun::setHeld(bool held)
+{
+    const qint64 id = process_.processId();
+    if (ended_ || held == held_ || id <= 0)
+        return;
+    held_ = held;
+    ::kill(-pid_t(id), held ? SIGSTOP : SIGCONT);
+    if (held) {
+        timeLeftMs_ = std::max(0, timeLimit_.remainingTime());
+        timeLimit_.stop();
+        watchdog_.stop();
+    } else {
+        timeLimit_.start(timeLeftMs_);
+        watchdog_.start(int(settings_.stallSeconds * 1000));
+    }
+}
+
 void XfoilRun::killProcess()
 {
     // XFOIL leads a process group of its own: a wrapper script named xfoil

@@ -34,6 +34,9 @@ public:
     void start();
     // Kills the process; finished() follows with the failure "cancelled".
     void cancel();
+    // Stops XFOIL where it is (its whole process group) or lets it go on;
+    // the time limit and the watchdog stand still while it is held.
+    void setHeld(bool held);
 
 signals:
     void finished(const XfoilRun::Outcome& outcome);
@@ -58,6 +61,8 @@ private:
     QTimer timeLimit_;
     QTimer watchdog_;
     std::optional<double> cpuAtLastOutput_; // XFOIL's processor time when it last printed
+    bool held_ = false;
+    int timeLeftMs_ = 0; // of the time limit, while held
     QByteArray printedTail_; // the last lines XFOIL printed, for the reason of a failure
     QString killReason_;     // set when the engine ended the process
     bool ended_ = false;

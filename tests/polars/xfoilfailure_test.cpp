@@ -121,14 +121,52 @@ TEST(WatchdogTest, EndsAJobThatComputesWithoutPrintingButNotOneThatWaits)
     EXPECT_EQ(waiting.status, PolarResult::Status::Complete) << waiting.reason.toStdString();
 }
 
-// A process that has ended (gone, or a zombie waiting for its parent).
-bool hasEnded(const QByteArray& pid)
+// A process's state as /proc gives it ('R', 'S', 'T' stopped, 'Z' a zombie),
+// 0 when it is gone.
+char processState(const QByteArray& pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
     if (!stat.open(QIODevice::ReadOnly))
-        return true;
+        return 0;
     const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+    return text.at(text.lastIndexOf(')') + 2);
+}
+
+// A process that has ended (gone, or a zombie waiting for its parent).
+bool hasEnded(const QByteArray& pid)
+{
+    const char state = processState(pid);
+    return state == 0 || state == 'Z';
+}
+
+// While the user works in the window, every engine holds its XFOIL processes
+// where they are; a while after the last call they go on.
+TEST(EngineHoldTest, XfoilStopsWhileHeldAndGoesOnAfter)
+{
+    const PathWithFolder path(true);
+    QTemporaryDir pidFolder;
+    const QByteArray pidFile = QFile::encodeName(pidFolder.filePath(QStringLiteral("xfoil")));
+    path.addProgram(QStringLiteral("xfoil"), "#!/bin/sh\necho '       XFOIL         Version 6.99'\n"
+                                             "[ -f section.dat ] || exit 0\necho $$ > " +
+                                                 pidFile + "\nwhile :; do :; done\n"); // one process, no child
+    PolarEngine engine(NativePath(), nullptr);
+    engine.submit({QStringLiteral("naca0012"), "NACA 0012", NacaFormula{}.points(40)}, leanSettings(0, 2, 1, 1e6));
+    QByteArray pid;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(QFile::decodeName(pidFile));
+            return file.open(QIODevice::ReadOnly) && !(pid = file.readAll().trimmed()).isEmpty();
+        },
+        10000));
+
+    PolarEngine::holdAllFor(60000);
+    EXPECT_TRUE(engine.isHeld());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processState(pid) == 'T'; }, 5000)) << processState(pid);
+    PolarEngine::holdAllFor(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.isHeld() && processState(pid) != 'T'; }, 5000))
+        << processState(pid);
+    engine.cancelAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.unfinishedCount() == 0; }, 5000));
 }
 
 // A program that is killed takes the engine's processes with it: a child
