@@ -38,7 +38,7 @@ struct PolarEvents {
     QString xfoilVersion;
 };
 
-// The part of PolarEngine that lives in its thread: it owns the XFOIL
+// What of PolarEngine runs in its own thread: it owns the XFOIL
 // processes, their time limits and watchdogs, the private display, the probe
 // of XFOIL's version and every read and write of the cache. Its functions are
 // called in that thread only (the engine posts them there); what happens is
